@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs the Debian packages the build and the tests need; quick when all are present.
+set -eu
+
+PACKAGES="
+cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libsdl2-dev
+libgtest-dev libgmock-dev libbenchmark-dev
+xvfb xauth xdotool x11-utils fonts-dejavu-core
+desktop-file-utils appstream
+"
+
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed'; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -q --no-install-recommends $missing

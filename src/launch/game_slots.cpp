@@ -1,0 +1,71 @@
+#include "launch/game_slots.h"
+
+#include "settings/settings.h"
+#include "util/messages.h"
+#include "util/paths.h"
+#include "util/text.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr std::uintmax_t kFourthEpisodeSize = 12'408'292;
+
+std::array<const std::string*, 4> Slots() {
+    return {&cfg_gamedir1, &cfg_gamedir2, &cfg_gamedir3, &cfg_gamedir4};
+}
+
+}  // namespace
+
+std::string CurrentIwadPath() {
+    if (cfg_gamedir >= 0 && cfg_gamedir <= 3)
+        return *Slots()[static_cast<size_t>(cfg_gamedir)];
+    ErrorBox("Invalid 'cfg_gamedir'");
+    return cfg_gamedir1;
+}
+
+std::optional<std::string> FindIwadSlot(const std::string& name) {
+    for (const std::string* slot : Slots()) {
+        if (EndsWithIgnoringCase(*slot, name))
+            return *slot;
+    }
+    return std::nullopt;
+}
+
+GameType GetGameType() {
+    const std::string path = CurrentIwadPath();
+    const std::string name = FileNameOf(path, false);
+    for (const char* episodic : {"zarn", "zarn1", "zarnu"}) {
+        if (EqualsIgnoringCase(name, episodic))
+            return HasFourthEpisode(path) ? GAME_EPISODIC4 : GAME_EPISODIC;
+    }
+    return GAME_MAPS;
+}
+
+int HasFourthEpisode(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!file.is_open() || error)
+        return 1;
+    return size >= kFourthEpisodeSize ? 1 : 0;
+}
+
+std::vector<std::string> MapNames(GameType type) {
+    std::vector<std::string> names;
+    if (type == GAME_MAPS) {
+        for (int n = 1; n <= 32; ++n)
+            names.push_back(Format("MAP%02d", n));
+        return names;
+    }
+    for (int i = 0; i < 27; ++i)
+        names.push_back(Format("E%dM%d", i / 9 + 1, i % 9 + 1));
+    if (type == GAME_EPISODIC4) {
+        for (int map = 1; map <= 9; ++map)
+            names.push_back(Format("E4M%d", map));
+    }
+    return names;
+}

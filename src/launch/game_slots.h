@@ -1,0 +1,23 @@
+// The four game slots (IWAD paths), the selected one, and the map names of its game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum GameType { GAME_EPISODIC = 0, GAME_EPISODIC4 = 1, GAME_MAPS = 2 };
+
+// The IWAD path of the selected slot; slot 0's, after an error box, when the selection is out of
+// range.
+std::string CurrentIwadPath();
+
+// The IWAD path of the first slot whose path ends with `name`, letter case ignored.
+std::optional<std::string> FindIwadSlot(const std::string& name);
+
+GameType GetGameType();
+
+// 1 when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened.
+int HasFourthEpisode(const std::string& path);
+
+// The start map names a game of this type offers, in list order.
+std::vector<std::string> MapNames(GameType type);

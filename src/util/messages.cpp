@@ -1,0 +1,41 @@
+#include "util/messages.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::string FormatBounded(size_t size, const char* format, va_list args) {
+    std::string text(size, '\0');
+    const int n = std::vsnprintf(text.data(), size, format, args);
+    text.resize(n < 0 ? 0 : std::min(static_cast<size_t>(n), size - 1));
+    return text;
+}
+
+}  // namespace
+
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatBounded(1024, format, args);
+    va_end(args);
+    return text;
+}
+
+platform::MessageAnswer ErrorBox(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = FormatBounded(512, format, args);
+    va_end(args);
+    return platform::ShowMessageBox(text, platform::MessageIcon::Error);
+}
+
+void ReportLastError(const char* text) {
+    const int code = errno;
+    if (text != nullptr)
+        platform::ShowMessageBox(text, platform::MessageIcon::Warning);
+    platform::ShowMessageBox(std::strerror(code), platform::MessageIcon::Information);
+}

@@ -1,0 +1,18 @@
+// Formatting and the two ways the launcher reports errors to the user.
+#pragma once
+
+#include "platform/message_box.h"
+
+#include <string>
+
+#define ZVL_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+
+// printf formatting; the result is cut at 1023 characters.
+std::string Format(const char* format, ...) ZVL_PRINTF(1, 2);
+
+// Shows the formatted text (cut at 511 characters) in a modal box with the error icon.
+platform::MessageAnswer ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);
+
+// After a failed system call: shows `text` (when given) with the warning icon, then the system's
+// description of errno as it was on entry, with the information icon.
+void ReportLastError(const char* text);

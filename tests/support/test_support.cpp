@@ -1,0 +1,60 @@
+#include "support/test_support.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace test {
+
+MessageRecorder::MessageRecorder() {
+    platform::SetMessageBoxHandler(
+        [this](const std::string& text, platform::MessageIcon icon,
+               platform::MessageButtons buttons) {
+            messages.push_back({text, icon, buttons});
+            return buttons == platform::MessageButtons::YesNo ? answer : platform::MessageAnswer::Ok;
+        });
+}
+
+MessageRecorder::~MessageRecorder() { platform::SetMessageBoxHandler({}); }
+
+std::vector<std::string> MessageRecorder::Texts() const {
+    std::vector<std::string> texts;
+    for (const Message& message : messages)
+        texts.push_back(message.text);
+    return texts;
+}
+
+ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("zvl-test-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+    path_ = std::filesystem::canonical(path_);
+    std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    // Tests may take the write permission away; give it back so the tree can go.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+}  // namespace test

@@ -1,0 +1,117 @@
+#include "launch/game_slots.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/test_support.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameSlotsTest : public ::testing::Test {
+  protected:
+    GameSlotsTest() {
+        ResetSettings();
+        cfg_gamedir1 = "/games/zarn/zarn.wad";
+        cfg_gamedir2 = "/games/zarn2/zarn2.wad";
+        cfg_gamedir3 = "/games/plut/myzarn2.wad";
+        cfg_gamedir4 = "";
+    }
+
+    // An IWAD file of `size` bytes (sparse) in the scratch folder, selected in slot 0.
+    void SelectIwad(const std::string& name, std::uintmax_t size) {
+        const fs::path path = scratch.path() / name;
+        test::WriteFile(path, "");
+        fs::resize_file(path, size);
+        cfg_gamedir1 = path.string();
+        cfg_gamedir = 0;
+    }
+
+    test::ScratchDir scratch;
+    test::MessageRecorder messages;
+};
+
+TEST_F(GameSlotsTest, CurrentIwadPathOfTheSelectedSlot) {
+    for (int slot = 0; slot < 4; ++slot) {
+        cfg_gamedir = slot;
+        const std::string expected[] = {cfg_gamedir1, cfg_gamedir2, cfg_gamedir3, cfg_gamedir4};
+        EXPECT_EQ(CurrentIwadPath(), expected[slot]);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameSlotsTest, OutOfRangeSelectionReportsEveryTimeAndUsesSlotZero) {
+    for (int bad : {4, -1}) {
+        cfg_gamedir = bad;
+        EXPECT_EQ(CurrentIwadPath(), "/games/zarn/zarn.wad");
+        EXPECT_EQ(cfg_gamedir, bad);
+    }
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Invalid 'cfg_gamedir'"));
+    EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
+}
+
+TEST_F(GameSlotsTest, FindIwadSlotIsACaseBlindSuffixMatch) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"zarn2.wad", "/games/zarn2/zarn2.wad"},   // the lower of two matching slots wins
+        {"ZARN2.WAD", "/games/zarn2/zarn2.wad"},
+        {"myzarn2.wad", "/games/plut/myzarn2.wad"},
+        {"zarn.wad", "/games/zarn/zarn.wad"},
+        {"zarn2", std::nullopt},                   // the extension takes part
+        {"", "/games/zarn/zarn.wad"},
+        {std::string(40, 'z'), std::nullopt},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(FindIwadSlot(name), expected) << name;
+}
+
+TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {
+    struct Case {
+        std::string name;
+        std::uintmax_t size;
+        GameType expected;
+    } const cases[] = {
+        {"ZARN.WAD", 12'408'292, GAME_EPISODIC4},
+        {"ZARN.WAD", 12'408'291, GAME_EPISODIC},
+        {"zarn1.wad", 4'000'000, GAME_EPISODIC},
+        {"ZarnU.wad", 13'000'000, GAME_EPISODIC4},
+        {"zarn2.wad", 14'000'000, GAME_MAPS},
+        {"myzarn.wad", 12'408'292, GAME_MAPS},
+    };
+    for (const Case& c : cases) {
+        SelectIwad(c.name, c.size);
+        EXPECT_EQ(GetGameType(), c.expected) << c.name << " " << c.size;
+    }
+}
+
+TEST_F(GameSlotsTest, IwadThatCannotBeOpenedHasAFourthEpisode) {
+    cfg_gamedir1 = (scratch.path() / "zarn.wad").string();  // does not exist
+    EXPECT_EQ(HasFourthEpisode(cfg_gamedir1), 1);
+    EXPECT_EQ(GetGameType(), GAME_EPISODIC4);
+    EXPECT_EQ(HasFourthEpisode(scratch.path().string()), 1);  // a folder is no file
+    cfg_gamedir1 = "";
+    EXPECT_EQ(GetGameType(), GAME_MAPS);
+}
+
+TEST(MapNames, ListsForEachGameType) {
+    const std::vector<std::string> maps = MapNames(GAME_MAPS);
+    ASSERT_EQ(maps.size(), 32u);
+    EXPECT_EQ(maps.front(), "MAP01");
+    EXPECT_EQ(maps[8], "MAP09");
+    EXPECT_EQ(maps.back(), "MAP32");
+
+    const std::vector<std::string> episodic = MapNames(GAME_EPISODIC);
+    ASSERT_EQ(episodic.size(), 27u);
+    EXPECT_EQ(episodic[0], "E1M1");
+    EXPECT_EQ(episodic[9], "E2M1");
+    EXPECT_EQ(episodic.back(), "E3M9");
+
+    const std::vector<std::string> four = MapNames(GAME_EPISODIC4);
+    ASSERT_EQ(four.size(), 36u);
+    EXPECT_EQ(std::vector<std::string>(four.begin(), four.begin() + 27), episodic);
+    EXPECT_EQ(four[27], "E4M1");
+    EXPECT_EQ(four.back(), "E4M9");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "support/test_support.h"
+#include "util/messages.h"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+TEST(Format, UsesPrintfConversionsAndCutsAt1023) {
+    EXPECT_EQ(Format("MAP%02d", 7), "MAP07");
+    EXPECT_EQ(Format("%s %d %.8s", "a", -3, "abcdefghijk"), "a -3 abcdefgh");
+    EXPECT_EQ(Format("%s", std::string(5000, 'x').c_str()), std::string(1023, 'x'));
+}
+
+TEST(ErrorBox, ShowsFormattedTextWithErrorIconCutAt511) {
+    test::MessageRecorder recorder;
+    ErrorBox("Invalid '%s' %d", "cfg_gamedir", 4);
+    ErrorBox("%s", std::string(600, 'y').c_str());
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_EQ(recorder.messages[0],
+              (test::Message{"Invalid 'cfg_gamedir' 4", MessageIcon::Error, MessageButtons::Ok}));
+    EXPECT_EQ(recorder.messages[1].text, std::string(511, 'y'));
+}
+
+TEST(ReportLastError, ShowsTextThenTheSystemsDescription) {
+    test::MessageRecorder recorder;
+    errno = ENOENT;
+    ReportLastError("Couldn't change current directory");
+    errno = EACCES;
+    ReportLastError(nullptr);
+    const std::vector<test::Message> expected = {
+        {"Couldn't change current directory", MessageIcon::Warning, MessageButtons::Ok},
+        {std::strerror(ENOENT), MessageIcon::Information, MessageButtons::Ok},
+        {std::strerror(EACCES), MessageIcon::Information, MessageButtons::Ok},
+    };
+    EXPECT_EQ(recorder.messages, expected);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include "platform/system.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/test_support.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDefaultFile =
+    "//Zarn Velmire launcher settings\n"
+    "//DO NOT EDIT THIS MANUALLY!\n"
+        "gamedir\t\t0\n"
+        "displaymode\t\t0\n"
+        "nomouse\t\t0\n"
+        "nojoystick\t\t0\n"
+        "usejoystick\t\t\"disable\"\n"
+        "nosound\t\t0\n"
+        "coopsound\t\t0\n"
+        "nomusic\t\t0\n"
+        "nocd\t\t0\n"
+        "originalwpn\t\t1\n"
+        "weaponorder\t\t\"014576328\"\n"
+        "sprecorddemo\t\t0\n"
+        "spnomonsters\t\t0\n"
+        "spskill\t\t0\n"
+        "spfastmonsters\t\t0\n"
+        "sprespawnmonsters\t\t0\n"
+        "spusecmdline\t\t0\n"
+        "spuseaddfiles\t\t0\n"
+        "mppage\t\t0\n"
+        "mprecorddemo\t\t0\n"
+        "mpsplitscreen\t\t0\n"
+        "mpprotocol\t\t0\n"
+        "svmaxplayers\t\t0\n"
+        "svchktimelimit\t\t0\n"
+        "svchkfraglimit\t\t0\n"
+        "svtimelimit\t\t0\n"
+        "svfraglimit\t\t0\n"
+        "svgamemode\t\t0\n"
+        "svteammode\t\t0\n"
+        "svskill\t\t0\n"
+        "svteamdamage\t\t0\n"
+        "svnomonsters\t\t0\n"
+        "svrespawnmonsters\t\t0\n"
+        "svnotime\t\t0\n"
+        "clconnect\t\t0\n"
+        "titlepic\t\t0\n"
+    "//End of file\n";
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    SettingsFileTest() { ResetSettings(); }
+
+    // Loads `content` as launcher.cfg from the current directory.
+    int Load(const std::string& content) {
+        test::WriteFile("launcher.cfg", content);
+        return LoadSettings();
+    }
+
+    test::ScratchDir scratch;
+    test::MessageRecorder messages;
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
+    cfg_gamedir = 3;
+    cfg_programpath = "/left/over";
+    EXPECT_EQ(LoadSettings(), 0);
+    for (const SettingEntry& row : SettingsTable()) {
+        if (row.type() == SETTING_INT) {
+            EXPECT_EQ(row.number(), row.key == std::string("originalwpn") ? 1 : 0) << row.key;
+        }
+    }
+    EXPECT_EQ(cfg_programpath, "");
+    EXPECT_EQ(cfg_usejoystick, "disable");
+    EXPECT_EQ(cfg_weaponorder, "014576328");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SettingsFileTest, DefaultsSaveByteForByte) {
+    g_startupDir = scratch.dir();
+    SaveSettings();
+    EXPECT_EQ(test::ReadFile("launcher.cfg"), kDefaultFile);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SettingsFileTest, UnquotedNumbers) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {"0x1F", 31}, {"010", 8},  {"-1", -1},        {"0X1f", 31},       {"+5", 5},
+        {"12abc", 12}, {"09", 0},  {"0xFFFFFFFF", -1}, {"-0x10", -16},     {"2147483648", INT32_MIN},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Load("titlepic " + text + "\n"), 1);
+        EXPECT_EQ(cfg_titlepic, expected) << text;
+    }
+}
+
+TEST_F(SettingsFileTest, ValuesOfTheWrongFormLeaveTheSetting) {
+    Load("gamedir\t\t\"2\"\n"          // quoted value for an integer key
+         "configfile\t\tmycfg\n"        // unquoted value for a string key
+         "titlepic\t\tabc\n"            // not a number at all
+         "GameDir\t\t3\n"               // keys match with their case
+         "nomouse\n"                    // no value on the line: the next line is its value
+         "//End of file\n"
+         "nomusic 1\n");
+    EXPECT_EQ(cfg_gamedir, 0);
+    EXPECT_EQ(cfg_configfile, "");
+    EXPECT_EQ(cfg_titlepic, 0);
+    EXPECT_EQ(cfg_nomouse, 0);
+    EXPECT_EQ(cfg_nomusic, 1);
+}
+
+TEST_F(SettingsFileTest, QuotedValuesLoseOnlyTheirFirstAndLastCharacter) {
+    Load("usejoystick\t\t\"Gamepad\"  \n"
+         "configfile \"\"\n"
+         "weaponorder \"\n"
+         "spmap \"MAP07\"\n"
+         "svmap \"E1M1\"\r\n"
+         "cltxtipaddress\t\"10.0.0.1\"\n");
+    EXPECT_EQ(cfg_usejoystick, "Gamepad\" ");
+    EXPECT_EQ(cfg_configfile, "");
+    EXPECT_EQ(cfg_weaponorder, "");
+    EXPECT_EQ(cfg_spmap, "MAP07");
+    EXPECT_EQ(cfg_svmap, "E1M1");
+    EXPECT_EQ(cfg_cltxtipaddress, "10.0.0.1");
+}
+
+TEST_F(SettingsFileTest, RepeatedKeyTakesItsLastValue) {
+    Load("gamedir 1\ngamedir 2\nconfigfile \"a\"\nconfigfile \"b\"\n");
+    EXPECT_EQ(cfg_gamedir, 2);
+    EXPECT_EQ(cfg_configfile, "b");
+}
+
+TEST_F(SettingsFileTest, CrLfAndNoFinalLineBreak) {
+    Load("//Zarn Velmire launcher settings\r\ngamedir\t\t3\r\nprogrampath\t\t\"/zv/engine\"\r\n"
+         "titlepic\t\t7");
+    EXPECT_EQ(cfg_gamedir, 3);
+    EXPECT_EQ(cfg_programpath, "/zv/engine");
+    EXPECT_EQ(cfg_titlepic, 7);
+}
+
+TEST_F(SettingsFileTest, OverlongValuesAreCutAndTheNextLinesStayWhole) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    Load("configfile \"abcdefghijkl\"\n"
+         "spcmbcmdline \"" + std::string(2000, 'h') + "\"\n"
+         "programpath \"/" + huge + "\"\n"
+         "gamedir 3\n"
+         "cltxtipaddress \"" + std::string(40, '1') + "\"\n"
+         "nomouse 1\n");
+    EXPECT_EQ(cfg_configfile, "abcdefgh");
+    EXPECT_EQ(cfg_spcmbcmdline, std::string(1024, 'h'));
+    EXPECT_EQ(cfg_programpath, "/" + std::string(257, 'x'));
+    EXPECT_EQ(cfg_gamedir, 3);
+    EXPECT_EQ(cfg_cltxtipaddress, std::string(32, '1'));
+    EXPECT_EQ(cfg_nomouse, 1);
+}
+
+TEST_F(SettingsFileTest, NulAndBinaryBytesAreSkippedOrEndTheText) {
+    using namespace std::string_literals;
+    Load("configfile \"ab\0cd\"\n\xff\xfe\x01\x80 garbage\n\0\0\0 1\ngamedir 2\n"s);
+    EXPECT_EQ(cfg_configfile, "ab");
+    EXPECT_EQ(cfg_gamedir, 2);
+}
+
+TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
+    g_startupDir = scratch.dir();
+    cfg_programpath = "\xc3\xa9mulateur/zv";  // starts with a UTF-8 letter: a real value
+    cfg_configfile = "\tcfg";                  // starts with a control character: blank
+    cfg_weaponorder = "";
+    SaveSettings();
+    const std::string saved = test::ReadFile("launcher.cfg");
+    EXPECT_NE(saved.find("programpath\t\t\"\xc3\xa9mulateur/zv\"\n"), std::string::npos);
+    EXPECT_EQ(saved.find("configfile"), std::string::npos);
+    EXPECT_EQ(saved.find("weaponorder"), std::string::npos);
+
+    LoadSettings();
+    EXPECT_EQ(cfg_programpath, "\xc3\xa9mulateur/zv");
+    EXPECT_EQ(cfg_configfile, "");
+    EXPECT_EQ(cfg_weaponorder, "014576328");  // an empty value comes back as its default
+}
+
+TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
+    g_startupDir = scratch.dir();
+    int n = 0;
+    for (const SettingEntry& row : SettingsTable()) {
+        ++n;
+        if (row.type() == SETTING_INT)
+            row.number() = n * 37 - 1000;
+        else
+            row.text() = std::string(row.key).substr(0, row.longest);
+    }
+    const std::string before = SettingsFileText();
+    SaveSettings();
+    ResetSettings();
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(SettingsFileText(), before);
+}
+
+TEST_F(SettingsFileTest, SaveGoesToTheStartupDirectoryAndStaysThere) {
+    g_startupDir = scratch.dir();
+    fs::create_directory("game");
+    fs::current_path("game");
+    cfg_gamedir = 2;
+    SaveSettings();
+    EXPECT_EQ(fs::current_path(), scratch.path());
+    EXPECT_TRUE(fs::exists(scratch.path() / "launcher.cfg"));
+    EXPECT_FALSE(fs::exists(scratch.path() / "game" / "launcher.cfg"));
+}
+
+TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
+    g_startupDir = scratch.dir();
+    test::WriteFile("launcher.cfg", "old contents\n");
+    cfg_gamedir = 3;
+
+    platform::FailWritesAfter(100);  // the disk fills up in the middle of the file
+    SaveSettings();
+    platform::FailWritesAfter(std::nullopt);
+
+    g_startupDir = scratch.dir() + "missing/";  // a folder that does not exist
+    SaveSettings();
+
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Couldn't save launcher settings"));
+    EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(test::ReadFile(scratch.path() / "launcher.cfg"), "old contents\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+}
+
+}  // namespace
