@@ -6,7 +6,7 @@ namespace {
 
 bool g_directInput = false;
 
-}  // namespace
+} // namespace
 
 bool InitDirectInput() {
     if (!g_directInput)

@@ -4,11 +4,17 @@
 
 namespace platform {
 
-bool StartJoystickSubsystem() { return SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0; }
+bool StartJoystickSubsystem() {
+    return SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+}
 
-void StopJoystickSubsystem() { SDL_QuitSubSystem(SDL_INIT_JOYSTICK); }
+void StopJoystickSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
 
-bool JoystickSubsystemRunning() { return SDL_WasInit(SDL_INIT_JOYSTICK) != 0; }
+bool JoystickSubsystemRunning() {
+    return SDL_WasInit(SDL_INIT_JOYSTICK) != 0;
+}
 
 std::vector<std::string> AttachedJoystickNames() {
     std::vector<std::string> names;
@@ -30,4 +36,4 @@ bool AttachVirtualJoystick(const std::string& name) {
     return SDL_JoystickAttachVirtualEx(&desc) >= 0;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -20,4 +20,4 @@ std::vector<std::string> AttachedJoystickNames();
 // Test seam: attach a virtual joystick with this name while the subsystem runs; false on failure.
 bool AttachVirtualJoystick(const std::string& name);
 
-}  // namespace platform
+} // namespace platform

@@ -40,4 +40,4 @@ ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::
     return run;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -12,7 +12,7 @@ class JoystickServiceTest : public ::testing::Test {
 
 TEST_F(JoystickServiceTest, ListsAttachedJoysticksInOrder) {
     ASSERT_TRUE(InitDirectInput());
-    const size_t before = AttachedJoysticks().size();  // real devices, if the machine has any
+    const size_t before = AttachedJoysticks().size(); // real devices, if the machine has any
     ASSERT_TRUE(platform::AttachVirtualJoystick("Zarn Pad"));
     ASSERT_TRUE(platform::AttachVirtualJoystick("Flight Stick X"));
     ASSERT_TRUE(platform::AttachVirtualJoystick("Zarn Pad"));
@@ -25,16 +25,16 @@ TEST_F(JoystickServiceTest, ListsAttachedJoysticksInOrder) {
 TEST_F(JoystickServiceTest, CreatedOnceUntilReleased) {
     ASSERT_TRUE(InitDirectInput());
     ASSERT_TRUE(platform::AttachVirtualJoystick("Zarn Pad"));
-    ASSERT_TRUE(InitDirectInput());  // reuses the service: the attached device is still there
+    ASSERT_TRUE(InitDirectInput()); // reuses the service: the attached device is still there
     EXPECT_EQ(AttachedJoysticks().back(), "Zarn Pad");
 
-    ReleaseDirectInput();  // one release undoes however many inits
+    ReleaseDirectInput(); // one release undoes however many inits
     EXPECT_FALSE(platform::JoystickSubsystemRunning());
     EXPECT_TRUE(AttachedJoysticks().empty());
-    ReleaseDirectInput();  // releasing twice is harmless
+    ReleaseDirectInput(); // releasing twice is harmless
 
-    ASSERT_TRUE(InitDirectInput());  // a later opening creates it again
+    ASSERT_TRUE(InitDirectInput()); // a later opening creates it again
     EXPECT_TRUE(platform::JoystickSubsystemRunning());
 }
 
-}  // namespace
+} // namespace

@@ -142,7 +142,7 @@ QImage Icon(int size) {
     return image;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -152,14 +152,32 @@ int main(int argc, char** argv) {
     }
     const QString out = QString::fromLocal8Bit(argv[1]) + "/";
     const Scene scenes[] = {
-        {"title_122.png", QColor(40, 20, 70), QColor(240, 120, 60), QColor(255, 200, 120),
-         {QColor(90, 40, 80), QColor(55, 25, 55), QColor(25, 12, 30)}, QPointF(240, 120), 14, false,
+        {"title_122.png",
+         QColor(40, 20, 70),
+         QColor(240, 120, 60),
+         QColor(255, 200, 120),
+         {QColor(90, 40, 80), QColor(55, 25, 55), QColor(25, 12, 30)},
+         QPointF(240, 120),
+         14,
+         false,
          1221},
-        {"title_121.png", QColor(5, 10, 35), QColor(30, 70, 110), QColor(220, 235, 255),
-         {QColor(30, 50, 80), QColor(18, 32, 55), QColor(8, 14, 28)}, QPointF(70, 95), 10, true,
+        {"title_121.png",
+         QColor(5, 10, 35),
+         QColor(30, 70, 110),
+         QColor(220, 235, 255),
+         {QColor(30, 50, 80), QColor(18, 32, 55), QColor(8, 14, 28)},
+         QPointF(70, 95),
+         10,
+         true,
          1212},
-        {"title_120.png", QColor(25, 5, 5), QColor(150, 30, 15), QColor(255, 120, 40),
-         {QColor(80, 20, 15), QColor(50, 12, 10), QColor(20, 6, 5)}, QPointF(160, 150), 18, true,
+        {"title_120.png",
+         QColor(25, 5, 5),
+         QColor(150, 30, 15),
+         QColor(255, 120, 40),
+         {QColor(80, 20, 15), QColor(50, 12, 10), QColor(20, 6, 5)},
+         QPointF(160, 150),
+         18,
+         true,
          1203},
     };
     bool ok = true;
