@@ -119,4 +119,20 @@ TEST_F(PropertySheetTest, PageHandlersAndStartPageOutOfRange) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST(PropertySheet, ADialogTemplateServesAsAPageInsideItsTab) {
+    std::vector<std::string> log;
+    LoggingPage page(9004, "D", log);
+    PropertySheet sheet("Dialog as page");
+    sheet.AddPage(page);
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& w) {
+        EXPECT_FALSE(page.widget()->isWindow());
+        EXPECT_EQ(page.widget()->window(), w.widget());
+        page.Item(platform::ui::kIdOk).Show(false); // the sheet has its own buttons
+        w.PressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(sheet.DoModal(), platform::ui::kIdCancel);
+    EXPECT_EQ(log, (std::vector<std::string>{"D init", "D active", "D cancel"}));
+}
+
 } // namespace

@@ -104,6 +104,12 @@ void PropertySheet::Activate(int index) {
         QWidget* root = FormAccess::LoadWindow(page.TemplateId(), holder);
         if (!root)
             return;
+        if (auto* dialog = dynamic_cast<DialogWindow*>(root)) {
+            // A dialog template used as a page lives inside the tab; its keys reach the sheet.
+            dialog->setWindowFlags(Qt::Widget);
+            dialog->onAccept = [this] { Confirm(); };
+            dialog->onReject = [this] { Cancel(); };
+        }
         holder->layout()->addWidget(root);
         made_[index] = true;
         FormAccess::Attach(page, root);
