@@ -54,11 +54,11 @@ TEST_F(GameSlotsTest, OutOfRangeSelectionReportsEveryTimeAndUsesSlotZero) {
 
 TEST_F(GameSlotsTest, FindIwadSlotIsACaseBlindSuffixMatch) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"zarn2.wad", "/games/zarn2/zarn2.wad"},   // the lower of two matching slots wins
+        {"zarn2.wad", "/games/zarn2/zarn2.wad"}, // the lower of two matching slots wins
         {"ZARN2.WAD", "/games/zarn2/zarn2.wad"},
         {"myzarn2.wad", "/games/plut/myzarn2.wad"},
         {"zarn.wad", "/games/zarn/zarn.wad"},
-        {"zarn2", std::nullopt},                   // the extension takes part
+        {"zarn2", std::nullopt}, // the extension takes part
         {"", "/games/zarn/zarn.wad"},
         {std::string(40, 'z'), std::nullopt},
     };
@@ -72,12 +72,9 @@ TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {
         std::uintmax_t size;
         GameType expected;
     } const cases[] = {
-        {"ZARN.WAD", 12'408'292, GAME_EPISODIC4},
-        {"ZARN.WAD", 12'408'291, GAME_EPISODIC},
-        {"zarn1.wad", 4'000'000, GAME_EPISODIC},
-        {"ZarnU.wad", 13'000'000, GAME_EPISODIC4},
-        {"zarn2.wad", 14'000'000, GAME_MAPS},
-        {"myzarn.wad", 12'408'292, GAME_MAPS},
+        {"ZARN.WAD", 12'408'292, GAME_EPISODIC4}, {"ZARN.WAD", 12'408'291, GAME_EPISODIC},
+        {"zarn1.wad", 4'000'000, GAME_EPISODIC},  {"ZarnU.wad", 13'000'000, GAME_EPISODIC4},
+        {"zarn2.wad", 14'000'000, GAME_MAPS},     {"myzarn.wad", 12'408'292, GAME_MAPS},
     };
     for (const Case& c : cases) {
         SelectIwad(c.name, c.size);
@@ -86,10 +83,10 @@ TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {
 }
 
 TEST_F(GameSlotsTest, IwadThatCannotBeOpenedHasAFourthEpisode) {
-    cfg_gamedir1 = (scratch.path() / "zarn.wad").string();  // does not exist
+    cfg_gamedir1 = (scratch.path() / "zarn.wad").string(); // does not exist
     EXPECT_EQ(HasFourthEpisode(cfg_gamedir1), 1);
     EXPECT_EQ(GetGameType(), GAME_EPISODIC4);
-    EXPECT_EQ(HasFourthEpisode(scratch.path().string()), 1);  // a folder is no file
+    EXPECT_EQ(HasFourthEpisode(scratch.path().string()), 1); // a folder is no file
     cfg_gamedir1 = "";
     EXPECT_EQ(GetGameType(), GAME_MAPS);
 }
@@ -114,4 +111,4 @@ TEST(MapNames, ListsForEachGameType) {
     EXPECT_EQ(four.back(), "E4M9");
 }
 
-}  // namespace
+} // namespace

@@ -40,4 +40,4 @@ TEST(ReportLastError, ShowsTextThenTheSystemsDescription) {
     EXPECT_EQ(recorder.messages, expected);
 }
 
-}  // namespace
+} // namespace

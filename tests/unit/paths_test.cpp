@@ -52,7 +52,7 @@ TEST(ChangeDirInPath, WalksUpAndDown) {
         {"/games/zarn2/", "..", "/games"},
         {"/games", "..", "/"},
         {"/", "..", "/"},
-        {"games", "..", "games"},      // no separator: unchanged
+        {"games", "..", "games"}, // no separator: unchanged
         {"", "..", ""},
         {"/", "demos", "/demos"},
         {"/games/", "demos", "/games/demos"},
@@ -81,7 +81,7 @@ TEST(AddDefaultExtension, OnlyTheFileNameCounts) {
         {"/games.new/demos/mydemo", "/games.new/demos/mydemo.lmp"},
         {"/demos/mydemo.old", "/demos/mydemo.old"},
         {"/demos/", "/demos/.lmp"},
-        {".lmp", ".lmp.lmp"},  // the first character is never the extension dot
+        {".lmp", ".lmp.lmp"}, // the first character is never the extension dot
         {"", ".lmp"},
         {"mydemo", "mydemo.lmp"},
         {"my.demo", "my.demo"},
@@ -100,4 +100,4 @@ TEST(JoinPath, JoinsWithOneSeparatorAndDefaultExtension) {
     EXPECT_EQ(JoinPath("", "demo1", ".lmp"), "/demo1.lmp");
 }
 
-}  // namespace
+} // namespace

@@ -10,46 +10,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDefaultFile =
-    "//Zarn Velmire launcher settings\n"
-    "//DO NOT EDIT THIS MANUALLY!\n"
-        "gamedir\t\t0\n"
-        "displaymode\t\t0\n"
-        "nomouse\t\t0\n"
-        "nojoystick\t\t0\n"
-        "usejoystick\t\t\"disable\"\n"
-        "nosound\t\t0\n"
-        "coopsound\t\t0\n"
-        "nomusic\t\t0\n"
-        "nocd\t\t0\n"
-        "originalwpn\t\t1\n"
-        "weaponorder\t\t\"014576328\"\n"
-        "sprecorddemo\t\t0\n"
-        "spnomonsters\t\t0\n"
-        "spskill\t\t0\n"
-        "spfastmonsters\t\t0\n"
-        "sprespawnmonsters\t\t0\n"
-        "spusecmdline\t\t0\n"
-        "spuseaddfiles\t\t0\n"
-        "mppage\t\t0\n"
-        "mprecorddemo\t\t0\n"
-        "mpsplitscreen\t\t0\n"
-        "mpprotocol\t\t0\n"
-        "svmaxplayers\t\t0\n"
-        "svchktimelimit\t\t0\n"
-        "svchkfraglimit\t\t0\n"
-        "svtimelimit\t\t0\n"
-        "svfraglimit\t\t0\n"
-        "svgamemode\t\t0\n"
-        "svteammode\t\t0\n"
-        "svskill\t\t0\n"
-        "svteamdamage\t\t0\n"
-        "svnomonsters\t\t0\n"
-        "svrespawnmonsters\t\t0\n"
-        "svnotime\t\t0\n"
-        "clconnect\t\t0\n"
-        "titlepic\t\t0\n"
-    "//End of file\n";
+const std::string kDefaultFile = "//Zarn Velmire launcher settings\n"
+                                 "//DO NOT EDIT THIS MANUALLY!\n"
+                                 "gamedir\t\t0\n"
+                                 "displaymode\t\t0\n"
+                                 "nomouse\t\t0\n"
+                                 "nojoystick\t\t0\n"
+                                 "usejoystick\t\t\"disable\"\n"
+                                 "nosound\t\t0\n"
+                                 "coopsound\t\t0\n"
+                                 "nomusic\t\t0\n"
+                                 "nocd\t\t0\n"
+                                 "originalwpn\t\t1\n"
+                                 "weaponorder\t\t\"014576328\"\n"
+                                 "sprecorddemo\t\t0\n"
+                                 "spnomonsters\t\t0\n"
+                                 "spskill\t\t0\n"
+                                 "spfastmonsters\t\t0\n"
+                                 "sprespawnmonsters\t\t0\n"
+                                 "spusecmdline\t\t0\n"
+                                 "spuseaddfiles\t\t0\n"
+                                 "mppage\t\t0\n"
+                                 "mprecorddemo\t\t0\n"
+                                 "mpsplitscreen\t\t0\n"
+                                 "mpprotocol\t\t0\n"
+                                 "svmaxplayers\t\t0\n"
+                                 "svchktimelimit\t\t0\n"
+                                 "svchkfraglimit\t\t0\n"
+                                 "svtimelimit\t\t0\n"
+                                 "svfraglimit\t\t0\n"
+                                 "svgamemode\t\t0\n"
+                                 "svteammode\t\t0\n"
+                                 "svskill\t\t0\n"
+                                 "svteamdamage\t\t0\n"
+                                 "svnomonsters\t\t0\n"
+                                 "svrespawnmonsters\t\t0\n"
+                                 "svnotime\t\t0\n"
+                                 "clconnect\t\t0\n"
+                                 "titlepic\t\t0\n"
+                                 "//End of file\n";
 
 class SettingsFileTest : public ::testing::Test {
   protected:
@@ -89,8 +88,8 @@ TEST_F(SettingsFileTest, DefaultsSaveByteForByte) {
 
 TEST_F(SettingsFileTest, UnquotedNumbers) {
     const std::pair<std::string, int32_t> cases[] = {
-        {"0x1F", 31}, {"010", 8},  {"-1", -1},        {"0X1f", 31},       {"+5", 5},
-        {"12abc", 12}, {"09", 0},  {"0xFFFFFFFF", -1}, {"-0x10", -16},     {"2147483648", INT32_MIN},
+        {"0x1F", 31},  {"010", 8}, {"-1", -1},         {"0X1f", 31},   {"+5", 5},
+        {"12abc", 12}, {"09", 0},  {"0xFFFFFFFF", -1}, {"-0x10", -16}, {"2147483648", INT32_MIN},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(Load("titlepic " + text + "\n"), 1);
@@ -99,11 +98,11 @@ TEST_F(SettingsFileTest, UnquotedNumbers) {
 }
 
 TEST_F(SettingsFileTest, ValuesOfTheWrongFormLeaveTheSetting) {
-    Load("gamedir\t\t\"2\"\n"          // quoted value for an integer key
-         "configfile\t\tmycfg\n"        // unquoted value for a string key
-         "titlepic\t\tabc\n"            // not a number at all
-         "GameDir\t\t3\n"               // keys match with their case
-         "nomouse\n"                    // no value on the line: the next line is its value
+    Load("gamedir\t\t\"2\"\n"    // quoted value for an integer key
+         "configfile\t\tmycfg\n" // unquoted value for a string key
+         "titlepic\t\tabc\n"     // not a number at all
+         "GameDir\t\t3\n"        // keys match with their case
+         "nomouse\n"             // no value on the line: the next line is its value
          "//End of file\n"
          "nomusic 1\n");
     EXPECT_EQ(cfg_gamedir, 0);
@@ -145,10 +144,16 @@ TEST_F(SettingsFileTest, CrLfAndNoFinalLineBreak) {
 TEST_F(SettingsFileTest, OverlongValuesAreCutAndTheNextLinesStayWhole) {
     const std::string huge(10 * 1024 * 1024, 'x');
     Load("configfile \"abcdefghijkl\"\n"
-         "spcmbcmdline \"" + std::string(2000, 'h') + "\"\n"
-         "programpath \"/" + huge + "\"\n"
+         "spcmbcmdline \"" +
+         std::string(2000, 'h') +
+         "\"\n"
+         "programpath \"/" +
+         huge +
+         "\"\n"
          "gamedir 3\n"
-         "cltxtipaddress \"" + std::string(40, '1') + "\"\n"
+         "cltxtipaddress \"" +
+         std::string(40, '1') +
+         "\"\n"
          "nomouse 1\n");
     EXPECT_EQ(cfg_configfile, "abcdefgh");
     EXPECT_EQ(cfg_spcmbcmdline, std::string(1024, 'h'));
@@ -167,8 +172,8 @@ TEST_F(SettingsFileTest, NulAndBinaryBytesAreSkippedOrEndTheText) {
 
 TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
     g_startupDir = scratch.dir();
-    cfg_programpath = "\xc3\xa9mulateur/zv";  // starts with a UTF-8 letter: a real value
-    cfg_configfile = "\tcfg";                  // starts with a control character: blank
+    cfg_programpath = "\xc3\xa9mulateur/zv"; // starts with a UTF-8 letter: a real value
+    cfg_configfile = "\tcfg";                // starts with a control character: blank
     cfg_weaponorder = "";
     SaveSettings();
     const std::string saved = test::ReadFile("launcher.cfg");
@@ -179,7 +184,7 @@ TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
     LoadSettings();
     EXPECT_EQ(cfg_programpath, "\xc3\xa9mulateur/zv");
     EXPECT_EQ(cfg_configfile, "");
-    EXPECT_EQ(cfg_weaponorder, "014576328");  // an empty value comes back as its default
+    EXPECT_EQ(cfg_weaponorder, "014576328"); // an empty value comes back as its default
 }
 
 TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
@@ -215,11 +220,11 @@ TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
     test::WriteFile("launcher.cfg", "old contents\n");
     cfg_gamedir = 3;
 
-    platform::FailWritesAfter(100);  // the disk fills up in the middle of the file
+    platform::FailWritesAfter(100); // the disk fills up in the middle of the file
     SaveSettings();
     platform::FailWritesAfter(std::nullopt);
 
-    g_startupDir = scratch.dir() + "missing/";  // a folder that does not exist
+    g_startupDir = scratch.dir() + "missing/"; // a folder that does not exist
     SaveSettings();
 
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Couldn't save launcher settings"));
@@ -229,4 +234,4 @@ TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
         << "no temporary file is left behind";
 }
 
-}  // namespace
+} // namespace
