@@ -20,7 +20,7 @@ bool InitStartupDir() {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int RunLauncher() {
     InitStartupDir();

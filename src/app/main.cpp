@@ -1,4 +1,6 @@
 #include "app/launcher_app.h"
 #include "platform/application.h"
 
-int main(int argc, char** argv) { return platform::RunApplication(argc, argv, RunLauncher); }
+int main(int argc, char** argv) {
+    return platform::RunApplication(argc, argv, RunLauncher);
+}

@@ -18,7 +18,7 @@ std::array<const std::string*, 4> Slots() {
     return {&cfg_gamedir1, &cfg_gamedir2, &cfg_gamedir3, &cfg_gamedir4};
 }
 
-}  // namespace
+} // namespace
 
 std::string CurrentIwadPath() {
     if (cfg_gamedir >= 0 && cfg_gamedir <= 3)

@@ -12,4 +12,4 @@ int RunApplication(int argc, char** argv, int (*body)()) {
     return body();
 }
 
-}  // namespace platform
+} // namespace platform

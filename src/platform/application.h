@@ -7,4 +7,4 @@ namespace platform {
 // result as the exit code.
 int RunApplication(int argc, char** argv, int (*body)());
 
-}  // namespace platform
+} // namespace platform

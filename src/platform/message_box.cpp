@@ -25,16 +25,21 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-}  // namespace
+} // namespace
 
-void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+void SetMessageBoxHandler(MessageBoxHandler handler) {
+    Handler() = std::move(handler);
+}
 
 MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) {
     if (Handler())
         return Handler()(text, icon, buttons);
 
-    QMessageBox box(ToQt(icon), QString::fromUtf8(kApplicationName), QString::fromUtf8(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    // The launcher's texts may end lines with CR LF; the toolkit wants LF alone.
+    const QString shown =
+        QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(ToQt(icon), QString::fromUtf8(kApplicationName), shown, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
@@ -49,4 +54,4 @@ MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageB
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 
 enum class MessageIcon { Error, Warning, Information, Question };
-enum class MessageButtons { Ok, YesNo };  // Yes/No boxes have No as the default button
+enum class MessageButtons { Ok, YesNo }; // Yes/No boxes have No as the default button
 enum class MessageAnswer { Ok, Yes, No };
 
 // The caption of every box: the application's name.
@@ -23,4 +23,4 @@ using MessageBoxHandler =
     std::function<MessageAnswer(const std::string& text, MessageIcon, MessageButtons)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
-}  // namespace platform
+} // namespace platform

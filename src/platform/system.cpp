@@ -50,7 +50,7 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> CurrentDirectory() {
     std::vector<char> buffer(PATH_MAX + 1);
@@ -59,7 +59,9 @@ std::optional<std::string> CurrentDirectory() {
     return std::string(buffer.data());
 }
 
-bool SetCurrentDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+bool SetCurrentDirectory(const std::string& path) {
+    return ::chdir(path.c_str()) == 0;
+}
 
 bool ReplaceFile(const std::string& path, const std::string& content) {
     std::string temp = path + ".XXXXXX";
@@ -90,4 +92,4 @@ void FailWritesAfter(std::optional<size_t> afterBytes, int error) {
     Fault() = WriteFault{afterBytes, error};
 }
 
-}  // namespace platform
+} // namespace platform

@@ -22,4 +22,4 @@ bool ReplaceFile(const std::string& path, const std::string& content);
 // temporary file, as a full disk would. Clear it with FailWritesAfter(std::nullopt).
 void FailWritesAfter(std::optional<size_t> afterBytes, int error = 28 /* ENOSPC */);
 
-}  // namespace platform
+} // namespace platform

@@ -125,6 +125,8 @@ const SettingEntry kSettings[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
-std::span<const SettingEntry> SettingsTable() { return kSettings; }
+std::span<const SettingEntry> SettingsTable() {
+    return kSettings;
+}

@@ -31,7 +31,7 @@ struct SettingEntry {
     const char* key;
     std::variant<std::string*, int32_t*> value;
     int32_t defaultInt;
-    const char* defaultString;  // null means empty
+    const char* defaultString; // null means empty
     uint32_t flags;
     const char* argument;                     // CMD_BOOL / CMD_PARAM text
     std::array<const char*, 4> argumentTable; // CMD_TABLE texts, indexed by the value

@@ -42,7 +42,9 @@ class TextReader {
     std::istream& in_;
 };
 
-bool IsSpace(int c) { return c != EOF && std::isspace(static_cast<unsigned char>(c)); }
+bool IsSpace(int c) {
+    return c != EOF && std::isspace(static_cast<unsigned char>(c));
+}
 
 void SkipSpace(TextReader& reader) {
     while (IsSpace(reader.Peek()))
@@ -52,7 +54,7 @@ void SkipSpace(TextReader& reader) {
 struct Entry {
     std::string key;
     std::string value;
-    bool valueWhole = true;  // false when the line was longer than what is kept
+    bool valueWhole = true; // false when the line was longer than what is kept
 };
 
 // One entry in the manner of the pattern "%79s %1024[^\n]\n"; none at the end of the input or
@@ -135,8 +137,8 @@ void Apply(const Entry& entry) {
         if (row->type() != SETTING_STRING)
             return;
         // The first and the very last character go, whatever the last one is.
-        std::string text = entry.value.substr(1, entry.valueWhole ? entry.value.size() - 2
-                                                                  : std::string::npos);
+        std::string text =
+            entry.value.substr(1, entry.valueWhole ? entry.value.size() - 2 : std::string::npos);
         // A NUL ends the text, as it ends a C string.
         text.erase(std::min(text.find('\0'), text.size()));
         // Longer than the setting holds: cut at its longest.
@@ -152,7 +154,7 @@ void Apply(const Entry& entry) {
         row->number() = *number;
 }
 
-}  // namespace
+} // namespace
 
 void ResetSettings() {
     for (const SettingEntry& row : SettingsTable()) {

@@ -15,7 +15,7 @@ std::string FormatBounded(size_t size, const char* format, va_list args) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::string Format(const char* format, ...) {
     va_list args;

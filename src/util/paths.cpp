@@ -43,7 +43,7 @@ std::string FullPath(const std::string& path) {
     return full;
 }
 
-}  // namespace
+} // namespace
 
 std::string DirectoryOf(const std::string& path) {
     const std::string full = FullPath(path);
@@ -67,7 +67,7 @@ void ChangeDirInPath(std::string& dirPath, const std::string& entry) {
         if (searchEnd > 0 && dirPath.back() == '/')
             --searchEnd;
         if (searchEnd == 0)
-            return;  // "/" or empty: nowhere to go up to
+            return; // "/" or empty: nowhere to go up to
         const size_t slash = dirPath.rfind('/', searchEnd - 1);
         if (slash == std::string::npos)
             return;

@@ -16,7 +16,8 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 inline bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 inline bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {

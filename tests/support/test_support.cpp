@@ -7,15 +7,16 @@
 namespace test {
 
 MessageRecorder::MessageRecorder() {
-    platform::SetMessageBoxHandler(
-        [this](const std::string& text, platform::MessageIcon icon,
-               platform::MessageButtons buttons) {
-            messages.push_back({text, icon, buttons});
-            return buttons == platform::MessageButtons::YesNo ? answer : platform::MessageAnswer::Ok;
-        });
+    platform::SetMessageBoxHandler([this](const std::string& text, platform::MessageIcon icon,
+                                          platform::MessageButtons buttons) {
+        messages.push_back({text, icon, buttons});
+        return buttons == platform::MessageButtons::YesNo ? answer : platform::MessageAnswer::Ok;
+    });
 }
 
-MessageRecorder::~MessageRecorder() { platform::SetMessageBoxHandler({}); }
+MessageRecorder::~MessageRecorder() {
+    platform::SetMessageBoxHandler({});
+}
 
 std::vector<std::string> MessageRecorder::Texts() const {
     std::vector<std::string> texts;
@@ -57,4 +58,4 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
     out << content;
 }
 
-}  // namespace test
+} // namespace test

@@ -50,4 +50,4 @@ class ScratchDir {
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
 
-}  // namespace test
+} // namespace test

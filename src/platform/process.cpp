@@ -1,0 +1,43 @@
+#include "platform/process.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+
+namespace platform {
+
+ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::string>& args) {
+    ProgramRun run;
+    if (program.empty()) {
+        run.error = "No program is set.";
+        return run;
+    }
+
+    QStringList arguments;
+    for (const std::string& arg : args)
+        arguments << QString::fromStdString(arg);
+
+    QProcess process;
+    process.setProgram(QString::fromStdString(program));
+    process.setArguments(arguments);
+    process.setWorkingDirectory(QDir::currentPath());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        run.error = process.errorString().toStdString();
+        return run;
+    }
+    // A local loop that leaves out user input: the windows repaint, but nothing can be clicked.
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    run.started = true;
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    return run;
+}
+
+} // namespace platform
