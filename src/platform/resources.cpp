@@ -11,6 +11,7 @@
 static void InitResources() {
     static const bool done = [] {
         Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(templates);
         return true;
     }();
     (void)done;
