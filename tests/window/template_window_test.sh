@@ -13,7 +13,7 @@ for case in Return:accepted Escape:rejected; do
     start_program "$harness_dir/preview.out" "$preview" --show "$template"
     window=$(wait_window "$title")
     [ -n "$window" ] || harness_fail "no window \"$title\" appeared"
-    screenshot "template-$key"
+    screenshot "$(basename "$template" .ui)-$key"
     press_key "$window" "$key"
     wait_program || harness_fail "template_preview ended with status $?: $(cat "$harness_dir/preview.out")"
     result=$(grep -x -e accepted -e rejected "$harness_dir/preview.out")

@@ -73,26 +73,25 @@ std::unique_ptr<QWidget> Load(const char* path) {
 }
 
 // A property page is shown inside a dialog with the sheet's OK and Cancel.
-QDialog* AsDialog(std::unique_ptr<QWidget>& root, std::unique_ptr<QDialog>& holder) {
-    if (auto* dialog = qobject_cast<QDialog*>(root.get()))
-        return dialog;
-    holder = std::make_unique<QDialog>();
-    holder->setWindowTitle(root->windowTitle());
-    auto* layout = new QVBoxLayout(holder.get());
-    layout->addWidget(root.release());
+std::unique_ptr<QWidget> InSheetDialog(std::unique_ptr<QWidget> page) {
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowTitle(page->windowTitle());
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->addWidget(page.release());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, holder.get(), &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, holder.get(), &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
     layout->addWidget(buttons);
-    return holder.get();
+    return dialog;
 }
 
 int Show(const char* path) {
     std::unique_ptr<QWidget> root = Load(path);
     if (!root)
         return 2;
-    std::unique_ptr<QDialog> holder;
-    QDialog* dialog = AsDialog(root, holder);
+    if (!qobject_cast<QDialog*>(root.get()))
+        root = InSheetDialog(std::move(root));
+    auto* dialog = static_cast<QDialog*>(root.get());
     for (auto* button : dialog->findChildren<QPushButton*>()) {
         const int rid = button->property("rid").toInt();
         if (rid == 1)
