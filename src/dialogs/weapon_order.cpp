@@ -1,0 +1,62 @@
+#include "dialogs/weapon_order.h"
+
+#include "platform/ui/slider.h"
+#include "settings/control_helpers.h"
+#include "settings/settings.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using platform::ui::Slider;
+
+namespace {
+
+constexpr int kTemplate = 117;
+constexpr int kOriginalCheck = 1052;
+constexpr int kFirstSlider = 1033; // Fist; the others follow in weapon order
+constexpr int kWeapons = 9;
+constexpr const char* kAllZero = "000000000";
+
+} // namespace
+
+CWeaponOrderDlg::CWeaponOrderDlg(Form* owner) : Dialog(kTemplate, owner) {
+    std::vector<std::pair<int, std::string>> tips;
+    for (int i = 0; i < kWeapons; ++i)
+        tips.emplace_back(kFirstSlider + i, "Set the priority value of this weapon, from 0 to 9.");
+    tips.emplace_back(kOriginalCheck,
+                      "Set it on to use the original game's automatic weapon change.");
+    SetToolTips(std::move(tips));
+    OnClicked(kOriginalCheck, [this] { ShowWeaponOrder(GetCheck(*this, kOriginalCheck)); });
+}
+
+void CWeaponOrderDlg::OnInitDialog() {
+    SetCheck(*this, kOriginalCheck, cfg_originalwpn);
+    for (int i = 0; i < kWeapons; ++i)
+        Slider(Item(kFirstSlider + i)).SetRange(0, 9);
+    ShowWeaponOrder(cfg_originalwpn);
+}
+
+void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
+    const std::string order = flag != 0 ? kAllZero : cfg_weaponorder;
+    for (int i = 0; i < kWeapons; ++i) {
+        Slider slider(Item(kFirstSlider + i));
+        slider.SetRange(0, 9);
+        // A hand-edited order may be short: the weapons past its end show 0. Other bytes than
+        // digits land on the nearer end of the range.
+        const size_t position = static_cast<size_t>(i);
+        slider.SetPos(position < order.size() ? static_cast<unsigned char>(order[position]) - '0'
+                                              : 0);
+    }
+}
+
+void CWeaponOrderDlg::OnOK() {
+    cfg_originalwpn = GetCheck(*this, kOriginalCheck);
+    if (cfg_originalwpn == 0) {
+        std::string order;
+        for (int i = 0; i < kWeapons; ++i)
+            order += static_cast<char>('0' + Slider(Item(kFirstSlider + i)).Pos());
+        cfg_weaponorder = order;
+    }
+    EndDialog(platform::ui::kIdOk);
+}

@@ -1,0 +1,165 @@
+#include "dialogs/weapon_order.h"
+#include "platform/ui/slider.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/scripted_user.h"
+
+#include <QSlider>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+using platform::ui::Slider;
+
+namespace {
+
+constexpr int kOriginalCheck = 1052;
+constexpr int kFistSlider = 1033;
+
+std::string Shown(OpenWindow& window) {
+    std::string digits;
+    for (int i = 0; i < 9; ++i)
+        digits += std::to_string(Slider(window.Item(kFistSlider + i)).Pos());
+    return digits;
+}
+
+class WeaponOrderTest : public testing::Test {
+  protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override { ResetSettings(); }
+
+    int Run(const test::ScriptedUser::Action& action) {
+        test::ScriptedUser user;
+        user.Then(action);
+        CWeaponOrderDlg dialog;
+        return dialog.DoModal();
+    }
+};
+
+TEST_F(WeaponOrderTest, TheCheckBoxSwitchesBetweenZerosAndTheStoredOrder) {
+    Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Caption(), "Edit Preferred Weapons Order (tm)");
+        EXPECT_EQ(w.Item(kOriginalCheck).Check(), 1);
+        EXPECT_EQ(Shown(w), "000000000");
+        w.Item(kOriginalCheck).Click();
+        EXPECT_EQ(Shown(w), "014576328") << "Fist 0, Gun 1, Shotgun 4, ... Super Shotgun 8";
+        for (int i = 0; i < 9; ++i)
+            EXPECT_TRUE(w.Item(kFistSlider + i).IsEnabled());
+
+        Slider(w.Item(kFistSlider)).SetPos(9);
+        w.Item(kOriginalCheck).Click();
+        EXPECT_EQ(Shown(w), "000000000");
+        for (int i = 0; i < 9; ++i)
+            EXPECT_TRUE(w.Item(kFistSlider + i).IsEnabled()) << "enabled in both states";
+        w.Item(kOriginalCheck).Click();
+        EXPECT_EQ(Shown(w), "014576328") << "the unconfirmed move is gone";
+        w.Close();
+    });
+}
+
+TEST_F(WeaponOrderTest, OkStoresTheCheckAndTheDigitsOnlyWhenItIsOff) {
+    struct Case {
+        const char* name;
+        int original;
+        std::function<void(OpenWindow&)> act;
+        int savedOriginal;
+        const char* savedOrder;
+    } cases[] = {
+        {"a moved slider", 0, [](OpenWindow& w) { Slider(w.Item(kFistSlider)).SetPos(9); }, 0,
+         "914576328"},
+        {"moves while on are not saved", 1,
+         [](OpenWindow& w) {
+             Slider(w.Item(kFistSlider)).SetPos(9);
+             Slider(w.Item(kFistSlider + 8)).SetPos(1);
+         },
+         1, "014576328"},
+        {"turned off and moved", 1,
+         [](OpenWindow& w) {
+             w.Item(kOriginalCheck).Click();
+             Slider(w.Item(kFistSlider + 1)).SetPos(9);
+         },
+         0, "094576328"},
+        {"turned on", 0, [](OpenWindow& w) { w.Item(kOriginalCheck).Click(); }, 1, "014576328"},
+        {"weapons may share a priority", 0,
+         [](OpenWindow& w) {
+             for (int i = 0; i < 9; ++i)
+                 Slider(w.Item(kFistSlider + i)).SetPos(5);
+         },
+         0, "555555555"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettings();
+        cfg_originalwpn = c.original;
+        EXPECT_EQ(Run([&](OpenWindow& w) {
+                      c.act(w);
+                      test::PressOk(w);
+                  }),
+                  platform::ui::kIdOk);
+        EXPECT_EQ(cfg_originalwpn, c.savedOriginal);
+        EXPECT_EQ(cfg_weaponorder, c.savedOrder);
+    }
+}
+
+TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
+    cfg_originalwpn = 0;
+    Run([](OpenWindow& w) {
+        QWidget* fist = w.Item(kFistSlider).widget();
+        fist->setFocus();
+        QTest::keyClick(fist, Qt::Key_End);
+        EXPECT_EQ(Slider(w.Item(kFistSlider)).Pos(), 9) << "the range ends at 9";
+        QTest::keyClick(fist, Qt::Key_Left);
+        test::PressOk(w);
+    });
+    EXPECT_EQ(cfg_weaponorder, "814576328");
+}
+
+TEST_F(WeaponOrderTest, CancelStoresNothing) {
+    cfg_originalwpn = 0;
+    Run([](OpenWindow& w) {
+        Slider(w.Item(kFistSlider)).SetPos(9);
+        w.Item(kOriginalCheck).Click();
+        w.PressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(cfg_originalwpn, 0);
+    EXPECT_EQ(cfg_weaponorder, "014576328");
+}
+
+TEST_F(WeaponOrderTest, HandEditedOrders) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        const char* shown;
+    } cases[] = {
+        {"bytes below '0' show 0, above '9' show 9",
+         "/:a0\xC3\xA9"
+         "123",
+         "099099123"},
+        {"a short order shows 0 past its end", "12", "120000000"},
+        {"a long order shows its first nine", "98765432101", "987654321"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg_originalwpn = 0;
+        cfg_weaponorder = c.stored;
+        Run([&](OpenWindow& w) {
+            EXPECT_EQ(Shown(w), c.shown);
+            test::PressOk(w);
+        });
+        EXPECT_EQ(cfg_weaponorder, c.shown) << "confirming stores nine digits";
+    }
+}
+
+TEST_F(WeaponOrderTest, ToolTips) {
+    Run([](OpenWindow& w) {
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(w.Item(kFistSlider + i).widget()->toolTip().toStdString(),
+                      "Set the priority value of this weapon, from 0 to 9.");
+        EXPECT_EQ(w.Item(kOriginalCheck).widget()->toolTip().toStdString(),
+                  "Set it on to use the original game's automatic weapon change.");
+        w.Close();
+    });
+}
+
+} // namespace
