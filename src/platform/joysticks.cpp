@@ -4,8 +4,14 @@
 
 namespace platform {
 
+namespace {
+
+bool g_unavailable = false;
+
+} // namespace
+
 bool StartJoystickSubsystem() {
-    return SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    return !g_unavailable && SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
 }
 
 void StopJoystickSubsystem() {
@@ -34,6 +40,10 @@ bool AttachVirtualJoystick(const std::string& name) {
     desc.nbuttons = 4;
     desc.name = name.c_str();
     return SDL_JoystickAttachVirtualEx(&desc) >= 0;
+}
+
+void SetJoystickSubsystemUnavailable(bool unavailable) {
+    g_unavailable = unavailable;
 }
 
 } // namespace platform

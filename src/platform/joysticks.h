@@ -20,4 +20,7 @@ std::vector<std::string> AttachedJoystickNames();
 // Test seam: attach a virtual joystick with this name while the subsystem runs; false on failure.
 bool AttachVirtualJoystick(const std::string& name);
 
+// Test seam: while set, starting the subsystem fails as on a machine that lacks it.
+void SetJoystickSubsystemUnavailable(bool unavailable);
+
 } // namespace platform

@@ -1,0 +1,80 @@
+#include "dialogs/advanced_setup.h"
+
+#include "launch/joystick_service.h"
+#include "settings/control_helpers.h"
+#include "settings/settings.h"
+#include "util/messages.h"
+
+#include <cstdint>
+
+using platform::ui::ComboBox;
+
+namespace {
+
+constexpr int kTemplate = 109;
+constexpr int kRenderModeList = 1017;
+constexpr int kJoystickList = 1025;
+
+constexpr const char* kRenderModes[] = {"Software (default)", "3Dfx Glide", "OpenGL", "MiniGL"};
+constexpr int kRenderModeCount = 4;
+
+struct Switch {
+    int id;
+    int32_t* setting;
+};
+constexpr Switch kSwitches[] = {
+    {1021, &cfg_nomouse}, {1024, &cfg_coopsound}, {1018, &cfg_nosound},
+    {1019, &cfg_nomusic}, {1020, &cfg_nocd},
+};
+
+} // namespace
+
+void FillJoystickList(ComboBox combo) {
+    if (!InitDirectInput()) {
+        ErrorBox("Direct input initialisation fail\njoystick can't be detected\n");
+        return;
+    }
+    for (const std::string& name : AttachedJoysticks())
+        combo.AddString(name);
+}
+
+CAdvancedSetupDlg::CAdvancedSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
+    SetToolTips({
+        {1024, "Allow other programs (like MP3 players) to play while Zarn Velmire is running."},
+        {kJoystickList, "Select a joystick to use in Zarn Velmire"},
+    });
+}
+
+void CAdvancedSetupDlg::OnInitDialog() {
+    ComboBox modes(Item(kRenderModeList));
+    for (const char* mode : kRenderModes)
+        modes.AddString(mode);
+    // A hand-edited mode outside the list shows, and is stored as, the first one.
+    const bool known = cfg_displaymode >= 0 && cfg_displaymode < kRenderModeCount;
+    SetComboRow(*this, kRenderModeList, known ? cfg_displaymode : 0);
+
+    ComboBox joysticks(Item(kJoystickList));
+    joysticks.AddString("Disable");
+    FillJoystickList(joysticks);
+    // No match (the stored joystick is not attached now) leaves no row selected, so that
+    // confirming keeps the stored name.
+    joysticks.SetCurSel(-1);
+    if (cfg_nojoystick != 0)
+        joysticks.SetCurSel(0);
+    else
+        joysticks.SelectString(0, cfg_usejoystick);
+
+    for (const Switch& option : kSwitches)
+        SetCheck(*this, option.id, *option.setting);
+}
+
+void CAdvancedSetupDlg::OnOK() {
+    for (const Switch& option : kSwitches)
+        *option.setting = GetCheck(*this, option.id);
+    cfg_nojoystick = GetComboRow(*this, kJoystickList) == 0 ? 1 : 0;
+    GetComboItem(*this, kJoystickList, cfg_usejoystick);
+    const int mode = GetComboRow(*this, kRenderModeList);
+    if (mode >= 0)
+        cfg_displaymode = mode;
+    EndDialog(platform::ui::kIdOk);
+}
