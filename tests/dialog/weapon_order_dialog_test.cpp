@@ -1,4 +1,4 @@
-#include "dialogs/weapon_order.h"
+#include "dialogs/weapon_order_dialog.h"
 #include "platform/ui/slider.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"

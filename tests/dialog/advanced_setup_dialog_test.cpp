@@ -1,4 +1,4 @@
-#include "dialogs/advanced_setup.h"
+#include "dialogs/advanced_setup_dialog.h"
 #include "launch/joystick_service.h"
 #include "platform/joysticks.h"
 #include "platform/ui/combo_box.h"

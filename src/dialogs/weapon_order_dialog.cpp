@@ -1,4 +1,4 @@
-#include "dialogs/weapon_order.h"
+#include "dialogs/weapon_order_dialog.h"
 
 #include "platform/ui/slider.h"
 #include "settings/control_helpers.h"

@@ -1,5 +1,5 @@
 #include "dialogs/browse_for_file.h"
-#include "dialogs/game_setup.h"
+#include "dialogs/game_setup_dialog.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/slider.h"
 #include "settings/settings.h"

@@ -1,7 +1,7 @@
-#include "dialogs/game_setup.h"
+#include "dialogs/game_setup_dialog.h"
 
 #include "dialogs/browse_for_file.h"
-#include "dialogs/weapon_order.h"
+#include "dialogs/weapon_order_dialog.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
