@@ -8,7 +8,7 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libsdl2-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool x11-utils fonts-dejavu-core
-desktop-file-utils appstream
+desktop-file-utils appstream libglib2.0-bin
 "
 
 missing=""
