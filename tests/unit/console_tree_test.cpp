@@ -9,7 +9,6 @@ namespace {
 using test::InsertedTitles;
 using test::Load;
 using test::Loaded;
-using test::MemoryTree;
 
 TEST(FillConsoleTree, ParentsPlacementsAndDescriptions) {
     const Loaded loaded = Load("ignored before the first title\r\n"
