@@ -5,19 +5,22 @@
 
 #include <cerrno>
 
-std::optional<std::string> LoadTextResource(int number) {
+std::optional<std::string> LoadHelpText(int number) {
     if (!platform::HasTextResource(number)) {
+        errno = ENOENT;
         ReportLastError("FindResource FAILED");
         return std::nullopt;
     }
-    std::optional<std::string> text = platform::TextResource(number);
-    if (!text)
+    std::optional<std::string> text = platform::LoadTextResource(number);
+    if (!text) {
+        errno = EIO;
         ReportLastError("LoadResource FAILED");
+    }
     return text;
 }
 
 std::optional<std::string> LoadConsoleText() {
-    std::optional<std::string> text = LoadTextResource(kConsoleTextResource);
+    std::optional<std::string> text = LoadHelpText(kConsoleTextResource);
     if (text && text->empty()) {
         errno = ENODATA;
         ReportLastError("LoadConsoleTree(): SizeofResource FAILED");

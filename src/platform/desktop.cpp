@@ -64,9 +64,13 @@ bool WriteDesktopEntry(const std::string& path, const std::string& text) {
 }
 
 std::optional<std::string> InstallShortcutIcon() {
-    const std::optional<std::string> icon = ResourceFile("help/shortcut_icon.png");
-    std::optional<std::string> data = WritableFolder(QStandardPaths::GenericDataLocation);
-    if (!icon || !data)
+    const std::optional<std::string> icon = LoadIconFile(108, 256);
+    if (!icon) {
+        errno = ENOENT;
+        return std::nullopt;
+    }
+    const std::optional<std::string> data = WritableFolder(QStandardPaths::GenericDataLocation);
+    if (!data)
         return std::nullopt;
     const std::string path = *data + "/icons/hicolor/256x256/apps/zarn-velmire-launcher.png";
     CreateFolderOf(path);

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
@@ -29,11 +30,17 @@ ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::
         run.error = process.errorString().toStdString();
         return run;
     }
-    // A local loop that leaves out user input: the windows repaint, but nothing can be clicked.
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    if (process.state() != QProcess::NotRunning)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (QCoreApplication::instance() == nullptr) {
+        // No windows to keep alive (tests, tools): an event loop cannot run, so block.
+        process.waitForFinished(-1);
+    } else {
+        // A local loop that leaves out user input: the windows repaint, but nothing can be
+        // clicked.
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        if (process.state() != QProcess::NotRunning)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     run.started = true;
     if (process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();

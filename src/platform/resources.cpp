@@ -1,53 +1,73 @@
 #include "platform/resources.h"
 
+#include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QPixmap>
 
-#include <cerrno>
-
-// A resource file compiled into a static library is dropped by the linker unless something
-// refers to it; this does, and registers it. It has to live outside any namespace.
-static void InitHelpResources() {
-    Q_INIT_RESOURCE(help);
+// The resource files live in a static library, so the linker keeps them only when the code
+// asks for them by name.
+static void InitResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(templates);
+        Q_INIT_RESOURCE(help);
+        return true;
+    }();
+    (void)done;
 }
 
 namespace platform {
+
 namespace {
 
-QString ResourcePath(const std::string& name) {
-    static const bool registered = (InitHelpResources(), true);
-    (void)registered;
-    return QStringLiteral(":/") + QString::fromStdString(name);
-}
-
-std::string TextResourceName(int number) {
-    return "text/" + std::to_string(number);
+std::optional<QByteArray> ReadResource(const QString& path) {
+    InitResources();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 } // namespace
 
-std::optional<std::string> ResourceFile(const std::string& name) {
-    QFile file(ResourcePath(name));
-    if (!file.exists()) {
-        errno = ENOENT;
+QPixmap LoadBitmap(int number) {
+    InitResources();
+    return QPixmap(QStringLiteral(":/bitmap/%1").arg(number));
+}
+
+QIcon LoadIcon(int number) {
+    InitResources();
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icon/%1").arg(number));
+    for (const QString& name : folder.entryList(QDir::Files))
+        icon.addFile(folder.filePath(name));
+    return icon;
+}
+
+std::optional<QByteArray> LoadTemplate(int number) {
+    return ReadResource(QStringLiteral(":/template/%1").arg(number));
+}
+
+std::optional<std::string> LoadTextResource(int number) {
+    const std::optional<QByteArray> bytes = ReadResource(QStringLiteral(":/text/%1").arg(number));
+    if (!bytes)
         return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        errno = EIO;
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return bytes->toStdString();
 }
 
 bool HasTextResource(int number) {
-    if (QFile::exists(ResourcePath(TextResourceName(number))))
-        return true;
-    errno = ENOENT;
-    return false;
+    InitResources();
+    return QFile::exists(QStringLiteral(":/text/%1").arg(number));
 }
 
-std::optional<std::string> TextResource(int number) {
-    return ResourceFile(TextResourceName(number));
+std::optional<std::string> LoadIconFile(int number, int size) {
+    const std::optional<QByteArray> bytes =
+        ReadResource(QStringLiteral(":/icon/%1/%2.png").arg(number).arg(size));
+    if (!bytes)
+        return std::nullopt;
+    return bytes->toStdString();
 }
 
 } // namespace platform

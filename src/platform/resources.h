@@ -1,19 +1,22 @@
-// Files built into the program: the help texts by resource number, and the shortcut icon.
+// The program's built-in resources, addressed by number: bitmaps, icons, dialog templates and
+// texts.
 #pragma once
 
 #include <optional>
 #include <string>
 
+class QIcon;
+class QPixmap;
+class QByteArray;
+
 namespace platform {
 
-// The bytes of the built-in file `name` (such as "help/shortcut_icon.png"); none with errno set
-// when there is no such file or it cannot be read.
-std::optional<std::string> ResourceFile(const std::string& name);
-
-// True when text resource `number` exists; false with errno set to ENOENT otherwise.
+QPixmap LoadBitmap(int number); // null when there is no such bitmap
+QIcon LoadIcon(int number);     // all sizes of the icon; null when there is none
+std::optional<QByteArray> LoadTemplate(int number);
+std::optional<std::string> LoadTextResource(int number);
 bool HasTextResource(int number);
-
-// The bytes of text resource `number`; none with errno set when it is missing or unreadable.
-std::optional<std::string> TextResource(int number);
+// The PNG bytes of one size of an icon (a size res/resources.qrc lists); none when missing.
+std::optional<std::string> LoadIconFile(int number, int size);
 
 } // namespace platform

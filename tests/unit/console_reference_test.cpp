@@ -209,14 +209,14 @@ TEST(ConsoleReferenceText, FivePlusSignsStopWithTheNodesBeforeKept) {
 TEST(TextResources, AreTheFilesOfTheSourceTree) {
     test::MessageRecorder recorder;
     EXPECT_EQ(LoadConsoleText(), ReferenceText());
-    EXPECT_EQ(LoadTextResource(kReadmeTextResource),
+    EXPECT_EQ(LoadHelpText(kReadmeTextResource),
               test::ReadFile(kSourceDir + "/res/text/readme.txt"));
     EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST(TextResources, AMissingOneIsReported) {
     test::MessageRecorder recorder;
-    EXPECT_FALSE(LoadTextResource(999));
+    EXPECT_FALSE(LoadHelpText(999));
     const std::vector<test::Message> expected = {
         {"FindResource FAILED", platform::MessageIcon::Warning, platform::MessageButtons::Ok},
         {std::strerror(ENOENT), platform::MessageIcon::Information, platform::MessageButtons::Ok},

@@ -1,0 +1,125 @@
+#include "demos/demo_summary.h"
+
+#include "demos/extra_info.h"
+#include "util/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace {
+
+constexpr size_t kHeaderSize = 42;
+using Header = std::array<unsigned char, kHeaderSize>;
+
+// The summary holds 4095 characters; a piece is formatted into at most 1023 (Format's cut). So an
+// over-long chunk text is cut at the end of its own piece, and whatever passes the total is cut
+// at the end of the summary.
+constexpr size_t kSummaryLimit = 4095;
+
+struct DemoHeader {
+    int version = 0; // major * 100 + minor; 0 for the old layout, which has none
+    int skill = 0;
+    int episode = 0;
+    int map = 0;
+    bool respawn = false;
+    bool fast = false;
+    bool noMonsters = false;
+    int timer = 0;
+    int players = 0;
+};
+
+int Signed(unsigned char byte) {
+    return static_cast<signed char>(byte);
+}
+
+int CountPlayers(const Header& bytes, size_t first, size_t count) {
+    return static_cast<int>(std::count_if(bytes.begin() + first, bytes.begin() + first + count,
+                                          [](unsigned char slot) { return slot != 0; }));
+}
+
+DemoHeader Decode(const Header& bytes) {
+    DemoHeader header;
+    if (bytes[0] <= 4) {
+        header.skill = Signed(bytes[0]);
+        header.episode = Signed(bytes[1]);
+        header.map = Signed(bytes[2]);
+        header.players = CountPlayers(bytes, 3, 4);
+        return header;
+    }
+    header.version = bytes[0];
+    header.skill = Signed(bytes[1]);
+    header.episode = Signed(bytes[2]);
+    header.map = Signed(bytes[3]);
+    header.respawn = bytes[5] != 0;
+    header.fast = bytes[6] != 0;
+    header.noMonsters = bytes[7] != 0;
+    if (header.version <= 109) {
+        header.players = CountPlayers(bytes, 9, 4);
+    } else {
+        header.timer = Signed(bytes[9]);
+        header.players = CountPlayers(bytes, 10, header.version <= 112 ? 8 : 32);
+    }
+    return header;
+}
+
+std::string SummaryText(const DemoHeader& header, const LmpInfo& info) {
+    std::string text;
+    auto append = [&text](const std::string& piece) {
+        text.append(piece, 0, kSummaryLimit - std::min(text.size(), kSummaryLimit));
+    };
+
+    if (header.version != 0) {
+        const int minor = header.version % 100;
+        append(Format("DEMO VERSION %d.%d", header.version / 100, minor));
+        if (minor >= 4 && minor <= 6)
+            append(" beta");
+        if (minor == 6)
+            append(" or v1.666");
+        append("\r\n");
+    } else {
+        append("Zarn1 until v1.2\r\n");
+    }
+    append(Format("SKILL %d  ", header.skill + 1));
+    if (header.episode > 1)
+        append(Format("EPISODE %d  ", header.episode));
+    append(Format("MAP %d\r\n", header.map));
+    if (header.version != 0) {
+        if (header.respawn)
+            append("+RESPAWNMONSTERS\r\n");
+        if (header.fast)
+            append("+FASTMONSTERS\r\n");
+        if (header.noMonsters)
+            append("+NOMONSTERS\r\n");
+        if (header.timer != 0)
+            append(Format("LEVELTIMER %d  ", header.timer));
+    }
+    append(Format("%d PLAYER(S)\r\n", header.players));
+
+    if (info.exe)
+        append(Format("EXE: %s  ", info.exe->c_str()));
+    if (info.iwad)
+        append(Format("IWAD: %s", info.iwad->c_str()));
+    if (info.pwads)
+        append(Format("\r\nPWADS: %s", info.pwads->c_str()));
+    if (info.comments)
+        append(Format("\r\nCOMMENTS: %s\r\n", info.comments->c_str()));
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> BuildDemoSummary(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        ErrorBox("File Error: Unable to open %s.", path.c_str());
+        return std::nullopt;
+    }
+    Header bytes;
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), kHeaderSize)) {
+        ErrorBox("File Error: Unable to read from %s.", path.c_str());
+        return std::nullopt;
+    }
+    const LmpInfo info = LMP_ReadExtraInfo(file);
+    return SummaryText(Decode(bytes), info);
+}

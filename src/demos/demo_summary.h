@@ -1,0 +1,10 @@
+// The few lines of text that sum up a demo: its header and its extra information.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The summary of the demo at `path`, lines ended by "\r\n"; none after a message box when the
+// file cannot be opened or is shorter than its 42-byte header. Reads the header and the chunk
+// trailers only, never the engine's data behind the header.
+std::optional<std::string> BuildDemoSummary(const std::string& path);

@@ -1,0 +1,35 @@
+// The launcher's extra-info chunks at the end of a demo file. Each chunk is its text, then a
+// trailer of a four-letter tag and the text's length (both little-endian 32-bit). The chunks sit
+// back to back behind the engine's data; walking back from the end, the first trailer without a
+// known tag is the last 8 bytes of the engine's data.
+#pragma once
+
+#include "demos/lmp_info.h"
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+inline constexpr uint32_t LMP_TAG_EXEC = 0x43455845; // "EXEC"
+inline constexpr uint32_t LMP_TAG_IWAD = 0x44415749; // "IWAD"
+inline constexpr uint32_t LMP_TAG_PWAD = 0x44415750; // "PWAD"
+inline constexpr uint32_t LMP_TAG_COMM = 0x4D4D4F43; // "COMM"
+
+// Reads the chunks of the demo at `path`. None only when the file cannot be opened; otherwise the
+// texts that could be read (a damaged chunk ends the walk with a message).
+std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path);
+
+// The same on a file the caller holds open for reading: seeks in it as needed, leaves it open,
+// and names it "demo file" in messages.
+LmpInfo LMP_ReadExtraInfo(std::istream& file);
+
+// Replaces all chunks of the existing demo at `path` by chunks for the texts present in `info`,
+// in the order EXEC, IWAD, PWAD, COMM. The file is never created, and the engine's data is never
+// touched: a walk that does not end inside the file fails before anything is truncated.
+// 1 on success, 0 on failure (reported).
+int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path);
+
+// Appends one chunk at the stream's current position. 1 on success, 0 on failure (reported).
+int LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text);

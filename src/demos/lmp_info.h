@@ -1,0 +1,24 @@
+// The extra information the launcher keeps about a demo, carried between the demo dialogs and
+// the launch.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct LmpInfo {
+    std::string filename;                // full path of the demo to play back; set by the playback
+    std::optional<std::string> exe;      // EXEC chunk: engine program that recorded the demo
+    std::optional<std::string> iwad;     // IWAD chunk: main data file name
+    std::optional<std::string> pwads;    // PWAD chunk: the add-on files, as one text
+    std::optional<std::string> comments; // COMM chunk: the user's comments
+    int32_t windowed = 0;                // bit 0: play back in a window
+};
+
+// Sets the four chunk texts to none; `filename` and `windowed` stay.
+inline void LMP_FreeExtraInfo(LmpInfo& info) {
+    info.exe.reset();
+    info.iwad.reset();
+    info.pwads.reset();
+    info.comments.reset();
+}

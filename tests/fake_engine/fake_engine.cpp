@@ -1,0 +1,150 @@
+// Stands in for the game engine in tests. It appends to the log named by FAKE_ENGINE_LOG one
+// record per line, "key<TAB>value" with backslash escapes (\\, \n, \r, \t):
+//   run      (empty)    a run begins
+//   arg      text       each argv entry, argv[0] first
+//   cwd      path       the current directory
+//   response name      the response file named by the "@name" argument
+//   line     text       each line of that file, without its line feed
+//   missing  name      the response file could not be opened
+//   recorded name      the demo file written for "-record NAME"
+// Then it exits with FAKE_ENGINE_EXIT (default 0), or kills itself with FAKE_ENGINE_SIGNAL.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The words of the response file, split at white space; double quotes group and are dropped.
+std::vector<std::string> Words(const std::vector<std::string>& lines) {
+    std::vector<std::string> words;
+    for (const std::string& line : lines) {
+        std::string word;
+        bool quoted = false, inWord = false;
+        for (char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+                inWord = true;
+            } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+                if (inWord)
+                    words.push_back(word);
+                word.clear();
+                inWord = false;
+            } else {
+                word += c;
+                inWord = true;
+            }
+        }
+        if (inWord)
+            words.push_back(word);
+    }
+    return words;
+}
+
+int Number(const std::string& text, int fallback) {
+    const size_t digits = text.find_first_of("0123456789");
+    return digits == std::string::npos ? fallback : std::atoi(text.c_str() + digits);
+}
+
+// A versioned demo (version 1.9) for the options given, with a few tics and the end marker.
+std::string Recording(const std::vector<std::string>& words) {
+    std::string demo(13, '\0');
+    demo[0] = static_cast<char>(109);
+    demo[1] = 2; // skill 3 unless told otherwise
+    demo[2] = 1;
+    demo[3] = 1;
+    demo[9] = 1; // player 1 takes part
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const std::string next = i + 1 < words.size() ? words[i + 1] : "";
+        if (word == "-skill")
+            demo[1] = static_cast<char>(Number(next, 3) - 1);
+        else if (word == "+map")
+            demo[3] = static_cast<char>(Number(next, 1));
+        else if (word == "+respawnmonsters")
+            demo[5] = 1;
+        else if (word == "+fastmonsters")
+            demo[6] = 1;
+        else if (word == "-nomonsters")
+            demo[7] = 1;
+    }
+    for (int tic = 0; tic < 64; ++tic)
+        demo += static_cast<char>('a' + tic % 26);
+    demo += static_cast<char>(0x80);
+    return demo;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* logPath = std::getenv("FAKE_ENGINE_LOG");
+    std::ofstream log(logPath != nullptr ? logPath : "fake_engine.log", std::ios::app);
+    auto record = [&log](const char* key, const std::string& value) {
+        log << key << '\t' << Escaped(value) << '\n';
+    };
+    record("run", "");
+    for (int i = 0; i < argc; ++i)
+        record("arg", argv[i]);
+    record("cwd", std::filesystem::current_path().string());
+
+    std::vector<std::string> lines;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '@')
+            continue;
+        const std::string name = argv[i] + 1;
+        std::ifstream response(name, std::ios::binary);
+        if (!response) {
+            record("missing", name);
+            continue;
+        }
+        record("response", name);
+        for (std::string line; std::getline(response, line);) {
+            record("line", line);
+            lines.push_back(line);
+        }
+    }
+
+    const std::vector<std::string> words = Words(lines);
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i] != "-record")
+            continue;
+        const std::string name = words[i + 1] + ".lmp";
+        std::ofstream(name, std::ios::binary) << Recording(words);
+        record("recorded", name);
+    }
+    log.close();
+
+    if (const char* name = std::getenv("FAKE_ENGINE_SIGNAL")) {
+        // The default action, whatever a sanitizer runtime may have installed.
+        const int signal = std::atoi(name);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    const char* code = std::getenv("FAKE_ENGINE_EXIT");
+    return code != nullptr ? std::atoi(code) : 0;
+}

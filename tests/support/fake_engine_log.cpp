@@ -1,0 +1,54 @@
+#include "support/fake_engine_log.h"
+
+#include <fstream>
+
+namespace test {
+
+namespace {
+
+std::string Unescaped(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<EngineRun> ReadEngineLog(const std::filesystem::path& path) {
+    std::vector<EngineRun> runs;
+    std::ifstream log(path, std::ios::binary);
+    for (std::string entry; std::getline(log, entry);) {
+        const size_t tab = entry.find('\t');
+        const std::string key = entry.substr(0, tab);
+        const std::string value = tab == std::string::npos ? "" : Unescaped(entry.substr(tab + 1));
+        if (key == "run") {
+            runs.emplace_back();
+            continue;
+        }
+        if (runs.empty())
+            continue;
+        EngineRun& run = runs.back();
+        if (key == "arg")
+            run.argv.push_back(value);
+        else if (key == "cwd")
+            run.cwd = value;
+        else if (key == "response")
+            run.response = value;
+        else if (key == "line")
+            run.lines.push_back(value);
+        else if (key == "missing")
+            run.missing.push_back(value);
+        else if (key == "recorded")
+            run.recorded.push_back(value);
+    }
+    return runs;
+}
+
+} // namespace test

@@ -1,0 +1,235 @@
+#include "demos/extra_info.h"
+#include "support/demo_files.h"
+#include "support/test_support.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::Chunk;
+
+const std::string kBare = test::BareDemo();
+const std::string kAllFour = kBare + Chunk("EXEC", "zarnv.exe") + Chunk("IWAD", "zarn2.wad") +
+                             Chunk("PWAD", "a.wad b.deh") + Chunk("COMM", "nice run");
+
+class ExtraInfoTest : public ::testing::Test {
+  protected:
+    std::string Demo(const std::string& content) {
+        test::WriteFile("demo.lmp", content);
+        return (scratch.path() / "demo.lmp").string();
+    }
+    std::string Written() const { return test::ReadFile(scratch.path() / "demo.lmp"); }
+
+    test::ScratchDir scratch;
+    test::MessageRecorder messages;
+};
+
+LmpInfo Record(std::optional<std::string> exe, std::optional<std::string> iwad,
+               std::optional<std::string> pwads, std::optional<std::string> comments) {
+    LmpInfo info;
+    info.exe = std::move(exe);
+    info.iwad = std::move(iwad);
+    info.pwads = std::move(pwads);
+    info.comments = std::move(comments);
+    return info;
+}
+
+void ExpectTexts(const LmpInfo& info, std::optional<std::string> exe,
+                 std::optional<std::string> iwad, std::optional<std::string> pwads,
+                 std::optional<std::string> comments) {
+    EXPECT_EQ(info.exe, exe);
+    EXPECT_EQ(info.iwad, iwad);
+    EXPECT_EQ(info.pwads, pwads);
+    EXPECT_EQ(info.comments, comments);
+}
+
+TEST_F(ExtraInfoTest, ReadsWhatTheFileCarries) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::optional<std::string> exe, iwad, pwads, comments;
+    };
+    const Case cases[] = {
+        {"no chunks", kBare, {}, {}, {}, {}},
+        {"all four", kAllFour, "zarnv.exe", "zarn2.wad", "a.wad b.deh", "nice run"},
+        {"empty text is present", kBare + Chunk("COMM", ""), {}, {}, {}, ""},
+        {"nul bytes and tags inside a text",
+         kBare + Chunk("PWAD", std::string("a\0EXEC\x04\0\0\0b", 10)),
+         {},
+         {},
+         std::string("a\0EXEC\x04\0\0\0b", 10),
+         {}},
+        // Read last first: of a tag given twice, the one nearer the start wins.
+        {"same tag twice",
+         kBare + Chunk("IWAD", "first") + Chunk("IWAD", "second"),
+         {},
+         "first",
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<LmpInfo> info = LMP_ReadExtraInfo(Demo(c.content));
+        ASSERT_TRUE(info);
+        ExpectTexts(*info, c.exe, c.iwad, c.pwads, c.comments);
+        EXPECT_EQ(info->filename, "");
+        EXPECT_EQ(info->windowed, 0);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ExtraInfoTest, DamagedChunksEndTheWalkWithTheTextsReadSoFar) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::optional<std::string> comments;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"seven bytes", "1234567", {}},
+        {"length before the start", kBare + Chunk("PWAD", "x", 0xFFFFFFFF) + Chunk("COMM", "kept"),
+         "kept"},
+        {"length one past the start", Chunk("COMM", "abc", 4), {}},
+        // The file holds nothing but a chunk: the next trailer would sit before the start.
+        {"chunk at offset 0", Chunk("COMM", "whole"), "whole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        const std::string path = Demo(c.content);
+        const std::optional<LmpInfo> info = LMP_ReadExtraInfo(path);
+        ASSERT_TRUE(info);
+        ExpectTexts(*info, {}, {}, {}, c.comments);
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{"File Error: Could not retrieve extra lmp info from " +
+                                           path + "."});
+        EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
+    }
+}
+
+TEST_F(ExtraInfoTest, ReadingAnOpenFileLeavesItOpenAndNamesItDemoFile) {
+    std::istringstream file(kAllFour);
+    file.seekg(0);
+    ExpectTexts(LMP_ReadExtraInfo(file), "zarnv.exe", "zarn2.wad", "a.wad b.deh", "nice run");
+    char first = 0;
+    EXPECT_TRUE(file.seekg(0).get(first));
+    EXPECT_EQ(first, kAllFour[0]);
+
+    std::istringstream tooShort("abc");
+    ExpectTexts(LMP_ReadExtraInfo(tooShort), {}, {}, {}, {});
+    EXPECT_EQ(
+        messages.Texts(),
+        std::vector<std::string>{"File Error: Could not retrieve extra lmp info from demo file."});
+}
+
+TEST_F(ExtraInfoTest, UnopenableFilesAreReportedAndNeverCreated) {
+    const std::string missing = (scratch.path() / "missing.lmp").string();
+    EXPECT_FALSE(LMP_ReadExtraInfo(missing));
+    EXPECT_EQ(LMP_WriteExtraInfo(Record("e", {}, {}, {}), missing), 0);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                    "File Error: Unable to open " + missing + " for reading.",
+                                    "File Error: Unable to open " + missing + " for writing."}));
+}
+
+TEST_F(ExtraInfoTest, WritingReplacesEveryChunkAndKeepsTheDemo) {
+    struct Case {
+        const char* name;
+        std::string before;
+        LmpInfo record;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"all four onto a bare demo", kBare,
+         Record("zarnv.exe", "zarn2.wad", "a.wad b.deh", "nice run"), kAllFour},
+        {"only comments over all four", kAllFour, Record({}, {}, {}, "new"),
+         kBare + Chunk("COMM", "new")},
+        {"no texts strip the file", kAllFour, Record({}, {}, {}, {}), kBare},
+        {"empty texts give bare trailers", kBare, Record("", {}, "", {}),
+         kBare + Chunk("EXEC", "") + Chunk("PWAD", "")},
+        {"chunks of another tool, tag repeated", kBare + Chunk("COMM", "a") + Chunk("COMM", "b"),
+         Record({}, "i", {}, {}), kBare + Chunk("IWAD", "i")},
+        // Only the first 8 bytes count as engine data, even when they look like a trailer.
+        {"trailer-like start", Chunk("COMM", "") + Chunk("COMM", "x"), Record("e", {}, {}, {}),
+         Chunk("COMM", "") + Chunk("EXEC", "e")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Demo(c.before);
+        EXPECT_EQ(LMP_WriteExtraInfo(c.record, path), 1);
+        EXPECT_EQ(Written(), c.after);
+        // A second write of the same record gives the same file.
+        EXPECT_EQ(LMP_WriteExtraInfo(c.record, path), 1);
+        EXPECT_EQ(Written(), c.after);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+
+    const std::optional<LmpInfo> back = LMP_ReadExtraInfo(Demo(cases[3].after));
+    ASSERT_TRUE(back);
+    ExpectTexts(*back, "", {}, "", {});
+}
+
+TEST_F(ExtraInfoTest, WriterRefusesAWalkOutsideTheFileAndLeavesItUntouched) {
+    const std::string cases[] = {
+        "",
+        "1234567",
+        kBare + Chunk("PWAD", "x", 0xFFFFFFFF) + Chunk("COMM", "c"),
+        kBare + Chunk("COMM", "x", static_cast<uint32_t>(kBare.size())),
+    };
+    for (const std::string& content : cases) {
+        messages.messages.clear();
+        const std::string path = Demo(content);
+        EXPECT_EQ(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path), 0);
+        EXPECT_EQ(Written(), content);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                        "Error: could not write extra info to file " + path + "."});
+    }
+}
+
+// Accepts `room` bytes, then every write fails.
+class FullBuffer : public std::streambuf {
+  public:
+    explicit FullBuffer(size_t room) : room_(room) {}
+    std::string taken;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (taken.size() == room_)
+            return traits_type::eof();
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+  private:
+    size_t room_;
+};
+
+TEST_F(ExtraInfoTest, ChunkWriterReportsWhichWriteFailed) {
+    struct Case {
+        size_t room;
+        int result;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {100, 1, {}},
+        {2, 0, {"LMP_WriteExtraChunk 1 FAILED"}},
+        {3 + 5, 0, {"LMP_WriteExtraChunk 2 FAILED"}},
+    };
+    for (const Case& c : cases) {
+        messages.messages.clear();
+        FullBuffer buffer(c.room);
+        std::ostream out(&buffer);
+        EXPECT_EQ(LMP_WriteExtraChunk(out, LMP_TAG_IWAD, "abc"), c.result);
+        EXPECT_EQ(messages.Texts(), c.messages);
+        if (c.result == 1) {
+            EXPECT_EQ(buffer.taken, Chunk("IWAD", "abc"));
+        }
+    }
+}
+
+} // namespace

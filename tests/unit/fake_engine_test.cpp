@@ -1,0 +1,83 @@
+// The fake engine that launch tests start in place of the game.
+#include "demos/demo_summary.h"
+#include "platform/process.h"
+#include "support/fake_engine_log.h"
+#include "support/test_support.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeEngineTest : public ::testing::Test {
+  protected:
+    FakeEngineTest() { setenv("FAKE_ENGINE_LOG", log.c_str(), 1); }
+    ~FakeEngineTest() override {
+        unsetenv("FAKE_ENGINE_LOG");
+        unsetenv("FAKE_ENGINE_EXIT");
+        unsetenv("FAKE_ENGINE_SIGNAL");
+    }
+
+    static platform::ProgramRun Run() {
+        return platform::RunProgramAndWait(FAKE_ENGINE_PATH, {"@zarnargs.tmp"});
+    }
+
+    test::ScratchDir scratch;
+    test::MessageRecorder messages;
+    const fs::path log = scratch.path() / "engine.log";
+};
+
+TEST_F(FakeEngineTest, RecordsItsRunAndTheDemoItWasAskedFor) {
+    const std::vector<std::string> lines = {"-IWAD zarn2.wad",  "-skill 4",
+                                            "+map \"MAP07\"",   "-nomonsters",
+                                            "-record tempdemo", "tab\there \\ end"};
+    std::string response;
+    for (const std::string& line : lines)
+        response += line + "\n";
+    test::WriteFile("zarnargs.tmp", response);
+
+    const platform::ProgramRun run = Run();
+    EXPECT_TRUE(run.started) << run.error;
+    EXPECT_EQ(run.exitCode, 0);
+
+    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{FAKE_ENGINE_PATH, "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd, scratch.path().string());
+    EXPECT_EQ(runs[0].response, "zarnargs.tmp");
+    EXPECT_EQ(runs[0].lines, lines);
+    EXPECT_EQ(runs[0].recorded, std::vector<std::string>{"tempdemo.lmp"});
+    EXPECT_EQ(BuildDemoSummary("tempdemo.lmp"),
+              "DEMO VERSION 1.9\r\nSKILL 4  MAP 7\r\n+NOMONSTERS\r\n1 PLAYER(S)\r\n");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FakeEngineTest, WithoutRecordingNoDemoAndAMissingFileIsLogged) {
+    const platform::ProgramRun run = Run();
+    EXPECT_EQ(run.exitCode, 0);
+    test::WriteFile("zarnargs.tmp", "-IWAD zarn.wad\n");
+    Run();
+    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].missing, std::vector<std::string>{"zarnargs.tmp"});
+    EXPECT_EQ(runs[1].lines, std::vector<std::string>{"-IWAD zarn.wad"});
+    EXPECT_TRUE(runs[1].recorded.empty());
+    EXPECT_FALSE(fs::exists("tempdemo.lmp"));
+}
+
+TEST_F(FakeEngineTest, EndsWithTheExitCodeOrSignalItIsGiven) {
+    test::WriteFile("zarnargs.tmp", "-IWAD zarn.wad\n");
+    setenv("FAKE_ENGINE_EXIT", "3", 1);
+    EXPECT_EQ(Run().exitCode, 3);
+    setenv("FAKE_ENGINE_SIGNAL", std::to_string(SIGTERM).c_str(), 1);
+    const platform::ProgramRun crashed = Run();
+    EXPECT_TRUE(crashed.started);
+    EXPECT_FALSE(crashed.exitCode);
+    // Even a run that crashes has logged what it was given.
+    EXPECT_EQ(test::ReadEngineLog(log).size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+#include "launch/response_file.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+class ResponseFileTest : public ::testing::Test {
+  protected:
+    ResponseFileTest() {
+        ResetSettings();
+        cfg_gamedir1 = "/games/zarn/zarn.wad";
+        cfg_gamedir2 = "/games/zarn2/zarn2.wad";
+        cfg_gamedir = 1;
+    }
+
+    static std::string Write(const LmpInfo* demo, bool multiplayer, bool skipSingleMap) {
+        std::ostringstream file;
+        WriteArgumentFile(file, demo, multiplayer, skipSingleMap);
+        return file.str();
+    }
+    static std::string Plain() { return Write(nullptr, false, true); }
+    static std::string SingleMap() { return Write(nullptr, false, false); }
+    static std::string Multiplayer() { return Write(nullptr, true, false); }
+    static std::string Playback(const LmpInfo& demo) { return Write(&demo, false, true); }
+
+    // The settings both worked examples start from.
+    static void ExampleSettings() {
+        cfg_displaymode = 2;
+        cfg_nojoystick = 1;
+        cfg_usejoystick = "Disable";
+        cfg_nomusic = 1;
+        cfg_originalwpn = 0;
+        cfg_weaponorder = "014576328";
+        cfg_sprecorddemo = 1;
+        cfg_spskill = 4;
+        cfg_spmap = "MAP07";
+        cfg_spfastmonsters = 1;
+        cfg_spusecmdline = 1;
+        cfg_spcmdline = "+color red";
+        cfg_spuseaddfiles = 1;
+        cfg_spaddfiles = "mymaps.wad";
+        cfg_configfile = "mycfg";
+    }
+
+    test::MessageRecorder messages;
+};
+
+TEST_F(ResponseFileTest, WorkedExamples) {
+    ExampleSettings();
+    EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n"
+                           "+color red\n"
+                           "-file mymaps.wad\n"
+                           "-opengl\n"
+                           "-nojoy\n"
+                           "-nomusic\n"
+                           "+originalweaponswitch 0\n"
+                           "-record tempdemo\n"
+                           "-skill 4\n"
+                           "+map \"MAP07\"\n"
+                           "+fastmonsters 1\n"
+                           "+weaponpref 014576328\n"
+                           "-config mycfg.cfg\n");
+
+    cfg_mppage = 1;
+    cfg_svmaxplayers = 4;
+    cfg_svgamemode = 2;
+    cfg_svskill = 3;
+    cfg_svnomonsters = 1;
+    cfg_svmap = "MAP01";
+    cfg_svaddoptions = "+color red";
+    cfg_svaddfiles = "mymaps.wad";
+    cfg_svchktimelimit = 1;
+    cfg_svtimelimit = 20;
+    cfg_originalwpn = 1;
+    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n"
+                             "-opengl\n"
+                             "-nojoy\n"
+                             "-nomusic\n"
+                             "-server 4\n"
+                             "+deathmatch 2\n"
+                             "-skill 3\n"
+                             "-nomonsters\n"
+                             "+map \"MAP01\"\n"
+                             "+color red\n"
+                             "-file \"mymaps.wad\"\n"
+                             "-config mycfg.cfg\n"
+                             "-timer 20\n");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// Every row set away from its default: each mode writes exactly its own rows, in table order.
+TEST_F(ResponseFileTest, EachModeWritesItsOwnRows) {
+    cfg_displaymode = 1;
+    cfg_nomouse = cfg_nojoystick = cfg_nosound = cfg_coopsound = cfg_nomusic = cfg_nocd = 1;
+    cfg_usejoystick = "Pad";
+    cfg_originalwpn = 0;
+    cfg_sprecorddemo = cfg_spnomonsters = cfg_spfastmonsters = cfg_sprespawnmonsters = 1;
+    cfg_spskill = 2;
+    cfg_spmap = "E1M1";
+    cfg_mpprotocol = 1;
+    cfg_svmaxplayers = 3;
+    cfg_svgamemode = 1;
+    cfg_svteammode = 2;
+    cfg_svskill = 5;
+    cfg_svteamdamage = cfg_svnomonsters = cfg_svrespawnmonsters = cfg_svnotime = 1;
+    cfg_svmap = "MAP02";
+    cfg_svaddoptions = "+sv_x 1";
+    cfg_svaddfiles = "s.wad";
+    cfg_claddoptions = "+cl_y 2";
+
+    const std::string always = "-3dfx\n-nomouse\n-nojoy\n+use_joystick \"Pad\"\n-nosound\n"
+                               "-coopsound\n-nomusic\n-nocd\n+originalweaponswitch 0\n";
+    const std::string singleMap = "-record tempdemo\n-nomonsters\n-skill 2\n+map \"E1M1\"\n"
+                                  "+fastmonsters 1\n+respawnmonsters 1\n";
+    const std::string server = "-server 3\n+deathmatch 1\n+teamplay 2\n-skill 5\n"
+                               "+teamdamage 1\n-nomonsters\n+respawnmonsters 1\n+map \"MAP02\"\n"
+                               "+sv_x 1\n-file \"s.wad\"\n-notime\n";
+    const std::string weapons = "+weaponpref 014576328\n";
+
+    EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n" + always + "-ipx\n" + weapons);
+    EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n" + always + singleMap + "-ipx\n" + weapons);
+    cfg_mppage = 0;
+    EXPECT_EQ(Multiplayer(),
+              "-IWAD zarn2.wad\n" + always + "-ipx\n+cl_y 2\n" + weapons + "-connect \n");
+    cfg_mppage = 1;
+    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n" + always + "-ipx\n" + server + weapons);
+    LmpInfo demo;
+    demo.filename = "/games/zarn2/demo1.lmp";
+    EXPECT_EQ(Playback(demo), "-IWAD zarn2.wad\n-3dfx\n-nomouse\n-nojoy\n-nosound\n-coopsound\n"
+                              "-nomusic\n-nocd\n-playdemo /games/zarn2/demo1.lmp\n");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ResponseFileTest, AtDefaultsOnlyTheIwadAndTheModesOwnLines) {
+    EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n");
+    EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n");
+    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n-connect \n");
+    cfg_mppage = 1;
+    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n");
+}
+
+TEST_F(ResponseFileTest, PlainLaunchKeepsTheExtraOptionsButNotTheSingleMapRows) {
+    cfg_spusecmdline = cfg_spuseaddfiles = 1;
+    cfg_spcmdline = "+color red";
+    cfg_spaddfiles = "a.wad b.deh";
+    cfg_sprecorddemo = 1;
+    EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n+color red\n-file a.wad b.deh\n");
+    // Switched off, or empty: nothing.
+    cfg_spusecmdline = 0;
+    cfg_spaddfiles = "";
+    EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n");
+}
+
+TEST_F(ResponseFileTest, DemoPlayback) {
+    cfg_gamedir = 0;
+    cfg_originalwpn = 0;
+    cfg_configfile = "mycfg";
+    cfg_spusecmdline = 1;
+    cfg_spcmdline = "+never";
+    LmpInfo demo;
+    demo.filename = "/games/zarn2/demo1.lmp";
+    demo.iwad = "zarn2.wad";
+    demo.pwads = "a.wad b.wad";
+    demo.windowed = 1;
+    // The demo's IWAD just before -playdemo, no weapon lines, the -config line kept.
+    EXPECT_EQ(Playback(demo),
+              "-config mycfg.cfg\n-IWAD zarn2.wad\n-playdemo /games/zarn2/demo1.lmp\n"
+              "-win\n-file a.wad b.wad\n");
+    // Without its own IWAD the selected slot's goes first; an empty PWAD text still gives -file.
+    demo.iwad.reset();
+    demo.pwads = "";
+    demo.windowed = 2;
+    EXPECT_EQ(Playback(demo),
+              "-IWAD zarn.wad\n-config mycfg.cfg\n-playdemo /games/zarn2/demo1.lmp\n-file \n");
+}
+
+TEST_F(ResponseFileTest, ConfigLineTakesEightCharactersAndNeedsAPrintableStart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mycfg", "-config mycfg.cfg\n"},
+        {"verylongname", "-config verylong.cfg\n"},
+        {" mycfg", ""},
+        {"\tmycfg", ""},
+        {"", ""},
+    };
+    for (const auto& [name, line] : cases) {
+        cfg_configfile = name;
+        EXPECT_EQ(Plain(), std::string("-IWAD zarn2.wad\n") + line) << name;
+    }
+}
+
+TEST_F(ResponseFileTest, JoystickDisableInAnyCaseWritesNothing) {
+    for (const char* name : {"disable", "Disable", "DISABLE", "dIsAbLe", "", "\tPad"}) {
+        cfg_usejoystick = name;
+        EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n") << name;
+    }
+    cfg_usejoystick = "Disabled Pad";
+    EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n+use_joystick \"Disabled Pad\"\n");
+}
+
+TEST_F(ResponseFileTest, ClientConnectsToItsAddressOrSearchesTheNetwork) {
+    cfg_cltxtipaddress = "10.0.0.2";
+    cfg_svchktimelimit = cfg_svchkfraglimit = 1;
+    cfg_svtimelimit = 20;
+    cfg_svfraglimit = 50;
+    cfg_mprecorddemo = cfg_mpsplitscreen = 1;
+    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-connect \n");
+    cfg_clconnect = 1;
+    EXPECT_EQ(Multiplayer(),
+              "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-connect 10.0.0.2\n");
+    cfg_mppage = 1;
+    EXPECT_EQ(Multiplayer(),
+              "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-timer 20\n+fraglimit 50\n");
+}
+
+// A value typed with a line break, or read from a file, stays on its own line.
+TEST_F(ResponseFileTest, LineBreaksInsideValuesBecomeBlanks) {
+    cfg_spusecmdline = cfg_spuseaddfiles = 1;
+    cfg_spcmdline = "+color red\n-nomonsters";
+    cfg_spaddfiles = "a.wad\r\n-skill 5";
+    cfg_spmap = "MAP01\n+god";
+    cfg_weaponorder = "0145\n+kill";
+    cfg_originalwpn = 0;
+    EXPECT_EQ(SingleMap(),
+              "-IWAD zarn2.wad\n+color red -nomonsters\n-file a.wad  -skill 5\n"
+              "+originalweaponswitch 0\n+map \"MAP01 +god\"\n+weaponpref 0145 +kill\n");
+
+    cfg_mppage = 1;
+    cfg_svaddoptions = "+a\n+b";
+    cfg_svaddfiles = "x.wad\ny.wad";
+    cfg_originalwpn = 1;
+    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n+a +b\n-file \"x.wad y.wad\"\n");
+}
+
+TEST_F(ResponseFileTest, LongLinesAreCutAndKeepTheirLineEnd) {
+    std::ostringstream file;
+    WriteArgLine(file, "-file %s", std::string(2000, 'a').c_str());
+    WriteArgLine(file, "-win");
+    EXPECT_EQ(file.str(), "-file " + std::string(1016, 'a') + "\n-win\n");
+}
+
+// Demo texts come from other people's files: whatever they hold, they name files and nothing else.
+TEST_F(ResponseFileTest, DemoTextsNameFilesOnly) {
+    LmpInfo demo;
+    demo.filename = "/games/zarn2/run\n-nomonsters.lmp";
+    demo.iwad = "-skill 5.wad";
+    demo.pwads = "a.wad\n-nomonsters\r\n+god @other.txt \"b c.wad\" -file /x/-y.wad";
+    EXPECT_EQ(Playback(demo), "-IWAD ./-skill 5.wad\n"
+                              "-playdemo /games/zarn2/run ./-nomonsters.lmp\n"
+                              "-file a.wad ./-nomonsters ./+god ./@other.txt b c.wad ./-file "
+                              "/x/-y.wad\n");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"a.wad  b.deh", "a.wad b.deh"},
+        {"\t a.wad\t", "a.wad"},
+        {"../up.wad /abs/x.wad ./-z.wad", "../up.wad /abs/x.wad ./-z.wad"},
+        {"\"\"", ""},
+        {"\"-quoted.wad\"", "./-quoted.wad"},
+    };
+    for (const auto& [text, names] : cases)
+        EXPECT_EQ(DemoFileNames(text), names) << text;
+}
+
+} // namespace
