@@ -66,6 +66,19 @@ TEST(Dialog, KeysAndButtonsReachOkAndCancel) {
              w.PressKey(Qt::Key_Return);
          },
          kIdCancel, 0, 1},
+        {"Enter in a multi-line edit presses the default button",
+         [](OpenWindow& w) {
+             w.Item(1110).SetFocus();
+             w.PressKey(Qt::Key_Return);
+         },
+         kIdOk, 1, 0},
+        {"Enter with no default button is OK",
+         [](OpenWindow& w) {
+             qobject_cast<QPushButton*>(w.Item(kIdOk).widget())->setDefault(false);
+             w.Item(1010).SetFocus();
+             w.PressKey(Qt::Key_Return);
+         },
+         kIdOk, 1, 0},
         {"Escape", [](OpenWindow& w) { w.PressKey(Qt::Key_Escape); }, kIdCancel, 0, 1},
         {"close box", [](OpenWindow& w) { w.Close(); }, kIdCancel, 0, 1},
     };
@@ -94,6 +107,33 @@ TEST(Dialog, EnterInAnEditableComboAddsNoRow) {
     };
     EXPECT_EQ(dialog.DoModal(), kIdOk);
     EXPECT_EQ(rows, 0);
+}
+
+TEST(Dialog, CtrlEnterTypesALineBreakInAMultiLineEdit) {
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& w) {
+        QWidget* notes = w.Item(1110).widget();
+        notes->setFocus();
+        QTest::keyClicks(notes, "one");
+        QTest::keyClick(notes, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(notes, "two");
+        EXPECT_EQ(w.Item(1110).Text(), "one\ntwo");
+        EXPECT_TRUE(w.IsOpen());
+        w.Close();
+    });
+    TestDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+}
+
+TEST(Dialog, TemplateStylesForDigitsAndCapitals) {
+    test::WithOpenDialog([](platform::ui::Form& d) {
+        QWidget* digits = d.Item(1011).widget();
+        digits->setFocus();
+        QTest::keyClicks(digits, "a1b2");
+        EXPECT_EQ(d.Item(1011).Text(), "12");
+        d.Item(1012).SetText("demo1.lmp");
+        EXPECT_EQ(d.Item(1012).Text(), "DEMO1.LMP");
+    });
 }
 
 TEST(Dialog, CancelThatRefusesKeepsTheDialogOpen) {

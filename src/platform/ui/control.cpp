@@ -83,7 +83,9 @@ void Control::SetToolTip(const std::string& text) {
 void Control::SetText(const std::string& text) {
     if (!widget_)
         return;
-    const QString value = ToQt(text);
+    QString value = ToQt(text);
+    if (widget_->property("upperCase").toBool())
+        value = value.toUpper(); // the edit shows and holds its text in capitals
     if (QLineEdit* edit = LineEditOf(widget_)) {
         ApplyTypingLimit(edit, value.size());
         edit->setText(value);

@@ -3,7 +3,32 @@
 #include "platform/ui/form_access.h"
 #include "platform/ui/open_window.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 namespace platform::ui {
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        focused && focused->isVisible()) {
+        if (focused->isEnabled())
+            focused->click();
+        return;
+    }
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible()) {
+            if (button->isEnabled())
+                button->click();
+            return;
+        }
+    }
+    accept();
+}
 
 int Dialog::DoModal() {
     QWidget* root = FormAccess::LoadWindow(TemplateId(), OwnerWindow(owner_));

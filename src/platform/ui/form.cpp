@@ -13,8 +13,12 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QtUiTools/QUiLoader>
 
@@ -40,6 +44,19 @@ class TemplateLoader : public QUiLoader {
   private:
     bool madeRoot_ = false;
 };
+
+// Styles a template cannot spell: dynamic properties the templates set for them.
+void ApplyTemplateStyles(QWidget* widget) {
+    if (widget->property("centred").toBool()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setAlignment(Qt::AlignCenter);
+    }
+    if (widget->property("digitsOnly").toBool()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+}
 
 void Connect(Form& form, QWidget* widget, int id) {
     auto send = [&form, id](ControlEvent event) {
@@ -69,6 +86,31 @@ void Connect(Form& form, QWidget* widget, int id) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, send(ControlEvent::Change));
     }
 }
+
+// Multi-line edits leave Enter to the dialog (its default button); Ctrl+Enter types a line
+// break.
+class EnterToDialog : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto* edit = static_cast<QPlainTextEdit*>(watched);
+        if (key->modifiers() & Qt::ControlModifier) {
+            if (!edit->isReadOnly())
+                edit->textCursor().insertText(QStringLiteral("\n"));
+            return true;
+        }
+        QKeyEvent plain(QEvent::KeyPress, key->key(), Qt::NoModifier);
+        QApplication::sendEvent(edit->window(), &plain);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -128,6 +170,9 @@ void FormAccess::Attach(Form& form, QWidget* root) {
     form.root_ = root;
     form.items_.clear();
     for (QWidget* child : root->findChildren<QWidget*>()) {
+        ApplyTemplateStyles(child);
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(child))
+            plain->installEventFilter(new EnterToDialog(plain));
         const int id = ResourceNumberOf(child);
         if (id != 0 && form.items_.emplace(id, child).second)
             Connect(form, child, id);

@@ -27,6 +27,10 @@ class DialogWindow : public QDialog {
         if (onReject)
             onReject();
     }
+
+  protected:
+    // Enter presses the focused push button or the default one; with neither, it is OK.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 struct FormAccess {

@@ -2,7 +2,6 @@
 
 #include "platform/ui/up_down_widget.h"
 
-#include <QLineEdit>
 #include <cstdint>
 
 namespace platform::ui {
@@ -16,7 +15,7 @@ void UpDown::SetRange(int lower, int upper) {
 
 void UpDown::SetBuddy(Control buddy) {
     if (upDown_)
-        upDown_->SetBuddy(qobject_cast<QLineEdit*>(buddy.widget()));
+        upDown_->SetBuddy(buddy.widget());
 }
 
 void UpDown::SetPos(int position) {

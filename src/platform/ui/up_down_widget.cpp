@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,7 +39,7 @@ void UpDownWidget::SetRange(int lower, int upper) {
     upper_ = upper;
 }
 
-void UpDownWidget::SetBuddy(QLineEdit* buddy) {
+void UpDownWidget::SetBuddy(QWidget* buddy) {
     if (buddy_)
         buddy_->removeEventFilter(this);
     buddy_ = buddy;
@@ -66,15 +67,20 @@ void UpDownWidget::Step(int delta) {
 void UpDownWidget::ReadBuddy() {
     if (!buddy_)
         return;
+    auto* edit = qobject_cast<QLineEdit*>(buddy_);
+    if (!edit)
+        return; // a label shows the position and gives nothing back
     bool ok = false;
-    const int typed = buddy_->text().trimmed().toInt(&ok);
+    const int typed = edit->text().trimmed().toInt(&ok);
     if (ok && typed >= std::min(lower_, upper_) && typed <= std::max(lower_, upper_))
         pos_ = typed;
 }
 
 void UpDownWidget::WriteBuddy() {
-    if (buddy_)
-        buddy_->setText(QString::number(pos_));
+    if (auto* edit = qobject_cast<QLineEdit*>(buddy_))
+        edit->setText(QString::number(pos_));
+    else if (auto* label = qobject_cast<QLabel*>(buddy_))
+        label->setText(QString::number(pos_));
 }
 
 bool UpDownWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
 
 namespace platform::ui {
@@ -14,8 +13,8 @@ class UpDownWidget : public QWidget {
     explicit UpDownWidget(QWidget* parent = nullptr);
 
     void SetRange(int lower, int upper);
-    void SetBuddy(QLineEdit* buddy);
-    QLineEdit* Buddy() const { return buddy_; }
+    void SetBuddy(QWidget* buddy); // an edit, or a label that only shows the position
+    QWidget* Buddy() const { return buddy_; }
     void SetPos(int position); // kept within the range; written into the buddy
     int Pos();                 // re-read from the buddy first
     void Step(int delta);      // as the arrows do: +1 moves towards the upper end
@@ -32,7 +31,7 @@ class UpDownWidget : public QWidget {
     int lower_ = 0;
     int upper_ = 100;
     int pos_ = 0;
-    QLineEdit* buddy_ = nullptr;
+    QWidget* buddy_ = nullptr;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
 };
