@@ -1,5 +1,7 @@
 #include "help/shortcuts.h"
 
+#include "app/launcher_app.h"
+
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "util/messages.h"
@@ -80,6 +82,10 @@ std::optional<std::string> GetProgramPath() {
 
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
                     const std::string& description, int iconIndex) {
+    if (g_comInitialized == 0) {
+        platform::ShowMessageBox("COM not initialized", platform::MessageIcon::None);
+        return false;
+    }
     // A shortcut that starts nothing, or something relative to wherever the desktop happens to
     // be, would be broken: write none.
     if (!target || target->empty() || target->front() != '/') {

@@ -13,6 +13,8 @@ MessageBoxHandler& Handler() {
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
     switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
     case MessageIcon::Error:
         return QMessageBox::Critical;
     case MessageIcon::Warning:

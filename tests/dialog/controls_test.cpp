@@ -181,7 +181,7 @@ TEST(FileDialog, FilterStrings) {
         Filters want;
     } cases[] = {
         {"WAD files (*.wad)|*.wad||", {{"WAD files (*.wad)", {"*.wad"}}}},
-        {"Add-ons|*.wad;*.deh|All files|*.*||",
+        {"Add-ons|*.wad; *.deh|All files|*.*||",
          {{"Add-ons", {"*.wad", "*.deh"}}, {"All files", {"*.*"}}}},
         {"No end|*.lmp", {{"No end", {"*.lmp"}}}},
         {"", {}},

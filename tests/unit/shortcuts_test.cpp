@@ -1,5 +1,7 @@
 // Shortcuts written into a temporary home, read back the way desktops read them.
 #include "help/shortcuts.h"
+
+#include "app/launcher_app.h"
 #include "support/test_support.h"
 
 #include <algorithm>
@@ -139,8 +141,10 @@ class ShortcutTest : public ::testing::Test {
         setenv("HOME", home().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home() / ".config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home() / ".local/share").c_str(), 1);
+        g_comInitialized = 1;
     }
     ~ShortcutTest() override {
+        g_comInitialized = 0;
         for (const auto& [name, value] : saved_) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -298,6 +302,20 @@ TEST_F(ShortcutTest, FailuresAreReported) {
             EXPECT_FALSE(ReadEntry(c.entry).contains("Icon"));
         }
     }
+}
+
+TEST_F(ShortcutTest, WithoutTheShellServiceNothingIsWritten) {
+    g_comInitialized = 0;
+    for (ShortcutPlace place : {ShortcutPlace::Desktop, ShortcutPlace::StartMenu}) {
+        test::MessageRecorder recorder;
+        recorder.answer = MessageAnswer::Yes;
+        AddShortcut(place);
+        ASSERT_EQ(recorder.messages.size(), 2u);
+        EXPECT_EQ(recorder.messages[1].text, "COM not initialized");
+        EXPECT_EQ(recorder.messages[1].icon, platform::MessageIcon::None);
+    }
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+    EXPECT_FALSE(fs::exists(menuEntry()));
 }
 
 TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {
