@@ -19,15 +19,22 @@ inline void SilenceMessageBoxes() {
         });
 }
 
-// One file in the temporary directory, reused for every input of the run.
+// One file in the temporary directory, reused for every input of the run and removed at exit.
 inline const std::string& ScratchFile() {
-    static const std::string path = [] {
+    struct File {
+        std::string path;
+        ~File() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    };
+    static const File file{[] {
         std::random_device random;
         return (std::filesystem::temp_directory_path() /
                 ("zvl-fuzz-" + std::to_string(random()) + ".lmp"))
             .string();
-    }();
-    return path;
+    }()};
+    return file.path;
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
