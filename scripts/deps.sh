@@ -5,6 +5,7 @@ set -eu
 PACKAGES="
 cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-tools-dev libqt6opengl6-dev
 libsdl2-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool x11-utils fonts-dejavu-core

@@ -1,5 +1,8 @@
 #include "launch/game_slots.h"
 
+#include "platform/ui/combo_box.h"
+#include "platform/ui/form.h"
+
 #include "settings/settings.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -68,4 +71,10 @@ std::vector<std::string> MapNames(GameType type) {
             names.push_back(Format("E4M%d", map));
     }
     return names;
+}
+
+void FillMapList(platform::ui::Form& dialog, int comboId) {
+    platform::ui::ComboBox combo(dialog.Item(comboId));
+    for (const std::string& name : MapNames(GetGameType()))
+        combo.AddString(name);
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace platform::ui {
+class Form;
+}
+
 enum GameType { GAME_EPISODIC = 0, GAME_EPISODIC4 = 1, GAME_MAPS = 2 };
 
 // The IWAD path of the selected slot; slot 0's, after an error box, when the selection is out of
@@ -21,3 +25,6 @@ int HasFourthEpisode(const std::string& path);
 
 // The start map names a game of this type offers, in list order.
 std::vector<std::string> MapNames(GameType type);
+
+// Appends the current game's map names to combo box `comboId` of `dialog`, without clearing it.
+void FillMapList(platform::ui::Form& dialog, int comboId);

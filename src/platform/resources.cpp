@@ -1,0 +1,59 @@
+#include "platform/resources.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+
+// The resource files live in a static library, so the linker keeps them only when the code
+// asks for them by name.
+static void InitResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(templates);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace platform {
+
+namespace {
+
+std::optional<QByteArray> ReadResource(const QString& path) {
+    InitResources();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+QPixmap LoadBitmap(int number) {
+    InitResources();
+    return QPixmap(QStringLiteral(":/bitmap/%1").arg(number));
+}
+
+QIcon LoadIcon(int number) {
+    InitResources();
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icon/%1").arg(number));
+    for (const QString& name : folder.entryList(QDir::Files))
+        icon.addFile(folder.filePath(name));
+    return icon;
+}
+
+std::optional<QByteArray> LoadTemplate(int number) {
+    return ReadResource(QStringLiteral(":/template/%1").arg(number));
+}
+
+std::optional<std::string> LoadTextResource(int number) {
+    const std::optional<QByteArray> bytes = ReadResource(QStringLiteral(":/text/%1").arg(number));
+    if (!bytes)
+        return std::nullopt;
+    return bytes->toStdString();
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+// The program's built-in resources, addressed by number: bitmaps, icons, dialog templates and
+// texts.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QIcon;
+class QPixmap;
+class QByteArray;
+
+namespace platform {
+
+QPixmap LoadBitmap(int number); // null when there is no such bitmap
+QIcon LoadIcon(int number);     // all sizes of the icon; null when there is none
+std::optional<QByteArray> LoadTemplate(int number);
+std::optional<std::string> LoadTextResource(int number);
+
+} // namespace platform

@@ -1,0 +1,203 @@
+#include "platform/ui/control.h"
+
+#include "platform/resources.h"
+#include "platform/ui/qt_text.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QVariant>
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr const char* kTypingLimit = "zvlTypingLimit";
+
+QLineEdit* LineEditOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+// Typing stops at the limit, but a longer text set by the program stays: the edit's own
+// maximum follows the text down to the limit and never cuts what is there.
+void ApplyTypingLimit(QLineEdit* edit, int length) {
+    const QVariant limit = edit->property(kTypingLimit);
+    if (limit.isValid())
+        edit->setMaxLength(std::max(limit.toInt(), length));
+}
+
+} // namespace
+
+int ResourceNumberOf(const QObject* object) {
+    const QVariant rid = object ? object->property("rid") : QVariant();
+    return rid.isValid() ? rid.toInt() : 0;
+}
+
+int Control::Id() const {
+    return ResourceNumberOf(widget_);
+}
+
+void Control::Enable(bool enable) {
+    if (widget_)
+        widget_->setEnabled(enable);
+}
+
+bool Control::IsEnabled() const {
+    return widget_ && widget_->isEnabled();
+}
+
+void Control::Show(bool visible) {
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+bool Control::IsShown() const {
+    return widget_ && !widget_->isHidden();
+}
+
+void Control::SetFocus() {
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const {
+    return widget_ && widget_->hasFocus();
+}
+
+void Control::SetToolTip(const std::string& text) {
+    if (widget_)
+        widget_->setToolTip(ToQt(text));
+}
+
+void Control::SetText(const std::string& text) {
+    if (!widget_)
+        return;
+    QString value = ToQt(text);
+    if (widget_->property("upperCase").toBool())
+        value = value.toUpper(); // the edit shows and holds its text in capitals
+    if (QLineEdit* edit = LineEditOf(widget_)) {
+        ApplyTypingLimit(edit, value.size());
+        edit->setText(value);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_)) {
+        plain->setPlainText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        button->setText(value);
+    } else if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        label->setText(value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget_)) {
+        group->setTitle(value);
+    } else {
+        widget_->setWindowTitle(value);
+    }
+}
+
+std::string Control::Text() const {
+    if (!widget_)
+        return {};
+    if (QLineEdit* edit = LineEditOf(widget_))
+        return FromQt(edit->text());
+    if (auto* combo = qobject_cast<QComboBox*>(widget_))
+        return FromQt(combo->currentText());
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_))
+        return FromQt(plain->toPlainText());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+        return FromQt(button->text());
+    if (auto* label = qobject_cast<QLabel*>(widget_))
+        return FromQt(label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(widget_))
+        return FromQt(group->title());
+    return FromQt(widget_->windowTitle());
+}
+
+void Control::LimitText(int chars) {
+    QLineEdit* edit = LineEditOf(widget_);
+    if (!edit)
+        return;
+    const bool first = !edit->property(kTypingLimit).isValid();
+    edit->setProperty(kTypingLimit, chars);
+    ApplyTypingLimit(edit, edit->text().size());
+    if (first)
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [edit](const QString& text) { ApplyTypingLimit(edit, text.size()); });
+}
+
+bool Control::IsModified() const {
+    if (QLineEdit* edit = LineEditOf(widget_))
+        return edit->isModified();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_))
+        return plain->document()->isModified();
+    return false;
+}
+
+void Control::SetModified(bool modified) {
+    if (QLineEdit* edit = LineEditOf(widget_))
+        edit->setModified(modified);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_))
+        plain->document()->setModified(modified);
+}
+
+void Control::SetTabStops(int dialogUnits) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_)) {
+        const QFontMetrics metrics(plain->font());
+        plain->setTabStopDistance(metrics.averageCharWidth() * dialogUnits / 4.0);
+    }
+}
+
+void Control::SetReadOnly(bool readOnly) {
+    if (QLineEdit* edit = LineEditOf(widget_))
+        edit->setReadOnly(readOnly);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_))
+        plain->setReadOnly(readOnly);
+}
+
+int Control::Check() const {
+    auto* button = qobject_cast<QAbstractButton*>(widget_);
+    return button && button->isChecked() ? 1 : 0;
+}
+
+void Control::SetCheck(int state) {
+    auto* button = qobject_cast<QAbstractButton*>(widget_);
+    if (!button)
+        return;
+    // The program sets one button of a group at a time and leaves the others as they are;
+    // only the user's click makes the group exclusive.
+    QButtonGroup* group = button->group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = button->autoExclusive();
+    if (groupExclusive)
+        group->setExclusive(false);
+    button->setAutoExclusive(false);
+    button->setChecked(state != 0);
+    button->setAutoExclusive(autoExclusive);
+    if (groupExclusive)
+        group->setExclusive(true);
+}
+
+void Control::Click() {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+        button->click();
+}
+
+bool Control::ShowBitmap(int number) {
+    auto* label = qobject_cast<QLabel*>(widget_);
+    if (!label)
+        return false;
+    const QPixmap picture = LoadBitmap(number);
+    if (picture.isNull())
+        return false;
+    label->setPixmap(picture);
+    return true;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,229 @@
+#include "platform/ui/form.h"
+
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/form_access.h"
+#include "platform/ui/property_page.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/up_down_widget.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QTreeWidget>
+#include <QtUiTools/QUiLoader>
+
+namespace platform::ui {
+
+namespace {
+
+class TemplateLoader : public QUiLoader {
+  public:
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
+        QWidget* widget = nullptr;
+        if (className == QLatin1String("UpDown"))
+            widget = new UpDownWidget(parent);
+        else if (!madeRoot_ && className == QLatin1String("QDialog"))
+            widget = new DialogWindow(parent);
+        madeRoot_ = true;
+        if (!widget)
+            return QUiLoader::createWidget(className, parent, name);
+        widget->setObjectName(name);
+        return widget;
+    }
+
+  private:
+    bool madeRoot_ = false;
+};
+
+// Styles a template cannot spell: dynamic properties the templates set for them.
+void ApplyTemplateStyles(QWidget* widget) {
+    if (widget->property("centred").toBool()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setAlignment(Qt::AlignCenter);
+    }
+    if (widget->property("digitsOnly").toBool()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+}
+
+void Connect(Form& form, QWidget* widget, int id) {
+    auto send = [&form, id](ControlEvent event) {
+        return [&form, id, event] { FormAccess::Dispatch(form, event, id); };
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, send(ControlEvent::Clicked));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QObject::connect(combo, &QComboBox::activated, combo, send(ControlEvent::SelChange));
+        if (combo->isEditable()) {
+            // What the user types is the value; it never becomes a row by itself.
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                             send(ControlEvent::Change));
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         send(ControlEvent::SelChange));
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                         send(ControlEvent::DoubleClick));
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                         send(ControlEvent::SelChange));
+        QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                         send(ControlEvent::DoubleClick));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, send(ControlEvent::Change));
+    }
+}
+
+// Multi-line edits leave Enter to the dialog (its default button); Ctrl+Enter types a line
+// break.
+class EnterToDialog : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto* edit = static_cast<QPlainTextEdit*>(watched);
+        if (key->modifiers() & Qt::ControlModifier) {
+            if (!edit->isReadOnly())
+                edit->textCursor().insertText(QStringLiteral("\n"));
+            return true;
+        }
+        QKeyEvent plain(QEvent::KeyPress, key->key(), Qt::NoModifier);
+        QApplication::sendEvent(edit->window(), &plain);
+        return true;
+    }
+};
+
+} // namespace
+
+Form::~Form() = default;
+
+Control Form::Item(int id) const {
+    const auto found = items_.find(id);
+    return Control(found == items_.end() ? nullptr : found->second);
+}
+
+void Form::On(ControlEvent event, int id, Handler handler) {
+    for (auto& [key, existing] : handlers_) {
+        if (key == std::pair(event, id)) {
+            existing = std::move(handler);
+            return;
+        }
+    }
+    handlers_.emplace_back(std::pair(event, id), std::move(handler));
+}
+
+void Form::SetToolTips(std::vector<std::pair<int, std::string>> table) {
+    toolTips_ = std::move(table);
+    for (const auto& [id, text] : toolTips_)
+        Item(id).SetToolTip(text);
+}
+
+void Form::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    captionSet_ = true;
+    if (root_)
+        root_->setWindowTitle(ToQt(caption));
+}
+
+void Form::SetIcon(int number) {
+    icon_ = number;
+    if (root_)
+        root_->setWindowIcon(LoadIcon(number));
+}
+
+QWidget* FormAccess::LoadWindow(int templateId, QWidget* parent) {
+    const std::optional<QByteArray> bytes = LoadTemplate(templateId);
+    QWidget* root = nullptr;
+    if (bytes) {
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TemplateLoader loader;
+        root = loader.load(&buffer, parent);
+    }
+    if (!root)
+        ShowMessageBox("Cannot load dialog template " + std::to_string(templateId) + ".",
+                       MessageIcon::Error);
+    return root;
+}
+
+void FormAccess::Attach(Form& form, QWidget* root) {
+    form.root_ = root;
+    form.items_.clear();
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        ApplyTemplateStyles(child);
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(child))
+            plain->installEventFilter(new EnterToDialog(plain));
+        const int id = ResourceNumberOf(child);
+        if (id != 0 && form.items_.emplace(id, child).second)
+            Connect(form, child, id);
+    }
+    if (form.captionSet_)
+        root->setWindowTitle(ToQt(form.caption_));
+    else
+        form.caption_ = FromQt(root->windowTitle());
+    if (form.icon_ != 0)
+        root->setWindowIcon(LoadIcon(form.icon_));
+    for (const auto& [id, text] : form.toolTips_)
+        form.Item(id).SetToolTip(text);
+}
+
+void FormAccess::Detach(Form& form) {
+    form.root_ = nullptr;
+    form.items_.clear();
+}
+
+void FormAccess::Dispatch(Form& form, ControlEvent event, int id) {
+    for (const auto& [key, handler] : form.handlers_) {
+        if (key == std::pair(event, id)) {
+            const Form::Handler copy = handler; // the handler may register others
+            copy();
+            return;
+        }
+    }
+    if (event == ControlEvent::Clicked)
+        form.OnUnhandledClick(id);
+}
+
+void FormAccess::CancelDialog(Dialog& dialog) {
+    dialog.OnCancel();
+}
+void FormAccess::SetActive(PropertyPage& page) {
+    page.OnSetActive();
+}
+void FormAccess::KillActive(PropertyPage& page) {
+    page.OnKillActive();
+}
+void FormAccess::Apply(PropertyPage& page) {
+    page.OnApply();
+}
+void FormAccess::CancelPage(PropertyPage& page) {
+    page.OnCancel();
+}
+
+QWidget* OwnerWindow(Form* owner) {
+    if (owner && owner->widget())
+        return owner->widget()->window();
+    return QApplication::activeWindow();
+}
+
+} // namespace platform::ui

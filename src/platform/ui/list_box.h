@@ -1,0 +1,33 @@
+// List box rows. A list box whose template sets the bool property `sorted` keeps its rows in
+// sorted order (letter case ignored, signs before digits before letters); others keep the
+// order rows were added in.
+#pragma once
+
+#include "platform/ui/control.h"
+
+#include <string>
+
+class QListWidget;
+
+namespace platform::ui {
+
+class ListBox {
+  public:
+    explicit ListBox(Control control); // null unless the control is a list box
+    explicit operator bool() const { return list_ != nullptr; }
+
+    int Count() const;
+    int AddString(const std::string& text); // its sorted place or the end; returns the row
+    int InsertString(int row, const std::string& text); // -1 or past the end appends
+    void DeleteString(int row);
+    void ResetContent();
+    std::string ItemText(int row) const;
+
+    int CurSel() const;      // -1 when no row is selected
+    void SetCurSel(int row); // outside the list: no row selected
+
+  private:
+    QListWidget* list_ = nullptr;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,33 @@
+#include "platform/ui/list_order.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+int Rank(QChar c) {
+    if (c.isLetter())
+        return 2;
+    if (c.isDigit())
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+int CompareListText(const QString& a, const QString& b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const QChar x = a[i].toLower();
+        const QChar y = b[i].toLower();
+        if (x == y)
+            continue;
+        if (Rank(x) != Rank(y))
+            return Rank(x) - Rank(y);
+        return x.unicode() < y.unicode() ? -1 : 1;
+    }
+    return static_cast<int>(a.size() - b.size());
+}
+
+} // namespace platform::ui

@@ -1,0 +1,150 @@
+#include "platform/ui/property_sheet.h"
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/form_access.h"
+#include "platform/ui/open_window.h"
+#include "platform/ui/property_page.h"
+#include "platform/ui/qt_text.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace platform::ui {
+
+namespace {
+
+QVBoxLayout* BareLayout(QWidget* widget) {
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+} // namespace
+
+PropertySheet::~PropertySheet() = default;
+
+int PropertySheet::DoModal(Form* owner) {
+    auto* window = new DialogWindow(OwnerWindow(owner));
+    window->setWindowTitle(ToQt(caption_));
+    window->onAccept = [this] { Confirm(); };
+    window->onReject = [this] { Cancel(); };
+    auto* layout = new QVBoxLayout(window);
+    tabs_ = new QTabWidget(window);
+    layout->addWidget(tabs_);
+    auto* buttons = new QDialogButtonBox(window);
+    QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    ok->setProperty("rid", kIdOk);
+    cancel->setProperty("rid", kIdCancel);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, window, [this] { Confirm(); });
+    QObject::connect(cancel, &QPushButton::clicked, window, [this] { Cancel(); });
+    layout->addWidget(buttons);
+
+    // Every tab is there from the start, sized for the largest page, but a page's own window
+    // is made only when the page is first shown.
+    QSize largest;
+    for (PropertyPage* page : pages_) {
+        auto* holder = new QWidget;
+        BareLayout(holder);
+        QString title = ToQt(page->Caption());
+        if (QWidget* probe = FormAccess::LoadWindow(page->TemplateId(), nullptr)) {
+            largest = largest.expandedTo(probe->sizeHint());
+            if (title.isEmpty())
+                title = probe->windowTitle();
+            delete probe;
+        }
+        tabs_->addTab(holder, title);
+    }
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->widget(i)->setMinimumSize(largest);
+
+    window_ = window;
+    made_.assign(pages_.size(), false);
+    current_ = -1;
+    if (!pages_.empty()) {
+        const int start = startPage_ >= 0 && startPage_ < PageCount() ? startPage_ : 0;
+        {
+            const QSignalBlocker quiet(tabs_);
+            tabs_->setCurrentIndex(start);
+        }
+        Activate(start);
+    }
+    QObject::connect(tabs_, &QTabWidget::currentChanged, window, [this](int index) {
+        if (index >= 0)
+            Activate(index);
+    });
+    ScheduleModalHook(window, [this] { return OpenWindow(*this); });
+    const int result = window->exec();
+    Close();
+    return result;
+}
+
+int PropertySheet::ActiveIndex() const {
+    return window_ ? current_ : -1;
+}
+
+void PropertySheet::SetActivePage(int index) {
+    if (tabs_ && index >= 0 && index < PageCount())
+        tabs_->setCurrentIndex(index);
+}
+
+void PropertySheet::Activate(int index) {
+    if (index == current_)
+        return;
+    if (current_ >= 0 && made_[current_])
+        FormAccess::KillActive(*pages_[current_]);
+    current_ = index;
+    PropertyPage& page = *pages_[index];
+    if (!made_[index]) {
+        QWidget* holder = tabs_->widget(index);
+        QWidget* root = FormAccess::LoadWindow(page.TemplateId(), holder);
+        if (!root)
+            return;
+        if (auto* dialog = dynamic_cast<DialogWindow*>(root)) {
+            // A dialog template used as a page lives inside the tab; its keys reach the sheet.
+            dialog->setWindowFlags(Qt::Widget);
+            dialog->onAccept = [this] { Confirm(); };
+            dialog->onReject = [this] { Cancel(); };
+        }
+        holder->layout()->addWidget(root);
+        made_[index] = true;
+        FormAccess::Attach(page, root);
+        if (!page.Caption().empty())
+            tabs_->setTabText(index, ToQt(page.Caption()));
+        FormAccess::InitDialog(page);
+    }
+    FormAccess::SetActive(page);
+}
+
+void PropertySheet::Confirm() {
+    if (current_ >= 0 && made_[current_])
+        FormAccess::KillActive(*pages_[current_]);
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (made_[i])
+            FormAccess::Apply(*pages_[i]);
+    window_->done(kIdOk);
+}
+
+void PropertySheet::Cancel() {
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (made_[i])
+            FormAccess::CancelPage(*pages_[i]);
+    window_->done(kIdCancel);
+}
+
+void PropertySheet::Close() {
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (made_[i])
+            FormAccess::Detach(*pages_[i]);
+    delete window_;
+    window_ = nullptr;
+    tabs_ = nullptr;
+    current_ = -1;
+    made_.clear();
+}
+
+} // namespace platform::ui

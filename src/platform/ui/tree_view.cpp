@@ -1,0 +1,80 @@
+#include "platform/ui/tree_view.h"
+
+#include "platform/ui/list_order.h"
+#include "platform/ui/qt_text.h"
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr int kDataRole = Qt::UserRole;
+
+} // namespace
+
+TreeView::TreeView(Control control) : tree_(qobject_cast<QTreeWidget*>(control.widget())) {}
+
+TreeItem TreeView::Insert(TreeItem parent, const std::string& title, TreePlacement placement,
+                          uint64_t data) {
+    if (!tree_)
+        return nullptr;
+    auto* item = new QTreeWidgetItem(QStringList{ToQt(title)});
+    item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    const int count = ChildCount(parent);
+    int row = count;
+    if (placement == TreePlacement::Sorted) {
+        row = 0;
+        while (row < count && CompareListText(Child(parent, row)->text(0), item->text(0)) <= 0)
+            ++row;
+    }
+    const QSignalBlocker quiet(tree_);
+    if (parent)
+        parent->insertChild(row, item);
+    else
+        tree_->insertTopLevelItem(row, item);
+    return item;
+}
+
+void TreeView::Clear() {
+    if (tree_) {
+        const QSignalBlocker quiet(tree_);
+        tree_->clear();
+    }
+}
+
+void TreeView::Select(TreeItem item) {
+    if (tree_)
+        tree_->setCurrentItem(item);
+}
+
+TreeItem TreeView::Selected() const {
+    return tree_ ? tree_->currentItem() : nullptr;
+}
+
+int TreeView::ChildCount(TreeItem parent) const {
+    if (parent)
+        return parent->childCount();
+    return tree_ ? tree_->topLevelItemCount() : 0;
+}
+
+TreeItem TreeView::Child(TreeItem parent, int index) const {
+    if (parent)
+        return parent->child(index);
+    return tree_ ? tree_->topLevelItem(index) : nullptr;
+}
+
+std::string TreeView::Title(TreeItem item) {
+    return item ? FromQt(item->text(0)) : std::string();
+}
+
+uint64_t TreeView::Data(TreeItem item) {
+    return item ? item->data(0, kDataRole).toULongLong() : 0;
+}
+
+TreeItem TreeView::Parent(TreeItem item) {
+    return item ? item->parent() : nullptr;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,44 @@
+// A tree view of titled nodes, each carrying a number for its owner.
+#pragma once
+
+#include "platform/ui/control.h"
+
+#include <cstdint>
+#include <string>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace platform::ui {
+
+using TreeItem = QTreeWidgetItem*;
+inline constexpr TreeItem kTreeRoot = nullptr;
+
+enum class TreePlacement {
+    Last,   // after the parent's last child
+    Sorted, // before the first child whose title sorts after it (letter case ignored)
+};
+
+class TreeView {
+  public:
+    explicit TreeView(Control control); // null unless the control is a tree view
+    explicit operator bool() const { return tree_ != nullptr; }
+
+    // Returns the new node, or none (nullptr) when the tree is null.
+    TreeItem Insert(TreeItem parent, const std::string& title, TreePlacement placement,
+                    uint64_t data = 0);
+    void Clear();
+    void Select(TreeItem item); // as the user would: the selection-change handler runs
+    TreeItem Selected() const;  // none when nothing is selected
+    int ChildCount(TreeItem parent) const;
+    TreeItem Child(TreeItem parent, int index) const;
+
+    static std::string Title(TreeItem item);
+    static uint64_t Data(TreeItem item);
+    static TreeItem Parent(TreeItem item); // kTreeRoot for a top-level node
+
+  private:
+    QTreeWidget* tree_ = nullptr;
+};
+
+} // namespace platform::ui

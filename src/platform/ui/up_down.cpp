@@ -1,0 +1,30 @@
+#include "platform/ui/up_down.h"
+
+#include "platform/ui/up_down_widget.h"
+
+#include <cstdint>
+
+namespace platform::ui {
+
+UpDown::UpDown(Control control) : upDown_(dynamic_cast<UpDownWidget*>(control.widget())) {}
+
+void UpDown::SetRange(int lower, int upper) {
+    if (upDown_)
+        upDown_->SetRange(static_cast<int16_t>(lower), static_cast<int16_t>(upper));
+}
+
+void UpDown::SetBuddy(Control buddy) {
+    if (upDown_)
+        upDown_->SetBuddy(buddy.widget());
+}
+
+void UpDown::SetPos(int position) {
+    if (upDown_)
+        upDown_->SetPos(static_cast<int16_t>(position));
+}
+
+int UpDown::Pos() const {
+    return upDown_ ? upDown_->Pos() : 0;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,97 @@
+#include "platform/ui/up_down_widget.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace platform::ui {
+
+UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    up_ = new QToolButton(this);
+    down_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {up_, down_}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        button->setFixedWidth(16);
+        layout->addWidget(button);
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+QSize UpDownWidget::sizeHint() const {
+    return {16, 22};
+}
+
+void UpDownWidget::SetRange(int lower, int upper) {
+    lower_ = lower;
+    upper_ = upper;
+}
+
+void UpDownWidget::SetBuddy(QWidget* buddy) {
+    if (buddy_)
+        buddy_->removeEventFilter(this);
+    buddy_ = buddy;
+    if (buddy_)
+        buddy_->installEventFilter(this);
+}
+
+void UpDownWidget::SetPos(int position) {
+    pos_ = std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_));
+    WriteBuddy();
+}
+
+int UpDownWidget::Pos() {
+    ReadBuddy();
+    return pos_;
+}
+
+void UpDownWidget::Step(int delta) {
+    ReadBuddy();
+    // The up arrow moves towards the upper end, also when that is the smaller number.
+    const int direction = upper_ >= lower_ ? delta : -delta;
+    SetPos(pos_ + direction);
+}
+
+void UpDownWidget::ReadBuddy() {
+    if (!buddy_)
+        return;
+    auto* edit = qobject_cast<QLineEdit*>(buddy_);
+    if (!edit)
+        return; // a label shows the position and gives nothing back
+    bool ok = false;
+    const int typed = edit->text().trimmed().toInt(&ok);
+    if (ok && typed >= std::min(lower_, upper_) && typed <= std::max(lower_, upper_))
+        pos_ = typed;
+}
+
+void UpDownWidget::WriteBuddy() {
+    if (auto* edit = qobject_cast<QLineEdit*>(buddy_))
+        edit->setText(QString::number(pos_));
+    else if (auto* label = qobject_cast<QLabel*>(buddy_))
+        label->setText(QString::number(pos_));
+}
+
+bool UpDownWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy_ && event->type() == QEvent::KeyPress && isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace platform::ui

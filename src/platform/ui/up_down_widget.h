@@ -1,0 +1,39 @@
+// The spin (up-down) control: two arrows that step a 16-bit position within a range and write
+// it into a buddy edit; typing into the buddy gives the position when it is a number in range.
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace platform::ui {
+
+class UpDownWidget : public QWidget {
+  public:
+    explicit UpDownWidget(QWidget* parent = nullptr);
+
+    void SetRange(int lower, int upper);
+    void SetBuddy(QWidget* buddy); // an edit, or a label that only shows the position
+    QWidget* Buddy() const { return buddy_; }
+    void SetPos(int position); // kept within the range; written into the buddy
+    int Pos();                 // re-read from the buddy first
+    void Step(int delta);      // as the arrows do: +1 moves towards the upper end
+
+    QSize sizeHint() const override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ReadBuddy();
+    void WriteBuddy();
+
+    int lower_ = 0;
+    int upper_ = 100;
+    int pos_ = 0;
+    QWidget* buddy_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+};
+
+} // namespace platform::ui

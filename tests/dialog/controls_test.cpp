@@ -1,0 +1,215 @@
+#include "platform/ui/combo_box.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/tree_view.h"
+#include "support/test_support.h"
+#include "test_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+using test::TestDialog;
+using test::WithOpenDialog;
+
+namespace {
+
+std::vector<std::string> ListRows(Form& dialog, int id) {
+    ListBox list(dialog.Item(id));
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.Count(); ++i)
+        rows.push_back(list.ItemText(i));
+    return rows;
+}
+
+TEST(Controls, SortedAndUnsortedListBoxes) {
+    WithOpenDialog([](Form& dialog) {
+        for (int id : {1050, 1051})
+            for (const char* row : {"file.lmp", "[..]", "Beta.lmp", "[sub]", "alpha.LMP", "2.lmp"})
+                ListBox(dialog.Item(id)).AddString(row);
+        EXPECT_EQ(ListRows(dialog, 1050),
+                  (std::vector<std::string>{"[..]", "[sub]", "2.lmp", "alpha.LMP", "Beta.lmp",
+                                            "file.lmp"}));
+        EXPECT_EQ(ListRows(dialog, 1051),
+                  (std::vector<std::string>{"file.lmp", "[..]", "Beta.lmp", "[sub]", "alpha.LMP",
+                                            "2.lmp"}));
+        ListBox list(dialog.Item(1050));
+        list.SetCurSel(2);
+        EXPECT_EQ(list.CurSel(), 2);
+        list.SetCurSel(99);
+        EXPECT_EQ(list.CurSel(), -1);
+        list.DeleteString(0);
+        EXPECT_EQ(list.ItemText(0), "[sub]");
+    });
+}
+
+TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
+    TestDialog dialog;
+    std::vector<std::string> events;
+    dialog.OnSelChange(1050, [&] {
+        events.push_back("list " + std::to_string(ListBox(dialog.Item(1050)).CurSel()));
+    });
+    dialog.OnDoubleClick(1050, [&] { events.push_back("double"); });
+    dialog.OnSelChange(1021, [&] {
+        events.push_back("combo " + std::to_string(ComboBox(dialog.Item(1021)).CurSel()));
+    });
+    dialog.OnSelChange(1070, [&] {
+        events.push_back("tree " + TreeView::Title(TreeView(dialog.Item(1070)).Selected()));
+    });
+    dialog.OnChange(1010, [&] { events.push_back("typed " + dialog.Item(1010).Text()); });
+    dialog.OnClicked(
+        1030, [&] { events.push_back("check " + std::to_string(dialog.Item(1030).Check())); });
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& w) {
+        Form& d = *w.form();
+        ListBox list(d.Item(1050));
+        list.AddString("one");
+        list.AddString("two");
+        list.SetCurSel(0);
+        ComboBox combo(d.Item(1021));
+        combo.AddString("x");
+        combo.AddString("y");
+        combo.SetCurSel(0);
+        TreeView tree(d.Item(1070));
+        TreeItem node = tree.Insert(kTreeRoot, "node", TreePlacement::Last);
+        d.Item(1010).SetText("set");
+        d.Item(1030).SetCheck(1);
+        EXPECT_TRUE(events.empty()) << "the program's own changes are not the user's";
+
+        auto* listWidget = qobject_cast<QListWidget*>(d.Item(1050).widget());
+        const QRect second = listWidget->visualItemRect(listWidget->item(1));
+        QTest::mouseClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
+        auto* comboWidget = qobject_cast<QComboBox*>(d.Item(1021).widget());
+        comboWidget->setFocus();
+        QTest::keyClick(comboWidget, Qt::Key_Down);
+        tree.Select(node);
+        auto* edit = qobject_cast<QLineEdit*>(d.Item(1010).widget());
+        edit->setFocus();
+        QTest::keyClicks(edit, "!");
+        d.Item(1030).Click();
+        w.Close();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(events, (std::vector<std::string>{"list 1", "double", "combo 1", "tree node",
+                                                "typed set!", "check 0"}));
+}
+
+TEST(Controls, SliderKeepsToItsRange) {
+    WithOpenDialog([](Form& dialog) {
+        Slider slider(dialog.Item(1060));
+        slider.SetRange(0, 10);
+        for (auto [set, want] : {std::pair{5, 5}, {20, 10}, {-3, 0}}) {
+            slider.SetPos(set);
+            EXPECT_EQ(slider.Pos(), want);
+        }
+    });
+}
+
+TEST(Controls, TreeInsertSortedOrLast) {
+    WithOpenDialog([](Form& dialog) {
+        TreeView tree(dialog.Item(1070));
+        TreeItem sorted = tree.Insert(kTreeRoot, "Sorted", TreePlacement::Last, 1);
+        TreeItem last = tree.Insert(kTreeRoot, "Last", TreePlacement::Last, 2);
+        for (const char* title : {"b", "A", "c", "B2"}) {
+            tree.Insert(sorted, title, TreePlacement::Sorted);
+            tree.Insert(last, title, TreePlacement::Last);
+        }
+        auto titles = [&](TreeItem parent) {
+            std::vector<std::string> result;
+            for (int i = 0; i < tree.ChildCount(parent); ++i)
+                result.push_back(TreeView::Title(tree.Child(parent, i)));
+            return result;
+        };
+        EXPECT_EQ(titles(kTreeRoot), (std::vector<std::string>{"Sorted", "Last"}));
+        EXPECT_EQ(titles(sorted), (std::vector<std::string>{"A", "b", "B2", "c"}));
+        EXPECT_EQ(titles(last), (std::vector<std::string>{"b", "A", "c", "B2"}));
+        EXPECT_EQ(TreeView::Data(last), 2u);
+        EXPECT_EQ(TreeView::Parent(tree.Child(last, 0)), last);
+        EXPECT_EQ(TreeView::Parent(last), kTreeRoot);
+    });
+}
+
+TEST(Controls, ModifiedFlagFollowsTheUser) {
+    WithOpenDialog([](Form& dialog) {
+        for (int id : {1010, 1110}) {
+            SCOPED_TRACE(id);
+            Control control = dialog.Item(id);
+            control.SetText("start");
+            EXPECT_FALSE(control.IsModified());
+            control.widget()->setFocus();
+            QTest::keyClicks(control.widget(), "x");
+            EXPECT_TRUE(control.IsModified());
+            control.SetText("again");
+            EXPECT_FALSE(control.IsModified()) << "setting the text clears the flag";
+        }
+    });
+}
+
+TEST(Controls, PicturesAndTabStops) {
+    WithOpenDialog([](Form& dialog) {
+        Control picture = dialog.Item(1090);
+        EXPECT_FALSE(picture.ShowBitmap(999));
+        ASSERT_TRUE(picture.ShowBitmap(120));
+        const QPixmap shown = qobject_cast<QLabel*>(picture.widget())->pixmap();
+        EXPECT_EQ(shown.size(), QSize(320, 200));
+
+        Control notes = dialog.Item(1110);
+        notes.SetTabStops(16);
+        auto* plain = qobject_cast<QPlainTextEdit*>(notes.widget());
+        EXPECT_DOUBLE_EQ(plain->tabStopDistance(),
+                         QFontMetrics(plain->font()).averageCharWidth() * 4.0);
+    });
+}
+
+TEST(FileDialog, FilterStrings) {
+    using Filters = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    struct {
+        const char* filter;
+        Filters want;
+    } cases[] = {
+        {"WAD files (*.wad)|*.wad||", {{"WAD files (*.wad)", {"*.wad"}}}},
+        {"Add-ons|*.wad;*.deh|All files|*.*||",
+         {{"Add-ons", {"*.wad", "*.deh"}}, {"All files", {"*.*"}}}},
+        {"No end|*.lmp", {{"No end", {"*.lmp"}}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        EXPECT_EQ(ParseFileFilter(c.filter), c.want);
+    }
+}
+
+TEST(FileDialog, OffersFilesOfAnyLetterCaseFromTheStartFolder) {
+    test::ScratchDir scratch;
+    test::WriteFile(scratch.path() / "ZARN.WAD", "x");
+    test::WriteFile(scratch.path() / "notes.txt", "x");
+    std::vector<QString> offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), scratch.path().string());
+        dialog->selectFile(QStringLiteral("ZARN.WAD"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    OpenFileRequest request;
+    request.filter = "WAD files|*.wad||";
+    request.start = scratch.dir();
+    request.multiSelect = true;
+    const std::vector<std::string> chosen = GetOpenFileNames(request);
+    EXPECT_EQ(chosen, std::vector<std::string>{(scratch.path() / "ZARN.WAD").string()});
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog.h"
+#include "support/test_support.h"
+#include "test_dialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ui::kIdCancel;
+using platform::ui::kIdOk;
+using platform::ui::OpenWindow;
+using test::TestDialog;
+
+namespace {
+
+struct Outcome {
+    int result;
+    int oks;
+    int cancels;
+};
+
+// Opens the test dialog, lets `act` do what a user does, and counts what reached the dialog.
+Outcome RunTestDialog(const std::function<void(OpenWindow&)>& act) {
+    test::ScriptedUser user;
+    user.Then(act);
+    TestDialog dialog;
+    Outcome outcome{0, 0, 0};
+    dialog.onOk = [&](TestDialog&) { ++outcome.oks; };
+    dialog.onCancel = [&](TestDialog&) {
+        ++outcome.cancels;
+        return true;
+    };
+    outcome.result = dialog.DoModal();
+    return outcome;
+}
+
+TEST(Dialog, KeysAndButtonsReachOkAndCancel) {
+    struct Case {
+        const char* name;
+        std::function<void(OpenWindow&)> act;
+        int result;
+        int oks;
+        int cancels;
+    } cases[] = {
+        {"OK button", [](OpenWindow& w) { w.Item(kIdOk).Click(); }, kIdOk, 1, 0},
+        {"Cancel button", [](OpenWindow& w) { w.Item(kIdCancel).Click(); }, kIdCancel, 0, 1},
+        {"Enter in an edit presses the default button",
+         [](OpenWindow& w) {
+             w.Item(1010).SetFocus();
+             w.PressKey(Qt::Key_Return);
+         },
+         kIdOk, 1, 0},
+        {"Enter in an editable combo presses the default button",
+         [](OpenWindow& w) {
+             w.Item(1020).SetText("typed");
+             w.Item(1020).SetFocus();
+             w.PressKey(Qt::Key_Return);
+         },
+         kIdOk, 1, 0},
+        {"Enter on a focused button presses that button",
+         [](OpenWindow& w) {
+             w.Item(kIdCancel).SetFocus();
+             w.PressKey(Qt::Key_Return);
+         },
+         kIdCancel, 0, 1},
+        {"Enter in a multi-line edit presses the default button",
+         [](OpenWindow& w) {
+             w.Item(1110).SetFocus();
+             w.PressKey(Qt::Key_Return);
+         },
+         kIdOk, 1, 0},
+        {"Enter with no default button is OK",
+         [](OpenWindow& w) {
+             qobject_cast<QPushButton*>(w.Item(kIdOk).widget())->setDefault(false);
+             w.Item(1010).SetFocus();
+             w.PressKey(Qt::Key_Return);
+         },
+         kIdOk, 1, 0},
+        {"Escape", [](OpenWindow& w) { w.PressKey(Qt::Key_Escape); }, kIdCancel, 0, 1},
+        {"close box", [](OpenWindow& w) { w.Close(); }, kIdCancel, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunTestDialog(c.act);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.oks, c.oks);
+        EXPECT_EQ(outcome.cancels, c.cancels);
+    }
+}
+
+TEST(Dialog, EnterInAnEditableComboAddsNoRow) {
+    test::ScriptedUser user;
+    int rows = -1;
+    user.Then([&](OpenWindow& w) {
+        auto* edit = w.Item(1020).widget()->findChild<QLineEdit*>();
+        edit->setFocus();
+        QTest::keyClicks(edit, "typed");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    TestDialog dialog;
+    dialog.onOk = [&](TestDialog& d) {
+        rows = platform::ui::ComboBox(d.Item(1020)).Count();
+        EXPECT_EQ(d.Item(1020).Text(), "typed");
+    };
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(rows, 0);
+}
+
+TEST(Dialog, CtrlEnterTypesALineBreakInAMultiLineEdit) {
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& w) {
+        QWidget* notes = w.Item(1110).widget();
+        notes->setFocus();
+        QTest::keyClicks(notes, "one");
+        QTest::keyClick(notes, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(notes, "two");
+        EXPECT_EQ(w.Item(1110).Text(), "one\ntwo");
+        EXPECT_TRUE(w.IsOpen());
+        w.Close();
+    });
+    TestDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+}
+
+TEST(Dialog, TemplateStylesForDigitsAndCapitals) {
+    test::WithOpenDialog([](platform::ui::Form& d) {
+        QWidget* digits = d.Item(1011).widget();
+        digits->setFocus();
+        QTest::keyClicks(digits, "a1b2");
+        EXPECT_EQ(d.Item(1011).Text(), "12");
+        d.Item(1012).SetText("demo1.lmp");
+        EXPECT_EQ(d.Item(1012).Text(), "DEMO1.LMP");
+    });
+}
+
+TEST(Dialog, CancelThatRefusesKeepsTheDialogOpen) {
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& w) {
+        w.PressKey(Qt::Key_Escape);
+        w.Close();
+        EXPECT_TRUE(w.IsOpen());
+        w.Item(kIdOk).Click();
+    });
+    TestDialog dialog;
+    int refusals = 0;
+    dialog.onCancel = [&](TestDialog&) {
+        ++refusals;
+        return false;
+    };
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(refusals, 2);
+}
+
+TEST(Dialog, HandlersByResourceNumberAndNestedModalDialogs) {
+    test::ScriptedUser user;
+    std::vector<std::string> seen;
+    TestDialog outer;
+    user.Then([&](OpenWindow& outerWindow) {
+        seen.push_back("outer open");
+        outerWindow.Item(1100).Click(); // opens the small dialog modally over this one
+        seen.push_back("outer again");
+        EXPECT_TRUE(outerWindow.IsOpen());
+        outerWindow.Item(kIdOk).Click();
+    });
+    user.Then([&](OpenWindow& inner) {
+        seen.push_back("inner open: " + inner.Caption());
+        EXPECT_EQ(inner.widget()->parentWidget(), outer.widget()) << "modal over its owner";
+        EXPECT_EQ(QApplication::activeModalWidget(), inner.widget());
+        inner.Item(kIdOk).Click();
+    });
+    outer.OnClicked(1100, [&] {
+        TestDialog inner(test::kSmallDialog, &outer);
+        const int result = inner.DoModal();
+        seen.push_back("inner result " + std::to_string(result));
+        EXPECT_EQ(inner.widget(), nullptr) << "the window goes when the run ends";
+    });
+    EXPECT_EQ(outer.DoModal(), kIdOk);
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer open", "inner open: Small dialog",
+                                              "inner result 1", "outer again"}));
+    EXPECT_TRUE(user.AllActionsUsed());
+}
+
+TEST(Dialog, EveryShowingMakesANewWindowAndKeepsTheCaption) {
+    TestDialog dialog;
+    dialog.SetCaption("Renamed");
+    int inits = 0;
+    dialog.onInit = [&](TestDialog& d) {
+        ++inits;
+        EXPECT_EQ(d.Item(1010).Text(), "") << "controls start from the template";
+        d.Item(1010).SetText("filled");
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        test::ScriptedUser user;
+        user.Then([](OpenWindow& w) {
+            EXPECT_EQ(w.Caption(), "Renamed");
+            EXPECT_EQ(w.widget()->windowTitle().toStdString(), "Renamed");
+            w.Close();
+        });
+        dialog.DoModal();
+    }
+    EXPECT_EQ(inits, 2);
+}
+
+TEST(Dialog, EndingDuringInitialisationShowsNothing) {
+    test::ScriptedUser user; // no actions: a window that opened would be a failure
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) { d.EndDialog(7); };
+    EXPECT_EQ(dialog.DoModal(), 7);
+    EXPECT_TRUE(user.openedCaptions.empty());
+}
+
+TEST(Dialog, MissingTemplateIsReported) {
+    test::MessageRecorder messages;
+    TestDialog dialog(4711);
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Cannot load dialog template 4711."});
+}
+
+} // namespace
