@@ -6,6 +6,7 @@
 #include "demos/extra_info.h"
 #include "fuzz_support.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
