@@ -3,7 +3,7 @@ BUILD     ?= build
 SAN_BUILD ?= build-san
 CMAKE_GEN := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-main test-san san format clean
+.PHONY: all deps build run test test-main test-san san bench format clean
 
 all: build
 
@@ -35,6 +35,10 @@ test-san: san
 	cd $(SAN_BUILD) && ctest --output-on-failure -j2
 
 test: test-main test-san
+
+# The benchmarks, on the normal (optimised) build.
+bench: build
+	$(BUILD)/bench/bench_demo_chunks
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,34 +1,31 @@
 #include "app/launcher_app.h"
 
-#include "platform/message_box.h"
+#include "app/launcher_dialog.h"
+#include "platform/desktop_session.h"
 #include "platform/system.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
-namespace {
+int g_comInitialized = 0;
 
-bool InitStartupDir() {
-    const std::optional<std::string> cwd = platform::CurrentDirectory();
-    if (!cwd) {
+bool CLauncherApp::InitInstance() {
+    if (const std::optional<std::string> cwd = platform::CurrentDirectory())
+        g_startupDir = *cwd;
+    else
         ReportLastError("Error retrieving current working directory");
-        return false;
-    }
-    g_startupDir = *cwd;
     AddTrailingSeparator(g_startupDir);
-    return true;
+
+    g_comInitialized = platform::ShellServiceAvailable() ? 1 : 0;
+    if (!g_comInitialized)
+        platform::ShowMessageBox("Error initializing COM", platform::MessageIcon::Warning);
+
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    return false;
 }
 
-} // namespace
-
-int RunLauncher() {
-    InitStartupDir();
-    // Until the main window exists, say what was loaded and keep it.
-    const bool loaded = LoadSettings() != 0;
-    platform::ShowMessageBox(loaded ? "Settings loaded from " + g_startupDir + "launcher.cfg"
-                                    : "No launcher.cfg in " + g_startupDir + ": defaults in use",
-                             platform::MessageIcon::Information);
-    SaveSettings();
+int CLauncherApp::ExitInstance() {
+    g_comInitialized = 0;
     return 0;
 }

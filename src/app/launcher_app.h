@@ -1,5 +1,14 @@
-// The launcher as a program: start-up, the main window's run, shut-down.
+// The application object: start-up, the main dialog's run, shut-down.
 #pragma once
 
-// Runs the launcher from start-up to exit and returns the process exit code.
-int RunLauncher();
+// 1 when the shell service (the user's desktop and menu folders) is available; shortcuts
+// need it.
+extern int g_comInitialized;
+
+class CLauncherApp {
+  public:
+    // Runs the whole launcher; false once the main dialog has closed.
+    bool InitInstance();
+    // The process exit code.
+    int ExitInstance();
+};

@@ -13,6 +13,8 @@ MessageBoxHandler& Handler() {
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
     switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
     case MessageIcon::Error:
         return QMessageBox::Critical;
     case MessageIcon::Warning:
@@ -31,15 +33,17 @@ void SetMessageBoxHandler(MessageBoxHandler handler) {
     Handler() = std::move(handler);
 }
 
-MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons) {
+MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             const std::string& caption) {
     if (Handler())
         return Handler()(text, icon, buttons);
 
     // The launcher's texts may end lines with CR LF; the toolkit wants LF alone.
     const QString shown =
         QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(ToQt(icon), QString::fromUtf8(kApplicationName), shown, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(ToQt(icon),
+                    QString::fromUtf8(caption.empty() ? kApplicationName : caption.c_str()), shown,
+                    QMessageBox::NoButton, QApplication::activeWindow());
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);

@@ -12,6 +12,7 @@ static void InitResources() {
     static const bool done = [] {
         Q_INIT_RESOURCE(resources);
         Q_INIT_RESOURCE(templates);
+        Q_INIT_RESOURCE(help);
         return true;
     }();
     (void)done;
@@ -51,6 +52,19 @@ std::optional<QByteArray> LoadTemplate(int number) {
 
 std::optional<std::string> LoadTextResource(int number) {
     const std::optional<QByteArray> bytes = ReadResource(QStringLiteral(":/text/%1").arg(number));
+    if (!bytes)
+        return std::nullopt;
+    return bytes->toStdString();
+}
+
+bool HasTextResource(int number) {
+    InitResources();
+    return QFile::exists(QStringLiteral(":/text/%1").arg(number));
+}
+
+std::optional<std::string> LoadIconFile(int number, int size) {
+    const std::optional<QByteArray> bytes =
+        ReadResource(QStringLiteral(":/icon/%1/%2.png").arg(number).arg(size));
     if (!bytes)
         return std::nullopt;
     return bytes->toStdString();

@@ -15,5 +15,8 @@ QPixmap LoadBitmap(int number); // null when there is no such bitmap
 QIcon LoadIcon(int number);     // all sizes of the icon; null when there is none
 std::optional<QByteArray> LoadTemplate(int number);
 std::optional<std::string> LoadTextResource(int number);
+bool HasTextResource(int number);
+// The PNG bytes of one size of an icon (a size res/resources.qrc lists); none when missing.
+std::optional<std::string> LoadIconFile(int number, int size);
 
 } // namespace platform

@@ -45,7 +45,15 @@ TEST(Controls, SortedAndUnsortedListBoxes) {
         EXPECT_EQ(ListRows(dialog, 1051),
                   (std::vector<std::string>{"file.lmp", "[..]", "Beta.lmp", "[sub]", "alpha.LMP",
                                             "2.lmp"}));
+        ListBox all(dialog.Item(1051));
+        all.SetContent({"b", "[z]", "A"});
+        EXPECT_EQ(ListRows(dialog, 1051), (std::vector<std::string>{"b", "[z]", "A"}));
         ListBox list(dialog.Item(1050));
+        list.SetContent(ListRows(dialog, 1050));
+        EXPECT_EQ(ListRows(dialog, 1050),
+                  (std::vector<std::string>{"[..]", "[sub]", "2.lmp", "alpha.LMP", "Beta.lmp",
+                                            "file.lmp"}))
+            << "all at once gives the order one by one gives";
         list.SetCurSel(2);
         EXPECT_EQ(list.CurSel(), 2);
         list.SetCurSel(99);
@@ -181,7 +189,7 @@ TEST(FileDialog, FilterStrings) {
         Filters want;
     } cases[] = {
         {"WAD files (*.wad)|*.wad||", {{"WAD files (*.wad)", {"*.wad"}}}},
-        {"Add-ons|*.wad;*.deh|All files|*.*||",
+        {"Add-ons|*.wad; *.deh|All files|*.*||",
          {{"Add-ons", {"*.wad", "*.deh"}}, {"All files", {"*.*"}}}},
         {"No end|*.lmp", {{"No end", {"*.lmp"}}}},
         {"", {}},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -187,6 +188,47 @@ TEST_F(ExtraInfoTest, WriterRefusesAWalkOutsideTheFileAndLeavesItUntouched) {
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{
                                         "Error: could not write extra info to file " + path + "."});
     }
+}
+
+// Many rewrites with random texts, tag-like bytes and NULs among them, never touch the demo.
+TEST_F(ExtraInfoTest, RandomRewritesNeverChangeTheEngineData) {
+    const std::string demo = test::BareDemo(300);
+    const std::string path = Demo(demo + Chunk("COMM", "from another tool"));
+    std::mt19937 random(20261222);
+    const std::string pieces[] = {"EXEC", "IWAD", "PWAD", "COMM", std::string(4, '\0'), "\x80"};
+    auto text = [&] {
+        std::string t;
+        const int parts = std::uniform_int_distribution<int>(0, 6)(random);
+        for (int i = 0; i < parts; ++i) {
+            if (random() % 2)
+                t += pieces[random() % std::size(pieces)];
+            else
+                t += static_cast<char>(random() % 256);
+        }
+        return t;
+    };
+    for (int round = 0; round < 500; ++round) {
+        LmpInfo record;
+        std::string chunks;
+        const std::pair<const char*, std::optional<std::string>*> fields[] = {
+            {"EXEC", &record.exe},
+            {"IWAD", &record.iwad},
+            {"PWAD", &record.pwads},
+            {"COMM", &record.comments},
+        };
+        for (const auto& [tag, field] : fields) {
+            if (random() % 2) {
+                *field = text();
+                chunks += Chunk(tag, **field);
+            }
+        }
+        ASSERT_EQ(LMP_WriteExtraInfo(record, path), 1) << "round " << round;
+        ASSERT_EQ(Written(), demo + chunks) << "round " << round;
+        const std::optional<LmpInfo> back = LMP_ReadExtraInfo(path);
+        ASSERT_TRUE(back);
+        ExpectTexts(*back, record.exe, record.iwad, record.pwads, record.comments);
+    }
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 // Accepts `room` bytes, then every write fails.

@@ -90,7 +90,7 @@ void Control::SetText(const std::string& text) {
         ApplyTypingLimit(edit, value.size());
         edit->setText(value);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_)) {
-        plain->setPlainText(value);
+        plain->setPlainText(value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget_)) {

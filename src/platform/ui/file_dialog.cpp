@@ -59,13 +59,15 @@ ParseFileFilter(const std::string& filter) {
     std::vector<std::pair<std::string, std::vector<std::string>>> result;
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
         std::vector<std::string> patterns;
-        size_t from = 0;
-        const std::string& list = fields[i + 1];
-        while (from <= list.size()) {
-            const size_t semicolon = std::min(list.find(';', from), list.size());
-            if (semicolon > from)
-                patterns.push_back(list.substr(from, semicolon - from));
-            from = semicolon + 1;
+        std::string pattern;
+        for (const char c : fields[i + 1] + ";") {
+            if (c == ';' || c == ' ') {
+                if (!pattern.empty())
+                    patterns.push_back(pattern);
+                pattern.clear();
+            } else {
+                pattern += c;
+            }
         }
         result.emplace_back(fields[i], std::move(patterns));
     }

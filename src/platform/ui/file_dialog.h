@@ -25,7 +25,7 @@ struct OpenFileRequest {
 // empty when the user cancels.
 std::vector<std::string> GetOpenFileNames(const OpenFileRequest& request, Form* owner = nullptr);
 
-// The (description, patterns) pairs of a filter string.
+// The (description, patterns) pairs of a filter string; patterns are split at ';' and blanks.
 std::vector<std::pair<std::string, std::vector<std::string>>>
 ParseFileFilter(const std::string& filter);
 

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTextOption>
 #include <QTreeWidget>
 #include <QtUiTools/QUiLoader>
 
@@ -50,6 +51,8 @@ void ApplyTemplateStyles(QWidget* widget) {
     if (widget->property("centred").toBool()) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             label->setAlignment(Qt::AlignCenter);
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+            plain->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     }
     if (widget->property("digitsOnly").toBool()) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget))

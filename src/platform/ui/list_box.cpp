@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -55,6 +56,22 @@ void ListBox::ResetContent() {
         const QSignalBlocker quiet(list_);
         list_->clear();
     }
+}
+
+void ListBox::SetContent(const std::vector<std::string>& rows) {
+    if (!list_)
+        return;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows)
+        texts << ToQt(row);
+    if (list_->property("sorted").toBool())
+        std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+            return CompareListText(a, b) < 0;
+        });
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    list_->addItems(texts);
 }
 
 std::string ListBox::ItemText(int row) const {

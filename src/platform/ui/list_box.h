@@ -6,6 +6,7 @@
 #include "platform/ui/control.h"
 
 #include <string>
+#include <vector>
 
 class QListWidget;
 
@@ -21,6 +22,9 @@ class ListBox {
     int InsertString(int row, const std::string& text); // -1 or past the end appends
     void DeleteString(int row);
     void ResetContent();
+    // Replaces every row at once (sorted, when the list box sorts): far quicker than adding
+    // thousands of rows one by one.
+    void SetContent(const std::vector<std::string>& rows);
     std::string ItemText(int row) const;
 
     int CurSel() const;      // -1 when no row is selected

@@ -56,11 +56,9 @@ Control OpenWindow::Item(int id) const {
         return form_->Item(id);
     if (!sheet_->IsOpen())
         return Control();
-    if (id == kIdOk || id == kIdCancel) {
-        for (QWidget* child : sheet_->widget()->findChildren<QWidget*>())
-            if (child->property("rid").toInt() == id)
-                return Control(child);
-    }
+    if (id == kIdOk || id == kIdCancel) // the sheet's own, not a page's
+        return Control(sheet_->widget()->findChild<QWidget*>(
+            id == kIdOk ? QStringLiteral("sheetOkButton") : QStringLiteral("sheetCancelButton")));
     const int active = sheet_->ActiveIndex();
     return active >= 0 ? sheet_->Page(active).Item(id) : Control();
 }

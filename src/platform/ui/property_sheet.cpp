@@ -39,6 +39,8 @@ int PropertySheet::DoModal(Form* owner) {
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     ok->setProperty("rid", kIdOk);
     cancel->setProperty("rid", kIdCancel);
+    ok->setObjectName(QStringLiteral("sheetOkButton"));
+    cancel->setObjectName(QStringLiteral("sheetCancelButton"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, window, [this] { Confirm(); });
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { Cancel(); });

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the demo fuzz targets (demo_read, demo_write, demo_summary)."""
+import os
+import struct
+
+here = os.path.dirname(os.path.abspath(__file__))
+
+
+def chunk(tag, text, length=None):
+    return text + tag + struct.pack('<I', len(text) if length is None else length)
+
+
+def header(version, size=42):
+    h = bytearray(size)
+    h[0:4] = bytes([version, 2, 1, 7])
+    if version <= 4:
+        h[3] = 1
+    elif version <= 109:
+        h[9] = 1
+    else:
+        h[9], h[10] = 20, 1
+    return bytes(h)
+
+
+def demo(version=109, tics=64):
+    return header(version) + bytes((97 + i % 26) for i in range(tics)) + b'\x80'
+
+
+all_four = (chunk(b'EXEC', b'zarnv') + chunk(b'IWAD', b'zarn2.wad') +
+            chunk(b'PWAD', b'a.wad b.deh') + chunk(b'COMM', b'a fine run'))
+demos = {
+    'bare': demo(),
+    'all_four': demo() + all_four,
+    'empty_texts': demo() + chunk(b'EXEC', b'') + chunk(b'COMM', b''),
+    'bad_length': demo() + chunk(b'PWAD', b'x', 0xFFFFFFF0) + chunk(b'COMM', b'ok'),
+    'same_tag_twice': demo() + chunk(b'IWAD', b'one') + chunk(b'IWAD', b'two'),
+    'seven_bytes': b'1234567',
+    'only_a_chunk': chunk(b'COMM', b'whole'),
+}
+summaries = {
+    'v104': demo(104), 'v106': demo(106), 'v111': demo(111) + all_four, 'v113': demo(113),
+    'v203': demo(203), 'old_layout': header(2) + all_four, 'header_only': header(109),
+    'short': header(109, 41),
+}
+
+
+def write(target, name, data):
+    os.makedirs(os.path.join(here, target), exist_ok=True)
+    with open(os.path.join(here, target, name), 'wb') as f:
+        f.write(data)
+
+
+for name, data in demos.items():
+    write('demo_read', name, data)
+    # demo_write: which texts (bits 0-3) and their lengths, the texts, then the file.
+    write('demo_write', name, bytes([0x0F, 3, 4, 5, 6]) + b'exeiwadpwadscommen' + data)
+write('demo_write', 'comments_only', bytes([0x08, 0, 0, 0, 4]) + b'note' + demos['all_four'])
+write('demo_write', 'no_texts', bytes([0, 0, 0, 0, 0]) + demos['all_four'])
+for name, data in {**summaries, 'all_four': demos['all_four'], 'bare': demos['bare']}.items():
+    write('demo_summary', name, data)

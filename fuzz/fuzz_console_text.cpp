@@ -1,0 +1,71 @@
+// The console text is data: any bytes must load into the tree without a crash, a hang or a read
+// out of bounds, stopping with at most one of its two messages.
+#include "help/console_tree.h"
+#include "platform/message_box.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool IsTextByte(char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7A;
+}
+
+// Checks what the parser hands over; refuses titles that begin with '!' so that the refusal path
+// is fuzzed too.
+class CheckingTree : public ConsoleTreeSink {
+  public:
+    size_t count = 0;
+
+    bool Insert(const ConsoleTreeItem& item) override {
+        if (item.parent && *item.parent >= count)
+            __builtin_trap();
+        for (char c : item.title) {
+            if (!IsTextByte(c))
+                __builtin_trap();
+        }
+        if (!item.title.empty() && item.title[0] == '+')
+            __builtin_trap();
+        if (item.description) {
+            const std::string& d = *item.description;
+            if (d.empty() || !IsTextByte(d.front()) || !IsTextByte(d.back()) ||
+                d.find('\0') != std::string::npos)
+                __builtin_trap();
+        }
+        if (!item.title.empty() && item.title[0] == '!')
+            return false;
+        ++count;
+        return true;
+    }
+};
+
+std::string g_lastMessage;
+int g_messages = 0;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool handlerSet = [] {
+        platform::SetMessageBoxHandler(
+            [](const std::string& text, platform::MessageIcon, platform::MessageButtons) {
+                g_lastMessage = text;
+                ++g_messages;
+                return platform::MessageAnswer::Ok;
+            });
+        return true;
+    }();
+    (void)handlerSet;
+
+    g_messages = 0;
+    CheckingTree tree;
+    const bool ok =
+        FillConsoleTree(std::string_view(reinterpret_cast<const char*>(data), size), tree);
+    if (ok ? g_messages != 0
+           : g_messages != 1 ||
+                 (g_lastMessage != kTreeTooDeepMessage && g_lastMessage != kTreeRefusedMessage))
+        __builtin_trap();
+    return 0;
+}

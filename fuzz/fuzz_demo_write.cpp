@@ -1,0 +1,78 @@
+// The chunk writer on any file: it either leaves the file as it was, or keeps the engine's data
+// byte for byte and follows it with exactly the record's chunks, which read back as written.
+//
+// Input: byte 0 says which texts the record holds (bits 0-3), bytes 1-4 their lengths (mod 32),
+// taken from the bytes after them; the rest of the input is the demo file.
+#include "demos/extra_info.h"
+#include "fuzz_support.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+std::string ChunkBytes(const std::string& tag, const std::string& text) {
+    std::string bytes = text + tag;
+    const uint32_t length = static_cast<uint32_t>(text.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>(length >> shift & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::SilenceMessageBoxes();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 5)
+        return 0;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    size_t at = 5;
+    LmpInfo record;
+    std::optional<std::string>* fields[] = {&record.exe, &record.iwad, &record.pwads,
+                                            &record.comments};
+    for (int i = 0; i < 4; ++i) {
+        const size_t length = std::min<size_t>(data[1 + i] % 32, size - at);
+        if (data[0] >> i & 1)
+            *fields[i] = input.substr(at, length);
+        at += length;
+    }
+    const std::string before = input.substr(at);
+
+    const std::string& path = fuzz::ScratchFile();
+    fuzz::WriteBytes(path, before);
+    if (!LMP_WriteExtraInfo(record, path)) {
+        if (fuzz::ReadBytes(path) != before)
+            __builtin_trap();
+        return 0;
+    }
+    std::string chunks;
+    const char* tags[] = {"EXEC", "IWAD", "PWAD", "COMM"};
+    for (int i = 0; i < 4; ++i) {
+        if (*fields[i])
+            chunks += ChunkBytes(tags[i], **fields[i]);
+    }
+    const std::string after = fuzz::ReadBytes(path);
+    if (after.size() < chunks.size() || after.size() - chunks.size() > before.size() ||
+        after.size() - chunks.size() < 8)
+        __builtin_trap();
+    const size_t kept = after.size() - chunks.size();
+    if (after.compare(0, kept, before, 0, kept) != 0 || after.compare(kept, chunks.size(), chunks))
+        __builtin_trap();
+
+    // The chunks read back as written (unless all that is left of the engine's data is 8 bytes,
+    // which the writer never takes for a trailer but the reader may), and a second write changes
+    // nothing.
+    std::istringstream written(after);
+    const LmpInfo back = LMP_ReadExtraInfo(written);
+    if (kept > 8 && (back.exe != record.exe || back.iwad != record.iwad ||
+                     back.pwads != record.pwads || back.comments != record.comments))
+        __builtin_trap();
+    if (!LMP_WriteExtraInfo(record, path) || fuzz::ReadBytes(path) != after)
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "app/launcher_dialog.h"
+
+#include "dialogs/single_map_dialog.h"
+#include "launch/game_slots.h"
+#include "launch/joystick_service.h"
+#include "launch/launch.h"
+#include "settings/control_helpers.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "util/messages.h"
+#include "util/paths.h"
+
+namespace {
+
+constexpr int kTemplate = 101;
+constexpr int kWelcomeTemplate = 139;
+constexpr int kIcon = 108;
+
+constexpr int kLaunch = 1009;
+constexpr int kMultiplayer = 1008;
+constexpr int kSingleMap = 1001;
+constexpr int kGameMode = 1003;
+constexpr int kDemos = 1005;
+constexpr int kSetup = 1004;
+constexpr int kHelp = 1006;
+constexpr int kVersion = 1002;
+constexpr int kStatus = 1016;
+constexpr int kTitlePicture = 1061;
+
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 2;
+
+constexpr int kTitlePictures[] = {122, 121, 120};
+constexpr const char* kRendererNames[] = {"Software", "3Dfx Glide", "OpenGL", "MiniGL"};
+
+// The welcome dialog has no behaviour of its own: OK, Escape and the close box close it.
+class WelcomeDialog : public platform::ui::Dialog {
+  public:
+    explicit WelcomeDialog(Form* owner) : Dialog(kWelcomeTemplate, owner) {}
+};
+
+} // namespace
+
+int TitlePicture(int counter) {
+    const int index = ((counter % 3) + 3) % 3; // a hand-edited negative counter stays in range
+    return kTitlePictures[index];
+}
+
+int NextTitleCounter(int counter) {
+    return (counter + 1) & 15;
+}
+
+std::string StatusText() {
+    std::string text = Format("IWAD: %s\r\n", FileNameOf(CurrentIwadPath(), false).c_str());
+    if (!cfg_configfile.empty())
+        text += Format("Config: %s\r\n", cfg_configfile.c_str());
+    const bool known = cfg_displaymode >= 0 && cfg_displaymode <= 3;
+    text += Format("Renderer: %s", known ? kRendererNames[cfg_displaymode] : "Unknown");
+    return text.substr(0, 1023);
+}
+
+CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
+    SetToolTips({
+        {1001, "Start a Single map game"},
+        {1003, "Select Game Mode and Game Options"},
+        {1004, "Choose Display Mode, Joystick, and Advanced Options"},
+        {1005, "Playback, Edit and Delete Demos"},
+        {1006, "Help, and Miscellaneous Options"},
+        {1008, "Start a Multi Player game"},
+        {1009, "Start Zarn Velmire"},
+        {1016, "Shows some of the Current Settings"},
+    });
+    OnClicked(kLaunch, [this] { Launch(this, nullptr, 0, 1); });
+    OnClicked(kSingleMap, [this] {
+        if (CSingleMapDlg(this).DoModal() == platform::ui::kIdOk)
+            Launch(this, nullptr, 0, 0);
+    });
+    OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
+}
+
+void CLauncherDlg::OnInitDialog() {
+    SetIcon(kIcon);
+    if (!LoadSettings()) {
+        WelcomeDialog(this).DoModal();
+        // The game setup dialog follows here.
+    }
+    Item(kTitlePicture).ShowBitmap(TitlePicture(cfg_titlepic));
+    cfg_titlepic = NextTitleCounter(cfg_titlepic);
+    UpdateStatusText();
+    SetText(*this, kVersion, Format("v%d.%d", kVersionMajor, kVersionMinor), 0);
+    // These activities arrive with their own dialogs.
+    for (int id : {kMultiplayer, kGameMode, kDemos, kSetup})
+        Enable(*this, id, 0);
+}
+
+void CLauncherDlg::UpdateStatusText() {
+    SetText(*this, kStatus, StatusText(), 0);
+}
+
+void CLauncherDlg::OnCancel() {
+    ReleaseDirectInput();
+    SaveSettings();
+    EndDialog(platform::ui::kIdCancel);
+}

@@ -1,0 +1,12 @@
+// What the demos list shows of a folder: the files matching a pattern and the subfolders in
+// brackets, the parent as [..] except at the root.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Wildcards '*' and '?'; letter case is ignored, as on the platform the patterns come from.
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// The entries of folder `directory` in no particular order; none when it cannot be listed.
+std::vector<std::string> ListDirectory(const std::string& directory, const std::string& pattern);

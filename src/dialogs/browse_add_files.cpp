@@ -1,0 +1,43 @@
+#include "dialogs/browse_add_files.h"
+
+#include "launch/game_slots.h"
+#include "platform/ui/file_dialog.h"
+#include "settings/control_helpers.h"
+#include "util/messages.h"
+#include "util/paths.h"
+#include "util/text.h"
+
+namespace {
+
+constexpr int kTextLimit = 204;
+
+} // namespace
+
+void BrowseAddFiles(platform::ui::Form& window, int comboId) {
+    std::string text;
+    GetText(window, comboId, text, kTextLimit + 1);
+
+    std::string folder = DirectoryOf(CurrentIwadPath());
+    AddTrailingSeparator(folder);
+    platform::ui::OpenFileRequest request;
+    request.filter = "Zarn add-on files (*.deh;*.wad)|*.deh; *.wad|WAD Files (*.wad)|*.wad|"
+                     "Dehacked Files (*.deh)|*.deh|All Files (*.*)|*.*||";
+    request.start = folder;
+    request.multiSelect = true;
+    const std::vector<std::string> files = platform::ui::GetOpenFileNames(request, &window);
+    if (files.empty())
+        return;
+
+    for (const std::string& path : files) {
+        if (!text.empty() && text.back() != ' ')
+            text += ' ';
+        // The full path counts, even when only its part below the IWAD folder is added.
+        if (text.size() + path.size() >= kTextLimit + 1) {
+            ErrorBox("There are too many files selected, try to free some space in\r\n"
+                     "the additional files text box");
+            break;
+        }
+        text += StartsWithIgnoringCase(path, folder) ? path.substr(folder.size()) : path;
+    }
+    SetText(window, comboId, text, 0);
+}

@@ -1,0 +1,77 @@
+#include "dialogs/single_map_dialog.h"
+
+#include "dialogs/browse_add_files.h"
+#include "help/console_commands_dialog.h"
+#include "launch/game_slots.h"
+#include "settings/control_helpers.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int kTemplate = 111;
+constexpr int kRecordDemo = 1107;
+constexpr int kNoMonsters = 1088;
+constexpr int kRespawnMonsters = 1012;
+constexpr int kFastMonsters = 1090;
+constexpr int kSkill = 1085;
+constexpr int kMap = 1051;
+constexpr int kAddFiles = 1101;
+constexpr int kBrowseAddFiles = 1103;
+constexpr int kCommandLine = 1102;
+constexpr int kConsoleHelp = 1104;
+constexpr int kUseAddFiles = 1065;
+constexpr int kUseCommandLine = 1066;
+constexpr int kTextLimit = 204;
+
+} // namespace
+
+CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
+    OnClicked(kUseCommandLine, [this] {
+        const int on = GetCheck(*this, kUseCommandLine);
+        Enable(*this, kCommandLine, on);
+        Enable(*this, kConsoleHelp, on);
+    });
+    OnClicked(kUseAddFiles, [this] {
+        const int on = GetCheck(*this, kUseAddFiles);
+        Enable(*this, kAddFiles, on);
+        Enable(*this, kBrowseAddFiles, on);
+    });
+    OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
+    OnClicked(kConsoleHelp, [this] { CConsoleCommandsDlg(this).DoModal(); });
+}
+
+void CSingleMapDlg::OnInitDialog() {
+    SetCheck(*this, kUseCommandLine, cfg_spusecmdline);
+    if (cfg_spusecmdline == 0) {
+        Enable(*this, kCommandLine, 0);
+        Enable(*this, kConsoleHelp, 0);
+    }
+    LoadComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
+    SetCheck(*this, kUseAddFiles, cfg_spuseaddfiles);
+    if (cfg_spuseaddfiles == 0) {
+        Enable(*this, kAddFiles, 0);
+        Enable(*this, kBrowseAddFiles, 0);
+    }
+    LoadComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, kTextLimit);
+    SetCheck(*this, kRecordDemo, cfg_sprecorddemo);
+    SetCheck(*this, kNoMonsters, cfg_spnomonsters);
+    SetCheck(*this, kRespawnMonsters, cfg_sprespawnmonsters);
+    SetCheck(*this, kFastMonsters, cfg_spfastmonsters);
+    FillMapList(*this, kMap);
+    SetComboItem(*this, kMap, cfg_spmap);
+    SetComboRow(*this, kSkill, cfg_spskill - 1);
+}
+
+void CSingleMapDlg::OnOK() {
+    cfg_spusecmdline = GetCheck(*this, kUseCommandLine);
+    SaveComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
+    cfg_spuseaddfiles = GetCheck(*this, kUseAddFiles);
+    SaveComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, kTextLimit);
+    cfg_sprecorddemo = GetCheck(*this, kRecordDemo);
+    cfg_spnomonsters = GetCheck(*this, kNoMonsters);
+    cfg_sprespawnmonsters = GetCheck(*this, kRespawnMonsters);
+    cfg_spfastmonsters = GetCheck(*this, kFastMonsters);
+    cfg_spskill = GetComboRow(*this, kSkill) + 1;
+    GetComboItem(*this, kMap, cfg_spmap);
+    EndDialog(platform::ui::kIdOk);
+}

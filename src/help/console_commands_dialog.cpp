@@ -1,0 +1,116 @@
+#include "help/console_commands_dialog.h"
+
+#include "help/console_tree.h"
+#include "help/help_texts.h"
+#include "platform/ui/tree_view.h"
+#include "settings/control_helpers.h"
+
+namespace ui = platform::ui;
+
+ConsoleDescriptions g_consoleTreeText;
+
+namespace {
+
+constexpr int kTemplate = 136;
+constexpr int kTree = 1108;
+constexpr int kDescription = 1029;
+
+// Puts the parser's nodes into the tree control.
+class TreeControlSink : public ConsoleTreeSink {
+  public:
+    TreeControlSink(ui::TreeView tree, ConsoleDescriptions& descriptions)
+        : tree_(tree), descriptions_(descriptions) {}
+
+    bool Insert(const ConsoleTreeItem& item) override {
+        const ui::TreeItem parent = item.parent ? nodes_.at(*item.parent) : ui::kTreeRoot;
+        const ui::TreePlacement placement = item.placement == TreePlacement::Sorted
+                                                ? ui::TreePlacement::Sorted
+                                                : ui::TreePlacement::Last;
+        descriptions_.push_back(item.description);
+        const ui::TreeItem node = tree_.Insert(parent, item.title, placement, descriptions_.size());
+        if (!node) {
+            descriptions_.pop_back();
+            return false;
+        }
+        nodes_.push_back(node);
+        return true;
+    }
+
+  private:
+    ui::TreeView tree_;
+    ConsoleDescriptions& descriptions_;
+    std::vector<ui::TreeItem> nodes_;
+};
+
+} // namespace
+
+bool LoadConsoleTree(ui::Form& window, ConsoleDescriptions& descriptions) {
+    window.Item(kDescription).SetTabStops(16);
+    const std::optional<std::string> text = LoadConsoleText();
+    if (!text)
+        return false;
+    ui::TreeView tree(window.Item(kTree));
+    if (!tree)
+        return false;
+    TreeControlSink sink(tree, descriptions);
+    return FillConsoleTree(*text, sink);
+}
+
+void ShowConsoleDescription(ui::Form& window, const ConsoleDescriptions& descriptions) {
+    const ui::TreeItem node = ui::TreeView(window.Item(kTree)).Selected();
+    if (!node)
+        return;
+    const uint64_t index = ui::TreeView::Data(node);
+    const std::optional<std::string> none;
+    const std::optional<std::string>& description =
+        index >= 1 && index <= descriptions.size() ? descriptions[index - 1] : none;
+    SetText(window, kDescription, ConsoleDescriptionText(ui::TreeView::Title(node), description),
+            0);
+}
+
+CConsoleCommandsDlg::CConsoleCommandsDlg(Form* owner) : Dialog(kTemplate, owner) {
+    OnSelChange(kTree, [this] { ShowConsoleDescription(*this, g_consoleTreeText); });
+}
+
+void CConsoleCommandsDlg::OnInitDialog() {
+    SetText(*this, kDescription, "Click on a command to see the description here.", 0);
+    g_consoleTreeText.clear();
+    LoadConsoleTree(*this, g_consoleTreeText);
+    Item(ui::kIdOk).SetFocus();
+}
+
+void CConsoleCommandsDlg::OnOK() {
+    g_consoleTreeText.clear();
+    EndDialog(ui::kIdOk);
+}
+
+void CConsoleCommandsDlg::OnCancel() {
+    g_consoleTreeText.clear();
+    EndDialog(ui::kIdCancel);
+}
+
+CConsoleCommandsPage::CConsoleCommandsPage() : PropertyPage(kTemplate) {
+    OnSelChange(kTree, [this] { ShowConsoleDescription(*this, m_consoleTreeText); });
+}
+
+void CConsoleCommandsPage::OnInitDialog() {
+    m_consoleTreeText.clear();
+    m_treeLoaded = false;
+    Visible(*this, ui::kIdOk, 0); // the sheet has its own buttons
+}
+
+void CConsoleCommandsPage::OnSetActive() {
+    // Built on the first activation; after a failed load the next activation tries again.
+    if (!m_treeLoaded)
+        m_treeLoaded = LoadConsoleTree(*this, m_consoleTreeText);
+}
+
+void CConsoleCommandsPage::OnApply() {
+    m_consoleTreeText.clear();
+    m_treeLoaded = false;
+}
+
+void CConsoleCommandsPage::OnCancel() {
+    m_consoleTreeText.clear();
+    m_treeLoaded = false;
+}

@@ -1,0 +1,29 @@
+// The help sheet: the readme, the shortcut buttons and the console commands.
+#pragma once
+
+#include "help/console_commands_dialog.h"
+#include "platform/ui/property_page.h"
+#include "platform/ui/property_sheet.h"
+
+class CReadmePage : public platform::ui::PropertyPage {
+  public:
+    CReadmePage() : PropertyPage(125) {}
+
+  protected:
+    void OnInitDialog() override;
+};
+
+class CMiscOptionsPage : public platform::ui::PropertyPage {
+  public:
+    CMiscOptionsPage();
+};
+
+class CHelpSheet : public platform::ui::PropertySheet {
+  public:
+    CHelpSheet();
+
+  private:
+    CReadmePage m_readmePage;
+    CMiscOptionsPage m_miscOptionsPage;
+    CConsoleCommandsPage m_consoleCommandsPage;
+};

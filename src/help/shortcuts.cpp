@@ -1,0 +1,138 @@
+#include "help/shortcuts.h"
+
+#include "app/launcher_app.h"
+
+#include "platform/desktop.h"
+#include "platform/message_box.h"
+#include "util/messages.h"
+#include "util/paths.h"
+
+#include <cerrno>
+#include <string_view>
+
+namespace {
+
+// The escapes of a desktop entry's string values.
+std::string EscapeValue(std::string_view value) {
+    std::string escaped;
+    for (size_t i = 0; i < value.size(); ++i) {
+        switch (value[i]) {
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case ' ':
+            escaped += i == 0 ? "\\s" : " ";
+            break;
+        default:
+            escaped += value[i];
+        }
+    }
+    return escaped;
+}
+
+// One argument of the Exec key: always in double quotes, with '"', '`', '$' and '\' escaped by
+// a backslash and '%' doubled so that it is not read as a field code.
+std::string QuoteExecArgument(std::string_view argument) {
+    std::string quoted = "\"";
+    for (char c : argument) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        else if (c == '%')
+            quoted += '%';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::string DesktopEntryText(const DesktopEntry& entry) {
+    std::string text = "[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Version=1.4\n";
+    text += "Name=" + EscapeValue(entry.name) + "\n";
+    if (!entry.comment.empty())
+        text += "Comment=" + EscapeValue(entry.comment) + "\n";
+    text += "Exec=" + EscapeValue(QuoteExecArgument(entry.program)) + "\n";
+    text += "Path=" + EscapeValue(entry.workingDirectory) + "\n";
+    if (!entry.icon.empty())
+        text += "Icon=" + EscapeValue(entry.icon) + "\n";
+    text += "Terminal=false\n"
+            "Categories=Game;\n";
+    return text;
+}
+
+std::optional<std::string> GetProgramPath() {
+    static std::string programPath;
+    if (programPath.empty())
+        programPath = platform::ExecutablePath().value_or("");
+    if (programPath.empty())
+        return std::nullopt;
+    return programPath;
+}
+
+bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
+                    const std::string& description, int iconIndex) {
+    if (g_comInitialized == 0) {
+        platform::ShowMessageBox("COM not initialized", platform::MessageIcon::None);
+        return false;
+    }
+    // A shortcut that starts nothing, or something relative to wherever the desktop happens to
+    // be, would be broken: write none.
+    if (!target || target->empty() || target->front() != '/') {
+        errno = ENOENT;
+        ReportLastError("SetPath FAILED");
+        return false;
+    }
+
+    DesktopEntry entry;
+    entry.name = FileNameOf(linkPath, false);
+    // The comment is shown beside the name; the same text twice says nothing more.
+    if (description != entry.name)
+        entry.comment = description;
+    entry.program = *target;
+    entry.workingDirectory = DirectoryOf(*target);
+    if (iconIndex >= 0) {
+        if (std::optional<std::string> icon = platform::InstallShortcutIcon())
+            entry.icon = *icon;
+        else
+            ReportLastError("SetIconLocation FAILED");
+    }
+
+    if (!platform::WriteDesktopEntry(linkPath, DesktopEntryText(entry))) {
+        ReportLastError("IPersistFile->Save FAILED");
+        return false;
+    }
+    return true;
+}
+
+void AddShortcut(ShortcutPlace place) {
+    const bool desktop = place == ShortcutPlace::Desktop;
+    const char* question = desktop ? "A shortcut to Zarn Velmire Launcher will be\r\n"
+                                     "created on your desktop, do you want to do this ?"
+                                   : "A shortcut to Zarn Velmire Launcher will be added to\r\n"
+                                     "the Start Menu, do you want to do this ?";
+    if (platform::ShowMessageBox(question, platform::MessageIcon::Question,
+                                 platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+        return;
+
+    std::optional<std::string> folder =
+        desktop ? platform::DesktopFolder() : platform::ApplicationsFolder();
+    if (!folder) {
+        ReportLastError("SHGetSpecialFolderLocation FAILED");
+        return;
+    }
+    std::string linkPath = *folder;
+    AddTrailingSeparator(linkPath);
+    linkPath += std::string(kShortcutName) + ".desktop";
+    CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0);
+}

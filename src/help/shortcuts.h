@@ -1,0 +1,35 @@
+// Shortcuts to the launcher: freedesktop desktop entries on the desktop and in the menu.
+#pragma once
+
+#include <optional>
+#include <string>
+
+inline constexpr const char* kShortcutName = "Zarn Velmire Launcher";
+
+struct DesktopEntry {
+    std::string name;
+    std::string comment; // left out when empty
+    std::string program; // an absolute path, started with no arguments
+    std::string workingDirectory;
+    std::string icon; // left out when empty
+};
+
+// The text of a desktop entry for an application. The program path is quoted for the Exec key,
+// so spaces, quotes, '%', '$', '`' and backslashes in it start the right program.
+std::string DesktopEntryText(const DesktopEntry& entry);
+
+// The launcher's own program: the absolute path of the running executable, found on first use.
+std::optional<std::string> GetProgramPath();
+
+// Writes the shortcut file `linkPath` that starts `target` in the target's directory. Its name
+// is the file's name, `description` its comment, and when `iconIndex` is not negative it gets the
+// launcher's icon. Every failure is reported; a shortcut without a usable target is not written,
+// one without its icon is. True when the file was written.
+bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
+                    const std::string& description, int iconIndex);
+
+enum class ShortcutPlace { Desktop, StartMenu };
+
+// The "Add Desktop Icon" and "Add to Start Menu" buttons: asks first, then writes the launcher's
+// shortcut there, replacing one of the same name without asking. Success shows nothing.
+void AddShortcut(ShortcutPlace place);

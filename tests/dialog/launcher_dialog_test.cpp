@@ -1,0 +1,101 @@
+#include "app/launcher_dialog.h"
+#include "platform/resources.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+
+namespace {
+
+bool ShowsBitmap(OpenWindow& window, int number) {
+    auto* picture = qobject_cast<QLabel*>(window.Item(1061).widget());
+    return picture && picture->pixmap().toImage() == platform::LoadBitmap(number).toImage();
+}
+
+TEST(LauncherDialog, StatusText) {
+    struct {
+        const char* iwad;
+        const char* config;
+        int displaymode;
+        const char* want;
+    } cases[] = {
+        {"/games/zarn2/zarn2.wad", "my.cfg", 2,
+         "IWAD: zarn2\r\nConfig: my.cfg\r\nRenderer: OpenGL"},
+        {"/games/zarn/ZARN.WAD", "", 0, "IWAD: ZARN\r\nRenderer: Software"},
+        {"", "", 3, "IWAD: \r\nRenderer: MiniGL"},
+        {"/g/x.wad", "", 7, "IWAD: x\r\nRenderer: Unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        ResetSettings();
+        cfg_gamedir1 = c.iwad;
+        cfg_configfile = c.config;
+        cfg_displaymode = c.displaymode;
+        EXPECT_EQ(StatusText(), c.want);
+    }
+    ResetSettings();
+}
+
+TEST(LauncherDialog, TitlePictureCounterOverRuns) {
+    std::vector<int> pictures;
+    int counter = 0;
+    for (int run = 0; run < 17; ++run) {
+        pictures.push_back(TitlePicture(counter));
+        counter = NextTitleCounter(counter);
+    }
+    EXPECT_EQ(pictures, (std::vector<int>{122, 121, 120, 122, 121, 120, 122, 121, 120, 122, 121,
+                                          120, 122, 121, 120, 122, 122}));
+    EXPECT_EQ(counter, 1);
+    EXPECT_EQ(TitlePicture(-1), 120) << "a negative counter still picks a picture";
+    EXPECT_EQ(NextTitleCounter(40), 9);
+}
+
+TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
+    test::ScratchDir scratch;
+    g_startupDir = scratch.dir();
+    ResetSettings();
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& welcome) {
+        EXPECT_EQ(welcome.Caption(), "Welcome !");
+        welcome.PressKey(Qt::Key_Return);
+    });
+    user.Then([](OpenWindow& main) {
+        EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
+        EXPECT_TRUE(ShowsBitmap(main, 122));
+        EXPECT_EQ(main.Item(1002).Text(), "v1.2");
+        EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nRenderer: Software");
+        EXPECT_FALSE(main.widget()->windowIcon().isNull());
+        main.PressKey(Qt::Key_Escape);
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_NE(test::ReadFile(scratch.path() / "launcher.cfg").find("titlepic\t\t1\n"),
+              std::string::npos);
+}
+
+TEST(LauncherDialog, LaterRunShowsTheCountersPictureAndQuitsByTheCloseBox) {
+    test::ScratchDir scratch;
+    g_startupDir = scratch.dir();
+    ResetSettings();
+    cfg_titlepic = 15;
+    SaveSettings();
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& main) {
+        EXPECT_TRUE(ShowsBitmap(main, 122));
+        main.Close();
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    EXPECT_NE(test::ReadFile(scratch.path() / "launcher.cfg").find("titlepic\t\t0\n"),
+              std::string::npos);
+}
+
+} // namespace

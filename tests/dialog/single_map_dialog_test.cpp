@@ -1,0 +1,137 @@
+#include "dialogs/browse_add_files.h"
+#include "dialogs/single_map_dialog.h"
+#include "platform/ui/combo_box.h"
+#include "settings/control_helpers.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "test_dialog.h"
+
+#include <Qt>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+
+namespace {
+
+class SingleMapTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSettings();
+        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
+    }
+    void TearDown() override { ResetSettings(); }
+
+    // Opens the dialog, lets `act` work in it, and returns the dialog's result.
+    int Run(const std::function<void(OpenWindow&)>& act) {
+        user.Then(act);
+        CSingleMapDlg dialog(nullptr);
+        return dialog.DoModal();
+    }
+
+    test::ScriptedUser user;
+    test::MessageRecorder messages;
+};
+
+TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
+    cfg_spmap = "map07";
+    const int result = Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Caption(), "Start single player");
+        EXPECT_EQ(w.Item(1085).Text(), "I'm too young to die");
+        EXPECT_EQ(w.Item(1051).Text(), "MAP07");
+        EXPECT_FALSE(w.Item(1102).IsEnabled());
+        EXPECT_FALSE(w.Item(1104).IsEnabled());
+        EXPECT_FALSE(w.Item(1101).IsEnabled());
+        EXPECT_FALSE(w.Item(1103).IsEnabled());
+        w.Item(1066).Click();
+        EXPECT_TRUE(w.Item(1102).IsEnabled());
+        EXPECT_TRUE(w.Item(1104).IsEnabled());
+        w.Item(1107).Click();
+        w.Item(1102).SetText("+fraglimit 3");
+        w.PressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(result, platform::ui::kIdOk);
+    EXPECT_EQ(cfg_spskill, 1);
+    EXPECT_EQ(cfg_spmap, "MAP07");
+    EXPECT_EQ(cfg_spusecmdline, 1);
+    EXPECT_EQ(cfg_sprecorddemo, 1);
+    EXPECT_EQ(cfg_spcmdline, "+fraglimit 3");
+    EXPECT_EQ(cfg_spcmbcmdline, "+fraglimit 3");
+    EXPECT_EQ(cfg_spuseaddfiles, 0);
+}
+
+TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
+    cfg_spskill = 4;
+    cfg_spaddfiles = "kept.wad";
+    cfg_spcmbaddfiles = "old.wad\tkept.wad";
+    Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Item(1085).Text(), "Ultra-Violence");
+        EXPECT_EQ(w.Item(1101).Text(), "kept.wad");
+        w.Item(1088).Click();
+        w.Item(1101).SetText("typed.wad");
+        w.PressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(cfg_spnomonsters, 0);
+    EXPECT_EQ(cfg_spaddfiles, "kept.wad");
+    EXPECT_EQ(cfg_spskill, 4);
+}
+
+TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
+    const std::string folder = "/games/zarn2/";
+    const std::string deep(171, 'd'); // 190 characters with its folder and name
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<std::string> picked;
+        std::string after;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"three in the IWAD folder",
+         "",
+         {folder + "a.wad", folder + "b.wad", folder + "c.deh"},
+         "a.wad b.wad c.deh",
+         {}},
+        {"outside and below the folder",
+         "x.wad",
+         {"/elsewhere/o.wad", folder + "sub/s.wad", "/GAMES/ZARN2/UP.WAD"},
+         "x.wad /elsewhere/o.wad sub/s.wad UP.WAD",
+         {}},
+        {"a text ending in a space gets no second one",
+         "x.wad ",
+         {folder + "y.wad"},
+         "x.wad y.wad",
+         {}},
+        {"the full path counts against the limit",
+         std::string(14, 'e'),
+         {folder + deep + "/f.wad"},
+         std::string(14, 'e') + " ",
+         {"There are too many files selected, try to free some space in\r\nthe additional files "
+          "text box"}},
+        {"one character less fits",
+         std::string(13, 'e'),
+         {folder + deep + "/f.wad"},
+         std::string(13, 'e') + " " + deep + "/f.wad",
+         {}},
+        {"cancelled: the text stays as typed", "typed text", {}, "typed text", {}},
+    };
+    ASSERT_EQ((folder + deep + "/f.wad").size(), 190u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        user.PickFiles(c.picked);
+        user.Then([&](OpenWindow& w) {
+            w.Item(1020).SetText(c.before);
+            BrowseAddFiles(*w.form(), 1020);
+            EXPECT_EQ(w.Item(1020).Text(), c.after);
+            w.Close();
+        });
+        test::TestDialog().DoModal();
+        EXPECT_EQ(messages.Texts(), c.messages);
+        ASSERT_FALSE(user.fileRequests.empty());
+        EXPECT_EQ(user.fileRequests.back().start, folder);
+        EXPECT_TRUE(user.fileRequests.back().multiSelect);
+    }
+}
+
+} // namespace

@@ -1,0 +1,332 @@
+// Shortcuts written into a temporary home, read back the way desktops read them.
+#include "help/shortcuts.h"
+
+#include "app/launcher_app.h"
+#include "support/test_support.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+const char* const kDesktopQuestion = "A shortcut to Zarn Velmire Launcher will be\r\ncreated on "
+                                     "your desktop, do you want to do this ?";
+const char* const kMenuQuestion = "A shortcut to Zarn Velmire Launcher will be added to\r\nthe "
+                                  "Start Menu, do you want to do this ?";
+
+// The string escapes of a desktop entry value undone.
+std::string UnescapeValue(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const char c = value[++i];
+        const std::map<char, char> escapes = {
+            {'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
+        EXPECT_TRUE(escapes.contains(c)) << "bad escape \\" << c;
+        text += escapes.contains(c) ? escapes.at(c) : c;
+    }
+    return text;
+}
+
+// The arguments of an (unescaped) Exec value: "%%" is a literal '%', no other field code may be
+// there; arguments are split at spaces, double quotes group, and inside them a backslash takes
+// the '"', '`', '$' or '\' that follows literally.
+std::vector<std::string> ExecArguments(const std::string& exec) {
+    std::string plain;
+    for (size_t i = 0; i < exec.size(); ++i) {
+        if (exec[i] == '%') {
+            EXPECT_TRUE(i + 1 < exec.size() && exec[i + 1] == '%') << "field code in " << exec;
+            ++i;
+        }
+        plain += exec[i];
+    }
+    std::vector<std::string> args;
+    std::optional<std::string> arg;
+    bool quoted = false;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (quoted && c == '\\') {
+            const char next = i + 1 < plain.size() ? plain[i + 1] : '\0';
+            EXPECT_NE(std::string("\"`$\\").find(next), std::string::npos) << exec;
+            arg = arg.value_or("") + next;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+            arg = arg.value_or("");
+        } else if (c == ' ' && !quoted) {
+            if (arg)
+                args.push_back(*arg);
+            arg.reset();
+        } else {
+            EXPECT_TRUE(quoted || std::string("\t\n'\\><~|&;$*?#()`").find(c) == std::string::npos)
+                << "unquoted reserved character in " << exec;
+            arg = arg.value_or("") + c;
+        }
+    }
+    EXPECT_FALSE(quoted) << exec;
+    if (arg)
+        args.push_back(*arg);
+    return args;
+}
+
+// The keys of the [Desktop Entry] group, values unescaped.
+std::map<std::string, std::string> ReadEntry(const fs::path& path) {
+    std::map<std::string, std::string> keys;
+    const std::string text = test::ReadFile(path);
+    size_t start = 0;
+    bool inGroup = false;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.starts_with("["))
+            inGroup = line == "[Desktop Entry]";
+        else if (inGroup && line.find('=') != std::string::npos)
+            keys[line.substr(0, line.find('='))] = UnescapeValue(line.substr(line.find('=') + 1));
+    }
+    return keys;
+}
+
+// The output of a command and whether it exited with 0.
+std::pair<std::string, bool> RunCommand(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe == nullptr)
+        return {"", false};
+    std::string output;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    return {output, pclose(pipe) == 0};
+}
+
+std::string ShellQuoted(const fs::path& path) {
+    EXPECT_EQ(path.string().find('\''), std::string::npos);
+    return "'" + path.string() + "'";
+}
+
+// Validates with the freedesktop validator: no error, no warning, no hint.
+void ExpectValid(const fs::path& path) {
+    const auto [output, ok] = RunCommand("desktop-file-validate " + ShellQuoted(path));
+    EXPECT_TRUE(ok) << output;
+    EXPECT_EQ(output, "");
+}
+
+// A home of its own, with the XDG folders inside it; the old environment comes back.
+class ShortcutTest : public ::testing::Test {
+  protected:
+    ShortcutTest() {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "ZVL_TEST_OUT"}) {
+            const char* value = std::getenv(name);
+            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+        }
+        setenv("HOME", home().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home() / ".config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home() / ".local/share").c_str(), 1);
+        g_comInitialized = 1;
+    }
+    ~ShortcutTest() override {
+        g_comInitialized = 0;
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+    fs::path home() const { return scratch_.path() / "home"; }
+    fs::path desktopEntry() const { return home() / "Desktop/Zarn Velmire Launcher.desktop"; }
+    fs::path menuEntry() const {
+        return home() / ".local/share/applications/Zarn Velmire Launcher.desktop";
+    }
+    fs::path icon() const {
+        return home() / ".local/share/icons/hicolor/256x256/apps/zarn-velmire-launcher.png";
+    }
+    fs::path programIn(const std::string& folder) const {
+        return scratch_.path() / folder / "launcher";
+    }
+
+  private:
+    test::ScratchDir scratch_;
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
+    for (const auto& [place, question, entry] :
+         {std::tuple{ShortcutPlace::Desktop, kDesktopQuestion, desktopEntry()},
+          std::tuple{ShortcutPlace::StartMenu, kMenuQuestion, menuEntry()}}) {
+        SCOPED_TRACE(entry.string());
+        test::MessageRecorder recorder;
+        recorder.answer = MessageAnswer::Yes;
+        AddShortcut(place);
+        EXPECT_EQ(recorder.messages, (std::vector<test::Message>{{question, MessageIcon::Question,
+                                                                  MessageButtons::YesNo}}));
+        ASSERT_TRUE(fs::exists(entry));
+        ExpectValid(entry);
+
+        std::map<std::string, std::string> keys = ReadEntry(entry);
+        const std::string self = fs::canonical("/proc/self/exe").string();
+        EXPECT_EQ(ExecArguments(keys["Exec"]), std::vector<std::string>{self});
+        EXPECT_EQ(keys["Path"], fs::path(self).parent_path().string() + "/");
+        EXPECT_EQ(keys["Name"], "Zarn Velmire Launcher");
+        EXPECT_EQ(keys["Type"], "Application");
+        EXPECT_EQ(keys["Icon"], icon().string());
+        EXPECT_EQ(test::ReadFile(icon()).substr(1, 3), "PNG");
+        EXPECT_NE(fs::status(entry).permissions() & fs::perms::owner_exec, fs::perms::none);
+    }
+}
+
+TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
+    test::MessageRecorder recorder;
+    recorder.answer = MessageAnswer::No;
+    AddShortcut(ShortcutPlace::Desktop);
+    AddShortcut(ShortcutPlace::StartMenu);
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kMenuQuestion}));
+    EXPECT_FALSE(fs::exists(home()));
+}
+
+TEST_F(ShortcutTest, ASecondClickOverwritesWithoutAsking) {
+    test::MessageRecorder recorder;
+    recorder.answer = MessageAnswer::Yes;
+    AddShortcut(ShortcutPlace::Desktop);
+    const std::string first = test::ReadFile(desktopEntry());
+    test::WriteFile(desktopEntry(), "[Desktop Entry]\nName=stale\n");
+    AddShortcut(ShortcutPlace::Desktop);
+    EXPECT_EQ(test::ReadFile(desktopEntry()), first);
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kDesktopQuestion}));
+}
+
+TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
+    const std::vector<std::string> folders = {
+        "zarn velmire",
+        "it's \"quoted\"",
+        "100% sure %f %%",
+        "$HOME and ${PATH}",
+        "`uname` $(id)",
+        "back\\slash\\\\twice",
+        "semi;colon & <angle> | pipe ~ # * ? ( ) =",
+        "tab\there",
+        "new\nline",
+        " leading space",
+    };
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        const std::string program = programIn(folder).string();
+        test::MessageRecorder recorder;
+        EXPECT_TRUE(CreateShortcut(program, desktopEntry().string(), kShortcutName, 0));
+        EXPECT_TRUE(recorder.messages.empty());
+        ExpectValid(desktopEntry());
+        std::map<std::string, std::string> keys = ReadEntry(desktopEntry());
+        EXPECT_EQ(ExecArguments(keys["Exec"]), std::vector<std::string>{program});
+        EXPECT_EQ(keys["Path"], programIn(folder).parent_path().string() + "/");
+    }
+}
+
+TEST_F(ShortcutTest, TheDesktopStartsTheProgramInItsOwnFolder) {
+    // GLib's loader, as desktops use it. (It looks for the program before it undoes "%%", so
+    // this path has no '%'.)
+    const fs::path program = programIn("my \"games\" $HOME `x` \\back");
+    fs::create_directories(program.parent_path());
+    test::WriteFile(program,
+                    "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$(pwd)\" > \"$ZVL_TEST_OUT\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const fs::path out = home().parent_path() / "started.txt";
+    setenv("ZVL_TEST_OUT", out.c_str(), 1);
+
+    test::MessageRecorder recorder;
+    ASSERT_TRUE(CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0));
+    const auto [output, ok] = RunCommand("gio launch " + ShellQuoted(desktopEntry()));
+    ASSERT_TRUE(ok) << output;
+    // The program runs on its own; give it a few seconds to write both lines.
+    for (int i = 0; i < 500 && std::ranges::count(test::ReadFile(out), '\n') < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(test::ReadFile(out), program.string() + "\n" + program.parent_path().string() + "\n");
+}
+
+TEST_F(ShortcutTest, FailuresAreReported) {
+    struct Case {
+        const char* name;
+        fs::path blockedFolder; // made a plain file
+        fs::path entry;
+        std::vector<std::string> messages;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"desktop folder unusable",
+         home() / "Desktop",
+         desktopEntry(),
+         {kDesktopQuestion, "IPersistFile->Save FAILED", std::strerror(ENOTDIR)},
+         false},
+        {"menu folder unusable",
+         home() / ".local/share/applications",
+         menuEntry(),
+         {kMenuQuestion, "IPersistFile->Save FAILED", std::strerror(ENOTDIR)},
+         false},
+        {"icon folder unusable",
+         home() / ".local/share/icons",
+         desktopEntry(),
+         {kDesktopQuestion, "SetIconLocation FAILED", std::strerror(ENOTDIR)},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home());
+        fs::create_directories(c.blockedFolder.parent_path());
+        test::WriteFile(c.blockedFolder, "not a folder");
+        test::MessageRecorder recorder;
+        recorder.answer = MessageAnswer::Yes;
+        AddShortcut(c.entry == menuEntry() ? ShortcutPlace::StartMenu : ShortcutPlace::Desktop);
+        EXPECT_EQ(recorder.Texts(), c.messages);
+        EXPECT_EQ(fs::exists(c.entry), c.written);
+        if (c.written) {
+            ExpectValid(c.entry);
+            EXPECT_FALSE(ReadEntry(c.entry).contains("Icon"));
+        }
+    }
+}
+
+TEST_F(ShortcutTest, WithoutTheShellServiceNothingIsWritten) {
+    g_comInitialized = 0;
+    for (ShortcutPlace place : {ShortcutPlace::Desktop, ShortcutPlace::StartMenu}) {
+        test::MessageRecorder recorder;
+        recorder.answer = MessageAnswer::Yes;
+        AddShortcut(place);
+        ASSERT_EQ(recorder.messages.size(), 2u);
+        EXPECT_EQ(recorder.messages[1].text, "COM not initialized");
+        EXPECT_EQ(recorder.messages[1].icon, platform::MessageIcon::None);
+    }
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+    EXPECT_FALSE(fs::exists(menuEntry()));
+}
+
+TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {
+    for (const std::optional<std::string>& target :
+         {std::optional<std::string>(), std::optional<std::string>("launcher")}) {
+        test::MessageRecorder recorder;
+        EXPECT_FALSE(CreateShortcut(target, desktopEntry().string(), kShortcutName, 0));
+        EXPECT_EQ(recorder.Texts(),
+                  (std::vector<std::string>{"SetPath FAILED", std::strerror(ENOENT)}));
+        EXPECT_FALSE(fs::exists(desktopEntry()));
+    }
+}
+
+} // namespace

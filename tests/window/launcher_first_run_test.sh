@@ -1,0 +1,27 @@
+#!/bin/sh
+# The real launcher on its first run in an empty folder: welcome, game setup, the main window;
+# Escape quits and leaves launcher.cfg with the advanced picture counter.
+# Usage: launcher_first_run_test.sh <launcher>
+. "$(dirname "$0")/harness.sh"
+launcher=$1
+
+start_xvfb
+run_dir="$harness_dir/run"
+mkdir "$run_dir"
+cd "$run_dir" || harness_fail "no run folder"
+start_program "$harness_dir/launcher.out" "$launcher"
+
+window=$(wait_window "Welcome !")
+[ -n "$window" ] || harness_fail "no welcome dialog"
+screenshot launcher-welcome
+press_key "$window" Return
+
+window=$(wait_window "Zarn Velmire Launcher")
+[ -n "$window" ] || harness_fail "no main window"
+screenshot launcher-main
+[ -e launcher.cfg ] && harness_fail "settings were saved before quitting"
+press_key "$window" Escape
+
+wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
+grep -q "^titlepic		1$" launcher.cfg || harness_fail "launcher.cfg lacks the advanced counter"
+echo "first run: welcome, main window, saved on quit"
