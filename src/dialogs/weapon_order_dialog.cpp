@@ -32,9 +32,7 @@ CWeaponOrderDlg::CWeaponOrderDlg(Form* owner) : Dialog(kTemplate, owner) {
 
 void CWeaponOrderDlg::OnInitDialog() {
     SetCheck(*this, kOriginalCheck, cfg_originalwpn);
-    for (int i = 0; i < kWeapons; ++i)
-        Slider(Item(kFirstSlider + i)).SetRange(0, 9);
-    ShowWeaponOrder(cfg_originalwpn);
+    ShowWeaponOrder(cfg_originalwpn); // sets each slider's range too
 }
 
 void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
