@@ -1,5 +1,7 @@
 #include "app/launcher_dialog.h"
 
+#include "dialogs/advanced_setup_dialog.h"
+#include "dialogs/game_setup_dialog.h"
 #include "dialogs/single_map_dialog.h"
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
@@ -76,20 +78,28 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
             Launch(this, nullptr, 0, 0);
     });
     OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
+    OnClicked(kGameMode, [this] {
+        CGameSetupDlg(this).DoModal();
+        UpdateStatusText();
+    });
+    OnClicked(kSetup, [this] {
+        CAdvancedSetupDlg(this).DoModal();
+        UpdateStatusText();
+    });
 }
 
 void CLauncherDlg::OnInitDialog() {
     SetIcon(kIcon);
     if (!LoadSettings()) {
         WelcomeDialog(this).DoModal();
-        // The game setup dialog follows here.
+        CGameSetupDlg(this).DoModal();
     }
     Item(kTitlePicture).ShowBitmap(TitlePicture(cfg_titlepic));
     cfg_titlepic = NextTitleCounter(cfg_titlepic);
     UpdateStatusText();
     SetText(*this, kVersion, Format("v%d.%d", kVersionMajor, kVersionMinor), 0);
     // These activities arrive with their own dialogs.
-    for (int id : {kMultiplayer, kGameMode, kDemos, kSetup})
+    for (int id : {kMultiplayer, kDemos})
         Enable(*this, id, 0);
 }
 

@@ -66,6 +66,14 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         EXPECT_EQ(welcome.Caption(), "Welcome !");
         welcome.PressKey(Qt::Key_Return);
     });
+    user.Then([](OpenWindow& setup) {
+        EXPECT_EQ(setup.Caption(), "Game setup");
+        EXPECT_EQ(setup.widget()->parentWidget()->windowTitle().toStdString(),
+                  "Zarn Velmire Launcher")
+            << "before the main window shows, over it";
+        EXPECT_FALSE(setup.widget()->parentWidget()->isVisible());
+        setup.PressKey(Qt::Key_Escape);
+    });
     user.Then([](OpenWindow& main) {
         EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
         EXPECT_TRUE(ShowsBitmap(main, 122));
@@ -79,6 +87,32 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_NE(test::ReadFile(scratch.path() / "launcher.cfg").find("titlepic\t\t1\n"),
               std::string::npos);
+}
+
+TEST(LauncherDialog, SetupDialogsRefreshTheStatusTextWhateverTheirResult) {
+    test::ScratchDir scratch;
+    g_startupDir = scratch.dir();
+    ResetSettings();
+    SaveSettings();
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& main) {
+        main.Item(1003).Click(); // Game Mode...
+        EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nConfig: my.cfg\nRenderer: Software");
+        main.Item(1004).Click(); // Setup...
+        EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nConfig: my.cfg\nRenderer: OpenGL");
+        main.Close();
+    });
+    user.Then([](OpenWindow& setup) {
+        cfg_configfile = "my.cfg"; // as if stored by a dialog that then was cancelled
+        setup.PressKey(Qt::Key_Escape);
+    });
+    user.Then([](OpenWindow& advanced) {
+        cfg_displaymode = 2;
+        advanced.Close();
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(user.AllActionsUsed());
 }
 
 TEST(LauncherDialog, LaterRunShowsTheCountersPictureAndQuitsByTheCloseBox) {
