@@ -21,6 +21,8 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
         return QMessageBox::Information;
     case MessageIcon::Question:
         return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }

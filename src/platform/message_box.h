@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class MessageIcon { Error, Warning, Information, Question };
+enum class MessageIcon { Error, Warning, Information, Question, None };
 enum class MessageButtons { Ok, YesNo }; // Yes/No boxes have No as the default button
 enum class MessageAnswer { Ok, Yes, No };
 
