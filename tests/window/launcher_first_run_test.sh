@@ -16,6 +16,11 @@ window=$(wait_window "Welcome !")
 screenshot launcher-welcome
 press_key "$window" Return
 
+window=$(wait_window "Game setup")
+[ -n "$window" ] || harness_fail "no game setup dialog after the welcome"
+screenshot launcher-game-setup
+press_key "$window" Escape
+
 window=$(wait_window "Zarn Velmire Launcher")
 [ -n "$window" ] || harness_fail "no main window"
 screenshot launcher-main
