@@ -1,4 +1,4 @@
-// Operating-system services: current directory and whole-file replacement.
+// Operating-system services: current directory, files and whole-file replacement.
 // Every function leaves errno set when it fails, for ReportLastError.
 #pragma once
 
@@ -12,6 +12,21 @@ std::optional<std::string> CurrentDirectory();
 
 // Makes `path` the current directory; false on failure.
 bool SetCurrentDirectory(const std::string& path);
+
+// True when something exists at `path`: a file, a directory, even a link that leads nowhere.
+bool FileExists(const std::string& path);
+
+// True when `path` is a regular file (after links) that may be executed.
+bool IsExecutableFile(const std::string& path);
+
+// True when both paths exist and name the same file, however they are spelt.
+bool SameFile(const std::string& a, const std::string& b);
+
+// Deletes the file (not a directory) at `path`; false on failure.
+bool DeleteFile(const std::string& path);
+
+// Renames `from` to `to`; fails with EEXIST, replacing nothing, when `to` exists.
+bool RenameFileNoReplace(const std::string& from, const std::string& to);
 
 // Replaces the file at `path` with `content` so that a reader sees either the old file or the
 // whole new one: the content goes to a temporary file beside it, is flushed to disk, and is

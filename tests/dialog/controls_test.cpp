@@ -155,6 +155,27 @@ TEST(Controls, ModifiedFlagFollowsTheUser) {
             control.SetText("again");
             EXPECT_FALSE(control.IsModified()) << "setting the text clears the flag";
         }
+        // A typing limit that follows a longer text down keeps the flag and the cursor.
+        Control limited = dialog.Item(1010);
+        limited.SetText("a longer text");
+        limited.LimitText(4);
+        auto* edit = qobject_cast<QLineEdit*>(limited.widget());
+        edit->setCursorPosition(2);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(limited.Text(), "a onger text");
+        EXPECT_TRUE(limited.IsModified());
+        EXPECT_EQ(edit->cursorPosition(), 2);
+
+        // Multi-line edits: typing stops at the limit, a longer text from the program stays.
+        Control notes = dialog.Item(1110);
+        notes.SetText("");
+        notes.LimitText(4);
+        notes.widget()->setFocus();
+        QTest::keyClicks(notes.widget(), "abcdef");
+        EXPECT_EQ(notes.Text(), "abcd");
+        notes.SetText("a longer text");
+        QTest::keyClicks(notes.widget(), "x");
+        EXPECT_EQ(notes.Text(), "a longer text");
     });
 }
 

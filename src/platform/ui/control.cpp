@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVariant>
 #include <algorithm>
 
@@ -20,6 +22,8 @@ namespace platform::ui {
 namespace {
 
 constexpr const char* kTypingLimit = "zvlTypingLimit";
+constexpr const char* kAllowedLength = "zvlAllowedLength"; // multi-line: the last length let in
+constexpr const char* kProgramText = "zvlProgramText";     // multi-line: the program sets the text
 
 QLineEdit* LineEditOf(QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -33,8 +37,38 @@ QLineEdit* LineEditOf(QWidget* widget) {
 // maximum follows the text down to the limit and never cuts what is there.
 void ApplyTypingLimit(QLineEdit* edit, int length) {
     const QVariant limit = edit->property(kTypingLimit);
-    if (limit.isValid())
-        edit->setMaxLength(std::max(limit.toInt(), length));
+    if (!limit.isValid())
+        return;
+    const int wanted = std::max(limit.toInt(), length);
+    if (edit->maxLength() == wanted)
+        return;
+    // A new maximum resets the edit's modified flag and cursor; the user's edit keeps both.
+    const bool modified = edit->isModified();
+    const int cursor = edit->cursorPosition();
+    edit->setMaxLength(wanted);
+    edit->setModified(modified);
+    edit->setCursorPosition(cursor);
+}
+
+int PlainLength(const QPlainTextEdit* plain) {
+    return plain->document()->characterCount() - 1; // without the closing paragraph mark
+}
+
+// Multi-line edits have no maximum of their own. After each change by the user, what it added
+// past the limit (or past a longer text the program set) is taken away again before the cursor,
+// where typing and pasting leave it.
+void EnforcePlainTypingLimit(QPlainTextEdit* plain) {
+    const int length = PlainLength(plain);
+    const int allowed =
+        std::max(plain->property(kTypingLimit).toInt(), plain->property(kAllowedLength).toInt());
+    if (length > allowed && !plain->property(kProgramText).toBool()) {
+        QTextCursor cursor = plain->textCursor();
+        const int end = cursor.position();
+        cursor.setPosition(std::max(0, end - (length - allowed)), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        plain->setTextCursor(cursor);
+    }
+    plain->setProperty(kAllowedLength, PlainLength(plain));
 }
 
 } // namespace
@@ -90,7 +124,10 @@ void Control::SetText(const std::string& text) {
         ApplyTypingLimit(edit, value.size());
         edit->setText(value);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_)) {
+        plain->setProperty(kProgramText, true);
         plain->setPlainText(value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        plain->setProperty(kProgramText, false);
+        plain->setProperty(kAllowedLength, PlainLength(plain));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget_)) {
@@ -121,6 +158,15 @@ std::string Control::Text() const {
 }
 
 void Control::LimitText(int chars) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_)) {
+        const bool first = !plain->property(kTypingLimit).isValid();
+        plain->setProperty(kTypingLimit, chars);
+        plain->setProperty(kAllowedLength, PlainLength(plain));
+        if (first)
+            QObject::connect(plain, &QPlainTextEdit::textChanged, plain,
+                             [plain] { EnforcePlainTypingLimit(plain); });
+        return;
+    }
     QLineEdit* edit = LineEditOf(widget_);
     if (!edit)
         return;

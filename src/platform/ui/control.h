@@ -31,8 +31,8 @@ class Control {
     // button's or a label's text. Setting it clears an edit's modified flag.
     void SetText(const std::string& text);
     std::string Text() const;
-    // Typing into an edit or a combo box's edit field stops at `chars` characters; a longer
-    // text already there, or set later by the program, stays.
+    // Typing into an edit (single- or multi-line) or a combo box's edit field stops at `chars`
+    // characters; a longer text already there, or set later by the program, stays.
     void LimitText(int chars);
     // The edit's modified flag: set whenever the user changes the text.
     bool IsModified() const;

@@ -1,0 +1,74 @@
+#include "demos/new_demo_dialog.h"
+
+#include "demos/extra_info.h"
+#include "platform/message_box.h"
+#include "platform/system.h"
+#include "settings/control_helpers.h"
+#include "util/messages.h"
+#include "util/paths.h"
+
+namespace {
+
+constexpr int kFileName = 1059;
+constexpr int kComments = 1060;
+constexpr int kFileNameLimit = 64;
+constexpr int kCommentsLimit = 256;
+
+} // namespace
+
+CNewDemoDlg::CNewDemoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner) {
+    SetToolTips({
+        {kFileName, "Enter a filename for the new demo"},
+        {kComments, "Enter comments about this demo, for example the name of the winner!"},
+    });
+}
+
+void CNewDemoDlg::OnInitDialog() {
+    SetText(*this, kFileName, FileNameOf(m_demoPath, false), kFileNameLimit);
+    Item(kComments).LimitText(kCommentsLimit);
+}
+
+void CNewDemoDlg::OnOK() {
+    std::string name;
+    std::string comments;
+    GetText(*this, kFileName, name, kFileNameLimit + 1);
+    GetText(*this, kComments, comments, kCommentsLimit + 1);
+
+    // All four texts are present, so the recording always gets all four chunks.
+    LmpInfo info;
+    info.exe = m_exe;
+    info.iwad = m_iwad;
+    info.pwads = m_pwads;
+    info.comments = comments;
+    if (!LMP_WriteExtraInfo(info, m_demoPath)) {
+        EndDialog(platform::ui::kIdOk);
+        return;
+    }
+
+    // A whole string however deep the game directory is: the system refuses what it cannot use.
+    std::string destination = DirectoryOf(m_demoPath);
+    AddTrailingSeparator(destination);
+    destination += name;
+    AddDefaultExtension(destination, ".lmp");
+
+    // Keeping the proposed name means the recording is already where it should be: asking to
+    // overwrite it would delete the recording itself.
+    if (platform::SameFile(destination, m_demoPath)) {
+        EndDialog(platform::ui::kIdOk);
+        return;
+    }
+
+    if (platform::FileExists(destination)) {
+        const std::string question =
+            Format("The file '%s' already exists, overwrite ?", destination.c_str());
+        if (platform::ShowMessageBox(question, platform::MessageIcon::None,
+                                     platform::MessageButtons::YesNo) !=
+            platform::MessageAnswer::Yes)
+            return; // stays open for another name
+        if (!platform::DeleteFile(destination))
+            ReportLastError(Format("Could not delete file '%s'", destination.c_str()).c_str());
+    }
+    if (!platform::RenameFileNoReplace(m_demoPath, destination))
+        ReportLastError(Format("Could not rename the demo to '%s'", destination.c_str()).c_str());
+    EndDialog(platform::ui::kIdOk);
+}

@@ -1,0 +1,14 @@
+#include "demos/show_demo_info.h"
+
+#include "demos/demo_summary.h"
+#include "settings/control_helpers.h"
+
+#include <optional>
+
+int ShowDemoInfo(const std::string& path, platform::ui::Form& dialog, int id) {
+    const std::optional<std::string> summary = BuildDemoSummary(path);
+    if (!summary)
+        return 0;
+    SetText(dialog, id, *summary, 0);
+    return 1;
+}

@@ -1,0 +1,142 @@
+#include "demos/demo_info_dialog.h"
+#include "support/demo_files.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "typing.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kExe = 1028, kIwad = 1030, kPwads = 1029, kComments = 1060;
+
+class DemoInfoDialogTest : public ::testing::Test {
+  protected:
+    void Run(const std::function<void(OpenWindow&)>& act) {
+        test::ScriptedUser user;
+        user.Then(act);
+        CDemoInfoDlg dialog(nullptr);
+        dialog.m_demoPath = demo;
+        dialog.DoModal();
+    }
+
+    test::ScratchDir scratch;
+    test::MessageRecorder messages;
+    const std::string demo = scratch.dir() + "demo1.lmp";
+};
+
+std::string AllFour() {
+    return test::Chunk("EXEC", "zarn-velmire") + test::Chunk("IWAD", "zarn2.wad") +
+           test::Chunk("PWAD", "maps.wad") + test::Chunk("COMM", "first try");
+}
+
+TEST_F(DemoInfoDialogTest, WritesTheChunksOnlyWhenAFieldWasEdited) {
+    using test::Chunk;
+    const std::string bare = test::BareDemo();
+    const std::string longExe(20, 'e'), longPwads(1100, 'p');
+    const std::string overlong = bare + Chunk("EXEC", longExe) + Chunk("PWAD", longPwads);
+    struct Case {
+        const char* name;
+        std::string before;
+        std::function<void(OpenWindow&)> act;
+        std::string after;
+    } cases[] = {
+        {"no chunks, OK without typing", bare,
+         [](OpenWindow& w) {
+             EXPECT_EQ(w.Item(1059).Text(), "DEMO1.LMP");
+             for (int id : {kExe, kIwad, kPwads, kComments})
+                 EXPECT_EQ(w.Item(id).Text(), "") << id;
+             test::PressOk(w);
+         },
+         bare},
+        {"comments typed into a bare demo", bare,
+         [](OpenWindow& w) {
+             test::Type(w.Item(kComments), "fun");
+             test::PressOk(w);
+         },
+         bare + Chunk("COMM", "fun")},
+        {"Exe cleared", bare + AllFour(),
+         [](OpenWindow& w) {
+             EXPECT_EQ(w.Item(kPwads).Text(), "maps.wad");
+             test::Retype(w.Item(kExe), "");
+             test::PressOk(w);
+         },
+         bare + Chunk("IWAD", "zarn2.wad") + Chunk("PWAD", "maps.wad") +
+             Chunk("COMM", "first try")},
+        {"over-long chunks shown whole, OK without typing", overlong,
+         [&](OpenWindow& w) {
+             EXPECT_EQ(w.Item(kExe).Text(), longExe);
+             EXPECT_EQ(w.Item(kPwads).Text(), longPwads);
+             test::PressOk(w);
+         },
+         overlong},
+        {"over-long chunks cut when another field is edited", overlong,
+         [](OpenWindow& w) {
+             test::Type(w.Item(kIwad), "zarn.wad");
+             test::PressOk(w);
+         },
+         bare + Chunk("EXEC", std::string(12, 'e')) + Chunk("IWAD", "zarn.wad") +
+             Chunk("PWAD", std::string(1024, 'p'))},
+        {"Cancel after typing", bare + AllFour(),
+         [](OpenWindow& w) {
+             test::Retype(w.Item(kExe), "other");
+             test::Type(w.Item(kComments), " and more");
+             w.Item(platform::ui::kIdCancel).Click();
+         },
+         bare + AllFour()},
+        {"close box after typing", bare,
+         [](OpenWindow& w) {
+             test::Type(w.Item(kComments), "typed");
+             w.Close();
+         },
+         bare},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteFile(demo, c.before);
+        Run(c.act);
+        EXPECT_EQ(test::ReadFile(demo), c.after);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DemoInfoDialogTest, FieldsHaveTheirLimitsAndToolTips) {
+    test::WriteFile(demo, test::BareDemo());
+    struct Field {
+        int id;
+        size_t limit;
+        const char* toolTip;
+    } fields[] = {
+        {kExe, 12, "The name of the Zarn EXE that was used to record the demo."},
+        {kIwad, 12, "The name of the main WAD file used when recording the demo."},
+        {kPwads, 1024, "The list of WAD files that might have been used when recording the demo."},
+        {kComments, 256,
+         "Enter your comments. This is to help you remember what the demo was about."},
+    };
+    Run([&](OpenWindow& w) {
+        for (const Field& f : fields) {
+            SCOPED_TRACE(f.id);
+            test::Type(w.Item(f.id), std::string(f.limit + 3, 'x'));
+            EXPECT_EQ(w.Item(f.id).Text(), std::string(f.limit, 'x'));
+            EXPECT_EQ(w.Item(f.id).widget()->toolTip().toStdString(), f.toolTip);
+        }
+        w.Close();
+    });
+}
+
+TEST_F(DemoInfoDialogTest, ADemoThatCannotBeReadShowsEmptyFieldsAndIsNotCreated) {
+    Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Item(kComments).Text(), "");
+        test::PressOk(w);
+    });
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"File Error: Unable to open " + demo + " for reading."});
+    EXPECT_FALSE(fs::exists(demo));
+}
+
+} // namespace

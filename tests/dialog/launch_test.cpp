@@ -1,0 +1,350 @@
+// Whole launches: the fake engine stands in for the game and logs what it was given.
+#include "launch/launch.h"
+
+#include "demos/extra_info.h"
+#include "demos/new_demo_dialog.h"
+#include "launch/joystick_service.h"
+#include "launch/response_file.h"
+#include "platform/joysticks.h"
+#include "platform/system.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/fake_engine_log.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "typing.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::ui::OpenWindow;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LaunchTest : public ::testing::Test {
+  protected:
+    LaunchTest() {
+        setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
+        for (const char* dir : {"game0", "game1", "game2", "game3", "engine/sub"})
+            fs::create_directories(scratch.path() / dir);
+        // Copies of the fake engine under other names, beside the engine and around it.
+        for (const char* copy :
+             {"engine/zarn-velmire", "engine/zarn-old", "engine/sub/zarn-old", "zarn-old"})
+            fs::copy_file(FAKE_ENGINE_PATH, scratch.path() / copy);
+        test::WriteFile(scratch.path() / "engine/readme.txt", "not a program");
+        Configure();
+    }
+    ~LaunchTest() override {
+        ResetSettings();
+        ReleaseDirectInput();
+        unsetenv("FAKE_ENGINE_LOG");
+        unsetenv("FAKE_ENGINE_EXIT");
+        unsetenv("FAKE_ENGINE_SIGNAL");
+    }
+
+    // Four game slots, slot 1 selected, and the engine.
+    void Configure() {
+        ResetSettings();
+        cfg_gamedir1 = GameDir(0) + "zarn.wad";
+        cfg_gamedir2 = GameDir(1) + "zarn2.wad";
+        cfg_gamedir3 = GameDir(2) + "plut.wad";
+        cfg_gamedir4 = GameDir(3) + "tnt.wad";
+        cfg_gamedir = 1;
+        cfg_programpath = Engine();
+    }
+
+    std::string GameDir(int slot) const {
+        return scratch.dir() + "game" + std::to_string(slot) + "/";
+    }
+    std::string Engine(const std::string& name = "zarn-velmire") const {
+        return scratch.dir() + "engine/" + name;
+    }
+    std::vector<test::EngineRun> Runs() const { return test::ReadEngineLog(log); }
+    static std::string Cwd() { return platform::CurrentDirectory().value_or("?"); }
+
+    test::ScratchDir scratch;
+    test::MessageRecorder messages;
+    const fs::path log = scratch.path() / "engine.log";
+};
+
+// A single error box.
+std::vector<test::Message> Error(const std::string& text) {
+    return {{text, MessageIcon::Error, MessageButtons::Ok}};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) {
+    cfg_sprecorddemo = 1; // left on by the single map dialog
+    ASSERT_TRUE(InitDirectInput());
+    std::ostringstream expected;
+    WriteArgumentFile(expected, nullptr, false, true);
+
+    test::ScriptedUser user; // no dialog may open
+    Launch(nullptr, nullptr, 0, 1);
+
+    const std::vector<test::EngineRun> runs = Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/", GameDir(1));
+    EXPECT_EQ(runs[0].lines, Lines(expected.str()));
+    EXPECT_EQ(runs[0].lines.at(0), "-IWAD zarn2.wad");
+    EXPECT_TRUE(runs[0].recorded.empty());
+    EXPECT_EQ(Cwd() + "/", GameDir(1));
+    EXPECT_FALSE(platform::JoystickSubsystemRunning()) << "the engine gets the joysticks";
+    EXPECT_TRUE(user.openedCaptions.empty());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
+    struct Case {
+        const char* name;
+        int multiplayer;
+        std::function<void()> setup;
+        std::optional<std::string> pwads; // none: no dialog
+    } cases[] = {
+        {"single map, recording off", 0, [] { cfg_spuseaddfiles = 1; }, std::nullopt},
+        {"single map with add files", 0,
+         [] {
+             cfg_sprecorddemo = 1;
+             cfg_spuseaddfiles = 1;
+             cfg_spaddfiles = "maps.wad";
+         },
+         "maps.wad"},
+        {"single map, add files off", 0,
+         [] {
+             cfg_sprecorddemo = 1;
+             cfg_spaddfiles = "maps.wad";
+         },
+         ""},
+        {"client", 1,
+         [] {
+             cfg_mprecorddemo = 1;
+             cfg_svaddfiles = "server.wad";
+         },
+         ""},
+        {"server with files", 1,
+         [] {
+             cfg_mppage = 1;
+             cfg_mprecorddemo = 1;
+             cfg_svaddfiles = "dm1.wad dm2.wad";
+         },
+         "dm1.wad dm2.wad"},
+        {"server without files", 1,
+         [] {
+             cfg_mppage = 1;
+             cfg_mprecorddemo = 1;
+         },
+         ""},
+        {"multiplayer, recording off", 1, [] { cfg_sprecorddemo = 1; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configure();
+        c.setup();
+        test::ScriptedUser user;
+        std::optional<std::string> pwads;
+        if (c.pwads) {
+            user.Then([&](OpenWindow& w) {
+                auto* dialog = dynamic_cast<CNewDemoDlg*>(w.form());
+                ASSERT_TRUE(dialog);
+                EXPECT_EQ(dialog->m_demoPath, GameDir(1) + "tempdemo.lmp");
+                EXPECT_EQ(dialog->m_exe, "zarn-velmire");
+                EXPECT_EQ(dialog->m_iwad, "zarn2.wad");
+                pwads = dialog->m_pwads;
+                w.Close();
+            });
+        }
+        Launch(nullptr, nullptr, c.multiplayer, 0);
+        EXPECT_EQ(pwads, c.pwads);
+        EXPECT_TRUE(user.AllActionsUsed());
+    }
+    EXPECT_EQ(Runs().size(), std::size(cases));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
+    cfg_sprecorddemo = 1;
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& w) {
+        test::Retype(w.Item(1059), "demo1");
+        test::Type(w.Item(1060), "first try");
+        test::PressOk(w);
+    });
+    Launch(nullptr, nullptr, 0, 0);
+
+    EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo.lmp"));
+    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->exe, "zarn-velmire");
+    EXPECT_EQ(info->iwad, "zarn2.wad");
+    EXPECT_EQ(info->pwads, "");
+    EXPECT_EQ(info->comments, "first try");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LaunchTest, TheDialogFollowsEvenWhenTheEngineWroteNoDemo) {
+    cfg_sprecorddemo = 1;
+    fs::create_directory(GameDir(1) + "tempdemo.lmp"); // the engine cannot record
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& w) { test::PressOk(w); });
+    Launch(nullptr, nullptr, 0, 0);
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " +
+                                                         GameDir(1) + "tempdemo.lmp for writing."});
+}
+
+TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> iwad, exe;
+        int slot;            // whose directory the engine runs in
+        std::string program; // argv[0]
+    } cases[] = {
+        {"IWAD of slot 2 while slot 0 is selected", "PLUT.WAD", std::nullopt, 2, Engine()},
+        {"no IWAD: the selected slot", std::nullopt, std::nullopt, 0, Engine()},
+        {"EXEC beside the engine", "tnt.wad", "zarn-old", 3, Engine("zarn-old")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(log);
+        Configure();
+        cfg_gamedir = 0;
+        LmpInfo demo;
+        demo.filename = GameDir(c.slot) + "demo1.lmp";
+        demo.iwad = c.iwad;
+        demo.exe = c.exe;
+        Launch(nullptr, &demo, 0, 1);
+
+        const std::vector<test::EngineRun> runs = Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].argv, (std::vector<std::string>{c.program, "@zarnargs.tmp"}));
+        EXPECT_EQ(runs[0].cwd + "/", GameDir(c.slot));
+        EXPECT_EQ(cfg_gamedir, 0);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LaunchTest, ADemoCanOnlyNameAProgramBesideTheEngine) {
+    const std::string exes[] = {"../zarn-old", "sub/zarn-old", Engine("zarn-old"), ".", "..", "",
+                                "readme.txt",  "missing"};
+    for (const std::string& exe : exes) {
+        SCOPED_TRACE(exe);
+        messages.messages.clear();
+        LmpInfo demo;
+        demo.filename = GameDir(1) + "demo1.lmp";
+        demo.exe = exe;
+        Launch(nullptr, &demo, 0, 1);
+        EXPECT_EQ(messages.messages, Error("The demo asks for the engine '" + exe +
+                                           "', which is not a program in the engine's directory " +
+                                           scratch.dir() + "engine/\r\nThe demo is not played."));
+    }
+    EXPECT_TRUE(Runs().empty());
+}
+
+TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
+    const std::string programs[] = {scratch.dir() + "no-such-engine", "",
+                                    scratch.dir() + "engine/readme.txt", scratch.dir() + "engine"};
+    for (const std::string& program : programs) {
+        SCOPED_TRACE(program);
+        messages.messages.clear();
+        cfg_programpath = program;
+        cfg_sprecorddemo = 1;
+        test::ScriptedUser user; // no dialog may open
+        Launch(nullptr, nullptr, 0, 0);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        const test::Message& shown = messages.messages[0];
+        const std::string start = "Could not start '" + program + "'\r\n";
+        EXPECT_EQ(shown.text.substr(0, start.size()), start);
+        EXPECT_GT(shown.text.size(), start.size()) << "the system's reason follows";
+        EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    }
+}
+
+TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
+    const std::pair<const char*, std::string> endings[] = {
+        {"FAKE_ENGINE_EXIT", "3"},
+        {"FAKE_ENGINE_SIGNAL", std::to_string(SIGKILL)},
+    };
+    for (const auto& [variable, value] : endings) {
+        SCOPED_TRACE(variable);
+        setenv(variable, value.c_str(), 1);
+        cfg_sprecorddemo = 1;
+        test::ScriptedUser user;
+        user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
+        Launch(nullptr, nullptr, 0, 0);
+        EXPECT_TRUE(user.AllActionsUsed());
+        EXPECT_TRUE(fs::exists(GameDir(1) + "tempdemo.lmp"));
+        unsetenv(variable);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
+    using M = test::Message;
+    LmpInfo demo;
+    demo.iwad = "nope.wad";
+    struct Case {
+        const char* name;
+        const LmpInfo* demo;
+        std::function<void()> prepare;
+        std::vector<M> expected;
+        std::string cwd; // afterwards
+    } cases[] = {
+        {"IWAD of the demo in no slot",
+         &demo,
+         [] {},
+         {{"The specified IWAD 'nope.wad' is not found in the Game directories\r\n(note: the IWAD "
+           "file specified in the demo should have an '.wad' extension)",
+           MessageIcon::Error, MessageButtons::Ok}},
+         scratch.dir()},
+        {"game directory missing",
+         nullptr,
+         [this] { cfg_gamedir2 = scratch.dir() + "gone/nope.wad"; },
+         {{"Couldn't change current directory to selected game dir\r\n(verify the game "
+           "directories in the 'Setup' panel)",
+           MessageIcon::Warning, MessageButtons::Ok},
+          {std::strerror(ENOENT), MessageIcon::Information, MessageButtons::Ok}},
+         scratch.dir()},
+        {"response file cannot be created",
+         nullptr,
+         [this] { fs::create_directory(GameDir(1) + "zarnargs.tmp"); },
+         {{"Launch: CreateFile FAILED, unable to pass arguments", MessageIcon::Warning,
+           MessageButtons::Ok},
+          {std::strerror(EISDIR), MessageIcon::Information, MessageButtons::Ok}},
+         GameDir(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configure();
+        platform::SetCurrentDirectory(scratch.dir());
+        messages.messages.clear();
+        c.prepare();
+        Launch(nullptr, c.demo, 0, 1);
+        EXPECT_EQ(messages.messages, c.expected);
+        EXPECT_EQ(Cwd() + "/", c.cwd);
+    }
+    EXPECT_TRUE(Runs().empty());
+}
+
+TEST_F(LaunchTest, AResponseFileThatCannotBeClosedIsReportedAndTheEngineStillRuns) {
+    fs::create_symlink("/dev/full", GameDir(1) + "zarnargs.tmp"); // every write fails
+    cfg_programpath = "/bin/true";                                // reads nothing of it
+    Launch(nullptr, nullptr, 0, 1);
+    EXPECT_EQ(messages.messages, Error("Launch: warning, CloseHandle FAILED"));
+}
+
+} // namespace
