@@ -5,8 +5,8 @@
 #include "settings/settings_file.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
+#include "typing.h"
 
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,11 +30,6 @@ std::string ServerSettings() {
         if (line.starts_with("sv"))
             server += line + "\n";
     return server;
-}
-
-void Type(OpenWindow& w, int id, const char* text) {
-    w.Item(id).SetText("");
-    QTest::keyClicks(w.Item(id).widget(), text);
 }
 
 class MultiplayerSheetTest : public testing::Test {
@@ -173,7 +168,7 @@ TEST_F(MultiplayerSheetTest, OkOnTheServerStoresBothPagesWithTheServersLocalOpti
         w.Item(1094).Click(); // the server page unticks what the client page ticked
         w.Item(1089).Click();
         EXPECT_TRUE(w.Item(1091).IsEnabled());
-        Type(w, 1091, "20");
+        test::Retype(w.Item(1091), "20");
         EXPECT_FALSE(w.Item(1092).IsEnabled());
         w.Item(1088).Click();
         w.Item(1052).SetText("mymaps.wad");
@@ -303,7 +298,7 @@ TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition)
         cfg_svtimelimit = c.stored;
         Run([&](OpenWindow& w) {
             if (c.typed)
-                Type(w, 1091, c.typed);
+                test::Retype(w.Item(1091), c.typed);
             w.Item(kIdOk).Click();
         });
         EXPECT_EQ(cfg_svtimelimit, c.want);
