@@ -77,6 +77,11 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
         if (CSingleMapDlg(this).DoModal() == platform::ui::kIdOk)
             Launch(this, nullptr, 0, 0);
     });
+    OnClicked(kMultiplayer, [this] {
+        m_multiplayerSheet.SetStartPage(cfg_mppage);
+        if (m_multiplayerSheet.DoModal(this) == platform::ui::kIdOk)
+            Launch(this, nullptr, 1, 0);
+    });
     OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
     OnClicked(kGameMode, [this] {
         CGameSetupDlg(this).DoModal();
@@ -99,7 +104,7 @@ void CLauncherDlg::OnInitDialog() {
     UpdateStatusText();
     SetText(*this, kVersion, Format("v%d.%d", kVersionMajor, kVersionMinor), 0);
     // These activities arrive with their own dialogs.
-    for (int id : {kMultiplayer, kDemos})
+    for (int id : {kDemos})
         Enable(*this, id, 0);
 }
 

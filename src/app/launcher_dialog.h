@@ -1,6 +1,7 @@
 // The main dialog: title picture, status text and one button per activity.
 #pragma once
 
+#include "dialogs/multiplayer_sheet.h"
 #include "help/help_sheet.h"
 #include "platform/ui/dialog.h"
 
@@ -18,6 +19,7 @@ class CLauncherDlg : public platform::ui::Dialog {
     void OnCancel() override;
 
   private:
+    CMultiplayerSheet m_multiplayerSheet;
     CHelpSheet m_helpSheet;
 };
 

@@ -1,0 +1,81 @@
+#include "dialogs/client_page.h"
+
+#include "settings/control_helpers.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int kTemplate = 107;
+constexpr int kTcpIp = 1117;
+constexpr int kIpx = 1118;
+constexpr int kRecordDemo = 1098;
+constexpr int kSplitScreen = 1099;
+constexpr int kConnectLan = 1080;
+constexpr int kConnectServer = 1081;
+constexpr int kServerAddress = 1087;
+constexpr int kAddOptions = 1127;
+constexpr int kAddressLimit = 32;
+constexpr int kOptionsLimit = 204;
+
+} // namespace
+
+CClientPage::CClientPage() : PropertyPage(kTemplate) {
+    OnClicked(kConnectLan, [this] { SelectConnection(kConnectLan); });
+    OnClicked(kConnectServer, [this] { SelectConnection(kConnectServer); });
+    OnClicked(kTcpIp, [this] { SelectProtocol(kTcpIp); });
+    OnClicked(kIpx, [this] { SelectProtocol(kIpx); });
+}
+
+void CClientPage::OnInitDialog() {
+    SetCheckedButton(*this, kConnectLan, cfg_clconnect);
+    LoadComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress, kAddressLimit);
+    LoadComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions, kOptionsLimit);
+    Enable(*this, kServerAddress, cfg_clconnect != 0);
+}
+
+void CClientPage::OnSetActive() {
+    SetCheck(*this, kRecordDemo, cfg_mprecorddemo);
+    SetCheck(*this, kSplitScreen, cfg_mpsplitscreen);
+    SetCheck(*this, kTcpIp, cfg_mpprotocol == 0);
+    SetCheck(*this, kIpx, cfg_mpprotocol == 1);
+    SelectProtocol(kTcpIp + cfg_mpprotocol);
+    cfg_mppage = 0;
+}
+
+void CClientPage::SelectProtocol(int id) {
+    if (id == kTcpIp) {
+        Enable(*this, kConnectServer, 1);
+        Enable(*this, kServerAddress, GetCheck(*this, kConnectServer));
+    } else if (id == kIpx) {
+        // Over IPX the client always finds its server on the LAN.
+        Enable(*this, kConnectServer, 0);
+        Enable(*this, kServerAddress, 0);
+        SetCheck(*this, kConnectServer, 0);
+        SetCheck(*this, kConnectLan, 1);
+    }
+    SetCheck(*this, kTcpIp, id == kTcpIp);
+    SetCheck(*this, kIpx, id == kIpx);
+}
+
+void CClientPage::SelectConnection(int id) {
+    Enable(*this, kServerAddress, id == kConnectServer);
+    SetCheck(*this, kConnectLan, id == kConnectLan);
+    SetCheck(*this, kConnectServer, id == kConnectServer);
+}
+
+void CClientPage::OnKillActive() {
+    cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
+    cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
+    cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
+}
+
+void CClientPage::OnApply() {
+    cfg_clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
+    SaveComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress, kAddressLimit);
+    SaveComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions, kOptionsLimit);
+    if (cfg_mppage == 0) {
+        cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
+        cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
+        cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
+    }
+}

@@ -1,0 +1,19 @@
+// The multiplayer sheet's client page: join a game on the LAN or at a given address.
+#pragma once
+
+#include "platform/ui/property_page.h"
+
+class CClientPage : public platform::ui::PropertyPage {
+  public:
+    CClientPage();
+
+  protected:
+    void OnInitDialog() override;
+    void OnApply() override;
+    void OnSetActive() override;
+    void OnKillActive() override;
+
+  private:
+    void SelectProtocol(int id);
+    void SelectConnection(int id);
+};

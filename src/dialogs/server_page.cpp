@@ -1,0 +1,124 @@
+#include "dialogs/server_page.h"
+
+#include "dialogs/browse_add_files.h"
+#include "dialogs/local_address.h"
+#include "launch/game_slots.h"
+#include "settings/control_helpers.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr int kTemplate = 128;
+constexpr int kTcpIp = 1121;
+constexpr int kIpx = 1122;
+constexpr int kRecordDemo = 1094;
+constexpr int kSplitScreen = 1097;
+constexpr int kSkill = 1085;
+constexpr int kGameMode = 1086;
+constexpr int kTeamPlay = 1050;
+constexpr int kMap = 1051;
+constexpr int kUseTimeLimit = 1089;
+constexpr int kTimeLimit = 1091;
+constexpr int kUseFragLimit = 1090;
+constexpr int kFragLimit = 1092;
+constexpr int kTeamDamage = 1033;
+constexpr int kNoMonsters = 1088;
+constexpr int kRespawnMonsters = 1012;
+constexpr int kAddFiles = 1052;
+constexpr int kBrowseAddFiles = 1095;
+constexpr int kNoTime = 1013;
+constexpr int kAddOptions = 1053;
+constexpr int kPlayersSpin = 1081;
+constexpr int kPlayers = 1093;
+constexpr int kTimeLimitSpin = 1082;
+constexpr int kFragLimitSpin = 1083;
+constexpr int kAddressLabel = 1130;
+constexpr int kAddress = 1084;
+constexpr int kTextLimit = 204;
+
+} // namespace
+
+CServerPage::CServerPage() : PropertyPage(kTemplate) {
+    SetToolTips({
+        {kNoTime, "Do not compare file time between server and client"},
+        {kPlayersSpin, "Maximum number of computers who can join in your game."},
+        {kAddress, "This is the IP address that other players can use to join your game."},
+        {kNoMonsters, "Play without monsters"},
+    });
+    OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
+    OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
+    OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
+    OnClicked(kTcpIp, [this] {
+        Enable(*this, kAddress, 1);
+        Enable(*this, kAddressLabel, 1);
+    });
+    OnClicked(kIpx, [this] {
+        Enable(*this, kAddress, 0);
+        Enable(*this, kAddressLabel, 0);
+    });
+}
+
+void CServerPage::OnInitDialog() {
+    SetUpDown(*this, kTimeLimitSpin, cfg_svtimelimit, 1, 99, kTimeLimit);
+    SetUpDown(*this, kFragLimitSpin, cfg_svfraglimit, 1, 666, kFragLimit);
+    SetUpDown(*this, kPlayersSpin, cfg_svmaxplayers, 1, 32, kPlayers);
+    SetCheck(*this, kUseTimeLimit, cfg_svchktimelimit);
+    SetCheck(*this, kUseFragLimit, cfg_svchkfraglimit);
+    Enable(*this, kTimeLimit, cfg_svchktimelimit);
+    Enable(*this, kFragLimit, cfg_svchkfraglimit);
+    SetCheck(*this, kNoMonsters, cfg_svnomonsters);
+    SetCheck(*this, kRespawnMonsters, cfg_svrespawnmonsters);
+    SetCheck(*this, kTeamDamage, cfg_svteamdamage);
+    SetCheck(*this, kNoTime, cfg_svnotime);
+    SetComboRow(*this, kGameMode, cfg_svgamemode);
+    SetComboRow(*this, kTeamPlay, cfg_svteammode);
+    SetComboRow(*this, kSkill, cfg_svskill - 1);
+    FillMapList(*this, kMap);
+    SetComboItem(*this, kMap, cfg_svmap);
+    LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);
+    LoadComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions, kTextLimit);
+    m_addressShown = 0;
+}
+
+void CServerPage::OnSetActive() {
+    SetCheck(*this, kRecordDemo, cfg_mprecorddemo);
+    SetCheck(*this, kSplitScreen, cfg_mpsplitscreen);
+    SetCheck(*this, kTcpIp, cfg_mpprotocol == 0);
+    SetCheck(*this, kIpx, cfg_mpprotocol == 1);
+    if (m_addressShown == 0) {
+        SetText(*this, kAddress, GetLocalAddress(), 0);
+        m_addressShown = 1;
+    }
+    Enable(*this, kAddress, cfg_mpprotocol == 0);
+    Enable(*this, kAddressLabel, cfg_mpprotocol == 0);
+    cfg_mppage = 1;
+}
+
+void CServerPage::OnKillActive() {
+    cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
+    cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
+    cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
+}
+
+void CServerPage::OnApply() {
+    cfg_svchktimelimit = GetCheck(*this, kUseTimeLimit);
+    cfg_svchkfraglimit = GetCheck(*this, kUseFragLimit);
+    cfg_svtimelimit = GetUpDown(*this, kTimeLimitSpin);
+    cfg_svfraglimit = GetUpDown(*this, kFragLimitSpin);
+    cfg_svgamemode = GetComboRow(*this, kGameMode);
+    cfg_svteammode = GetComboRow(*this, kTeamPlay);
+    cfg_svskill = GetComboRow(*this, kSkill) + 1;
+    cfg_svnomonsters = GetCheck(*this, kNoMonsters);
+    cfg_svrespawnmonsters = GetCheck(*this, kRespawnMonsters);
+    cfg_svteamdamage = GetCheck(*this, kTeamDamage);
+    cfg_svmaxplayers = GetUpDown(*this, kPlayersSpin);
+    SaveComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);
+    SaveComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions, kTextLimit);
+    GetComboItem(*this, kMap, cfg_svmap);
+    cfg_svnotime = GetCheck(*this, kNoTime);
+    if (cfg_mppage == 1) {
+        cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
+        cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
+        cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
+    }
+}

@@ -1,0 +1,18 @@
+// The multiplayer sheet's server page: host a game, and show the address others join at.
+#pragma once
+
+#include "platform/ui/property_page.h"
+
+class CServerPage : public platform::ui::PropertyPage {
+  public:
+    CServerPage();
+
+  protected:
+    void OnInitDialog() override;
+    void OnApply() override;
+    void OnSetActive() override;
+    void OnKillActive() override;
+
+  private:
+    int m_addressShown = 0; // the address was looked up in this showing of the sheet
+};

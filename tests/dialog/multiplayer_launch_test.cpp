@@ -1,0 +1,171 @@
+// The main dialog's "Multiplayer..." button, through to whole launches with the fake engine.
+#include "app/launcher_dialog.h"
+#include "platform/network.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/fake_engine_log.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "typing.h"
+
+#include <Qt>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MultiplayerLaunchTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
+        fs::create_directories(scratch.path() / "zarn2");
+        g_startupDir = scratch.dir();
+        ResetSettings();
+        platform::SetAddressResolver(
+            {[] {
+                 return platform::HostAddress{platform::HostLookup::Found, "192.168.1.20"};
+             },
+             {}});
+    }
+    void TearDown() override {
+        platform::SetAddressResolver({});
+        ResetSettings();
+        unsetenv("FAKE_ENGINE_LOG");
+    }
+
+    std::string GameDir() const { return scratch.dir() + "zarn2/"; }
+
+    // The settings of the worked response-file example, saved so that the main dialog loads
+    // them (and skips the first-run welcome).
+    void SaveExampleSettings() {
+        cfg_programpath = FAKE_ENGINE_PATH;
+        cfg_gamedir = 1;
+        cfg_gamedir2 = GameDir() + "zarn2.wad";
+        cfg_displaymode = 2;
+        cfg_nojoystick = 1;
+        cfg_usejoystick = "Disable";
+        cfg_nomusic = 1;
+        cfg_originalwpn = 1;
+        cfg_configfile = "mycfg";
+        cfg_svmaxplayers = 4;
+        cfg_svgamemode = 2;
+        cfg_svskill = 3;
+        cfg_svmap = "MAP01";
+        SaveSettings();
+    }
+
+    // Runs the main dialog: `inSheet` acts in the multiplayer sheet, then the launcher quits.
+    void RunMainDialog(const std::function<void(OpenWindow&)>& inSheet) {
+        user.Then([](OpenWindow& main) {
+            main.Item(1008).Click();
+            main.PressKey(Qt::Key_Escape);
+        });
+        user.Then(inSheet);
+        CLauncherDlg dialog;
+        dialog.DoModal();
+        EXPECT_TRUE(user.AllActionsUsed());
+    }
+
+    test::ScratchDir scratch;
+    const fs::path log = scratch.path() / "engine.log";
+    test::ScriptedUser user;
+    test::MessageRecorder messages;
+};
+
+TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNothing) {
+    cfg_mppage = 1;
+    SaveSettings(); // no first-run welcome
+    user.Then([&](OpenWindow& main) {
+        EXPECT_TRUE(main.Item(1008).IsEnabled());
+        main.Item(1008).Click();
+        EXPECT_TRUE(messages.messages.empty()) << "nothing launched";
+        main.Item(1008).Click();
+        main.PressKey(Qt::Key_Escape);
+    });
+    user.Then([](OpenWindow& sheet) {
+        EXPECT_EQ(sheet.Caption(), "Start a multiplayer game");
+        EXPECT_EQ(sheet.ActivePage(), 1);
+        sheet.SelectPage(0);
+        sheet.PressKey(Qt::Key_Escape);
+    });
+    user.Then([](OpenWindow& sheet) {
+        EXPECT_EQ(sheet.ActivePage(), 0) << "the page activated last, though cancelled";
+        sheet.Close();
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_EQ(user.openedCaptions,
+              (std::vector<std::string>{"Zarn Velmire Launcher", "Start a multiplayer game",
+                                        "Start a multiplayer game"}));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(test::ReadEngineLog(log).empty());
+}
+
+TEST_F(MultiplayerLaunchTest, ServerGameWritesTheExampleResponseFile) {
+    SaveExampleSettings();
+    RunMainDialog([](OpenWindow& sheet) {
+        EXPECT_EQ(sheet.ActivePage(), 0);
+        sheet.SelectPage(1);
+        sheet.Item(1088).Click();
+        sheet.Item(1089).Click();
+        test::Retype(sheet.Item(1091), "20");
+        test::Type(sheet.Item(1053), "+color red");
+        test::Type(sheet.Item(1052), "mymaps.wad");
+        sheet.PressKey(Qt::Key_Return);
+    });
+    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{FAKE_ENGINE_PATH, "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/", GameDir());
+    EXPECT_EQ(test::ReadFile(GameDir() + "zarnargs.tmp"), "-IWAD zarn2.wad\n"
+                                                          "-opengl\n"
+                                                          "-nojoy\n"
+                                                          "-nomusic\n"
+                                                          "-server 4\n"
+                                                          "+deathmatch 2\n"
+                                                          "-skill 3\n"
+                                                          "-nomonsters\n"
+                                                          "+map \"MAP01\"\n"
+                                                          "+color red\n"
+                                                          "-file \"mymaps.wad\"\n"
+                                                          "-config mycfg.cfg\n"
+                                                          "-timer 20\n");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(MultiplayerLaunchTest, ClientGameConnectsToTheGivenServer) {
+    SaveExampleSettings();
+    RunMainDialog([](OpenWindow& sheet) {
+        sheet.Item(1081).Click();
+        test::Type(sheet.Item(1087), "10.0.0.2");
+        test::Type(sheet.Item(1127), "+name Ilse");
+        sheet.Item(1099).Click();
+        sheet.SelectPage(1); // seen, but the client page is the one confirmed
+        sheet.SelectPage(0);
+        sheet.Item(platform::ui::kIdOk).Click();
+    });
+    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].cwd + "/", GameDir());
+    EXPECT_EQ(test::ReadFile(GameDir() + "zarnargs.tmp"), "-IWAD zarn2.wad\n"
+                                                          "-opengl\n"
+                                                          "-nojoy\n"
+                                                          "-nomusic\n"
+                                                          "+name Ilse\n"
+                                                          "-config mycfg.cfg\n"
+                                                          "-splitscreen\n"
+                                                          "-connect 10.0.0.2\n");
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_NE(
+        test::ReadFile(scratch.path() / "launcher.cfg").find("cltxtipaddress\t\t\"10.0.0.2\""),
+        std::string::npos)
+        << "quitting saved what the sheet stored";
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+#include "dialogs/multiplayer_sheet.h"
+#include "platform/network.h"
+#include "platform/ui/dialog.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "typing.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using platform::HostAddress;
+using platform::HostLookup;
+using platform::ui::kIdCancel;
+using platform::ui::kIdOk;
+using platform::ui::OpenWindow;
+
+namespace {
+
+constexpr int kClient = 0;
+constexpr int kServer = 1;
+
+// The launcher.cfg lines of the server's own settings.
+std::string ServerSettings() {
+    std::istringstream text(SettingsFileText());
+    std::string line, server;
+    while (std::getline(text, line))
+        if (line.starts_with("sv"))
+            server += line + "\n";
+    return server;
+}
+
+class MultiplayerSheetTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSettings();
+        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
+        platform::SetAddressResolver({[this] {
+                                          ++lookups;
+                                          return host;
+                                      },
+                                      [] { return std::vector<std::string>{"127.0.0.1"}; }});
+    }
+    void TearDown() override {
+        platform::SetAddressResolver({});
+        ResetSettings();
+    }
+
+    // Opens the sheet on the page `mppage` names, as the main dialog does.
+    int Run(const std::function<void(OpenWindow&)>& act) {
+        user.Then(act);
+        sheet.SetStartPage(cfg_mppage);
+        return sheet.DoModal();
+    }
+
+    HostAddress host{HostLookup::Found, "192.168.1.20"};
+    int lookups = 0;
+    CMultiplayerSheet sheet;
+    test::ScriptedUser user;
+    test::MessageRecorder messages;
+};
+
+TEST_F(MultiplayerSheetTest, FirstUseOpensOnTheClientWithTcpIpAndLan) {
+    const int result = Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Caption(), "Start a multiplayer game");
+        EXPECT_EQ(w.PageCount(), 2);
+        EXPECT_EQ(w.ActivePage(), kClient);
+        EXPECT_EQ(w.TemplateId(), 107);
+        EXPECT_EQ(w.Item(1117).Check(), 1);
+        EXPECT_EQ(w.Item(1118).Check(), 0);
+        EXPECT_EQ(w.Item(1080).Check(), 1);
+        EXPECT_EQ(w.Item(1081).Check(), 0);
+        EXPECT_TRUE(w.Item(1081).IsEnabled());
+        EXPECT_FALSE(w.Item(1087).IsEnabled()) << "the address box and its history";
+        EXPECT_TRUE(w.Item(1127).IsEnabled());
+        w.PressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, kIdCancel);
+    EXPECT_EQ(cfg_mppage, kClient);
+    EXPECT_EQ(lookups, 0);
+}
+
+TEST_F(MultiplayerSheetTest, IpxForcesLanAndTcpIpLeavesTheAddressOffUntilChosen) {
+    cfg_clconnect = 1;
+    cfg_cltxtipaddress = "10.0.0.5";
+    Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Item(1081).Check(), 1);
+        EXPECT_TRUE(w.Item(1087).IsEnabled());
+        EXPECT_EQ(w.Item(1087).Text(), "10.0.0.5");
+
+        w.Item(1118).Click();
+        EXPECT_EQ(w.Item(1118).Check(), 1);
+        EXPECT_EQ(w.Item(1117).Check(), 0);
+        EXPECT_EQ(w.Item(1081).Check(), 0);
+        EXPECT_FALSE(w.Item(1081).IsEnabled());
+        EXPECT_EQ(w.Item(1080).Check(), 1);
+        EXPECT_FALSE(w.Item(1087).IsEnabled());
+
+        w.Item(1117).Click();
+        EXPECT_EQ(w.Item(1118).Check(), 0);
+        EXPECT_TRUE(w.Item(1081).IsEnabled());
+        EXPECT_EQ(w.Item(1080).Check(), 1);
+        EXPECT_FALSE(w.Item(1087).IsEnabled()) << "until 'Connect to specified server'";
+
+        w.Item(1081).Click();
+        EXPECT_TRUE(w.Item(1087).IsEnabled());
+        EXPECT_EQ(w.Item(1080).Check(), 0);
+        w.Item(1080).Click();
+        EXPECT_FALSE(w.Item(1087).IsEnabled());
+        EXPECT_EQ(w.Item(1081).Check(), 0);
+        w.Item(kIdOk).Click();
+    });
+    EXPECT_EQ(cfg_clconnect, 0);
+    EXPECT_EQ(cfg_mpprotocol, 0);
+    EXPECT_EQ(cfg_cltxtipaddress, "10.0.0.5") << "the disabled box is still read";
+}
+
+TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
+    cfg_mpprotocol = 1;
+    cfg_clconnect = 1;
+    const int result = Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Item(1118).Check(), 1);
+        EXPECT_EQ(w.Item(1117).Check(), 0);
+        EXPECT_EQ(w.Item(1080).Check(), 1);
+        EXPECT_EQ(w.Item(1081).Check(), 0);
+        EXPECT_FALSE(w.Item(1081).IsEnabled());
+        EXPECT_FALSE(w.Item(1087).IsEnabled());
+        w.PressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(cfg_clconnect, 0);
+    EXPECT_EQ(cfg_mpprotocol, 1);
+}
+
+TEST_F(MultiplayerSheetTest, LocalOptionsFollowTabSwitchesAndSurviveCancel) {
+    Run([](OpenWindow& w) {
+        w.Item(1098).Click();
+        w.Item(1118).Click();
+        w.SelectPage(kServer);
+        EXPECT_EQ(w.TemplateId(), 128);
+        EXPECT_EQ(w.Item(1094).Check(), 1);
+        EXPECT_EQ(w.Item(1097).Check(), 0);
+        EXPECT_EQ(w.Item(1122).Check(), 1);
+        EXPECT_EQ(w.Item(1121).Check(), 0);
+        w.Item(1097).Click();
+        w.SelectPage(kClient);
+        EXPECT_EQ(w.Item(1098).Check(), 1);
+        EXPECT_EQ(w.Item(1099).Check(), 1);
+        w.SelectPage(kServer);
+        w.Item(kIdCancel).Click();
+    });
+    EXPECT_EQ(cfg_mprecorddemo, 1);
+    EXPECT_EQ(cfg_mpsplitscreen, 1);
+    EXPECT_EQ(cfg_mpprotocol, 1);
+    EXPECT_EQ(cfg_mppage, kServer);
+    EXPECT_EQ(cfg_clconnect, 0) << "Cancel applies nothing";
+}
+
+TEST_F(MultiplayerSheetTest, OkOnTheServerStoresBothPagesWithTheServersLocalOptions) {
+    const int result = Run([](OpenWindow& w) {
+        w.Item(1081).Click();
+        w.Item(1087).SetText("zarn.example.net");
+        w.Item(1127).SetText("+name Ilse");
+        w.Item(1098).Click();
+        w.SelectPage(kServer);
+        w.Item(1094).Click(); // the server page unticks what the client page ticked
+        w.Item(1089).Click();
+        EXPECT_TRUE(w.Item(1091).IsEnabled());
+        test::Retype(w.Item(1091), "20");
+        EXPECT_FALSE(w.Item(1092).IsEnabled());
+        w.Item(1088).Click();
+        w.Item(1052).SetText("mymaps.wad");
+        w.Item(1053).SetText("+color red");
+        w.Item(kIdOk).Click();
+    });
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(cfg_mppage, kServer);
+    EXPECT_EQ(cfg_clconnect, 1);
+    EXPECT_EQ(cfg_cltxtipaddress, "zarn.example.net");
+    EXPECT_EQ(cfg_clcmbipaddress, "zarn.example.net");
+    EXPECT_EQ(cfg_claddoptions, "+name Ilse");
+    EXPECT_EQ(cfg_mprecorddemo, 0);
+    EXPECT_EQ(cfg_svchktimelimit, 1);
+    EXPECT_EQ(cfg_svtimelimit, 20);
+    EXPECT_EQ(cfg_svchkfraglimit, 0);
+    EXPECT_EQ(cfg_svnomonsters, 1);
+    EXPECT_EQ(cfg_svskill, 1);
+    EXPECT_EQ(cfg_svaddfiles, "mymaps.wad");
+    EXPECT_EQ(cfg_svcmbaddoptions, "+color red");
+    EXPECT_EQ(lookups, 1);
+}
+
+TEST_F(MultiplayerSheetTest, OkOnTheClientLeavesTheServerAlone) {
+    cfg_svtimelimit = 0;
+    cfg_svskill = 0;
+    cfg_svmap = "nowhere";
+    cfg_svcmbaddfiles = "a.wad\tb.wad";
+    const std::string before = ServerSettings();
+    Run([](OpenWindow& w) {
+        w.Item(1099).Click();
+        w.Item(kIdOk).Click();
+    });
+    EXPECT_EQ(ServerSettings(), before);
+    EXPECT_EQ(cfg_mpsplitscreen, 1);
+    EXPECT_EQ(cfg_mppage, kClient);
+    EXPECT_EQ(lookups, 0);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
+    cfg_mppage = kServer;
+    cfg_svchkfraglimit = 1;
+    cfg_svfraglimit = 50;
+    cfg_svgamemode = 2;
+    cfg_svteammode = 1;
+    cfg_svskill = 4;
+    cfg_svmap = "map07";
+    cfg_svteamdamage = 1;
+    cfg_svrespawnmonsters = 1;
+    cfg_svnotime = 1;
+    cfg_svmaxplayers = 4;
+    cfg_svaddfiles = "old.wad";
+    user.PickFiles({"/games/zarn2/extra.wad"});
+    Run([](OpenWindow& w) {
+        EXPECT_EQ(w.ActivePage(), kServer);
+        EXPECT_EQ(w.Item(1084).Text(), "192.168.1.20");
+        EXPECT_EQ(w.Item(1092).Text(), "50");
+        EXPECT_TRUE(w.Item(1092).IsEnabled());
+        EXPECT_FALSE(w.Item(1091).IsEnabled());
+        EXPECT_TRUE(w.Item(1082).IsEnabled()) << "spin controls stay enabled";
+        EXPECT_EQ(w.Item(1093).Text(), "4");
+        EXPECT_EQ(w.Item(1086).Text(), "Deathmatch 2.0");
+        EXPECT_EQ(w.Item(1050).Text(), "by Color");
+        EXPECT_EQ(w.Item(1085).Text(), "Ultra-Violence");
+        EXPECT_EQ(w.Item(1051).Text(), "MAP07");
+        EXPECT_EQ(w.Item(1033).Check(), 1);
+        EXPECT_EQ(w.Item(1012).Check(), 1);
+        EXPECT_EQ(w.Item(1013).Check(), 1);
+        EXPECT_EQ(w.Item(1013).widget()->toolTip().toStdString(),
+                  "Do not compare file time between server and client");
+        EXPECT_EQ(w.Item(1081).widget()->toolTip().toStdString(),
+                  "Maximum number of computers who can join in your game.");
+        EXPECT_EQ(w.Item(1084).widget()->toolTip().toStdString(),
+                  "This is the IP address that other players can use to join your game.");
+        EXPECT_EQ(w.Item(1088).widget()->toolTip().toStdString(), "Play without monsters");
+        EXPECT_TRUE(w.Item(1089).widget()->toolTip().isEmpty());
+        w.Item(1095).Click();
+        EXPECT_EQ(w.Item(1052).Text(), "old.wad extra.wad");
+        w.Item(1014).Click(); // has no action
+        w.Item(1090).Click();
+        EXPECT_FALSE(w.Item(1092).IsEnabled());
+        w.Item(kIdOk).Click();
+    });
+    EXPECT_EQ(cfg_svchkfraglimit, 0);
+    EXPECT_EQ(cfg_svfraglimit, 50) << "read although its box is off";
+    EXPECT_EQ(cfg_svgamemode, 2);
+    EXPECT_EQ(cfg_svteammode, 1);
+    EXPECT_EQ(cfg_svskill, 4);
+    EXPECT_EQ(cfg_svmap, "MAP07");
+    EXPECT_EQ(cfg_svmaxplayers, 4);
+    EXPECT_EQ(cfg_svaddfiles, "old.wad extra.wad");
+    EXPECT_EQ(cfg_svcmbaddfiles, "old.wad extra.wad");
+    EXPECT_EQ(cfg_svnotime, 1);
+    EXPECT_EQ(cfg_clconnect, 0) << "the client page was never made";
+}
+
+TEST_F(MultiplayerSheetTest, StoredZeroLimitsShowAndAreStoredAsOne) {
+    cfg_mppage = kServer;
+    Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Item(1091).Text(), "1");
+        EXPECT_EQ(w.Item(1092).Text(), "1");
+        EXPECT_EQ(w.Item(1093).Text(), "1");
+        EXPECT_EQ(w.Item(1085).Text(), "I'm too young to die");
+        w.Item(kIdOk).Click();
+    });
+    EXPECT_EQ(cfg_svtimelimit, 1);
+    EXPECT_EQ(cfg_svfraglimit, 1);
+    EXPECT_EQ(cfg_svmaxplayers, 1);
+    EXPECT_EQ(cfg_svskill, 1);
+}
+
+TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition) {
+    struct Case {
+        int stored;
+        const char* typed; // none: left as shown
+        int want;
+    } cases[] = {
+        {20, "150", 20}, {20, "35", 35}, {20, "", 20}, {20, "0", 20}, {120, nullptr, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "nothing typed");
+        ResetSettings();
+        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
+        cfg_mppage = kServer;
+        cfg_svchktimelimit = 1;
+        cfg_svtimelimit = c.stored;
+        Run([&](OpenWindow& w) {
+            if (c.typed)
+                test::Retype(w.Item(1091), c.typed);
+            w.Item(kIdOk).Click();
+        });
+        EXPECT_EQ(cfg_svtimelimit, c.want);
+    }
+}
+
+TEST_F(MultiplayerSheetTest, FailedAddressLookupIsReportedOncePerShowing) {
+    struct Case {
+        HostLookup result;
+        const char* message;
+    } cases[] = {
+        {HostLookup::NoHostName, "GetLocalAddress() FAILED"},
+        {HostLookup::NotResolved, "GetHostByName() FAILED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages.messages.clear();
+        host = {c.result, ""};
+        lookups = 0;
+        cfg_mppage = kClient;
+        for (int showing = 1; showing <= 2; ++showing) {
+            Run([&](OpenWindow& w) {
+                EXPECT_TRUE(messages.messages.empty() || showing == 2);
+                w.SelectPage(kServer);
+                EXPECT_EQ(w.Item(1084).Text(), "<error>");
+                w.SelectPage(kClient);
+                w.SelectPage(kServer);
+                EXPECT_EQ(w.Item(1084).Text(), "<error>");
+                w.Close();
+            });
+            EXPECT_EQ(lookups, showing);
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>(showing, c.message));
+        }
+    }
+}
+
+TEST_F(MultiplayerSheetTest, ServerProtocolEnablesTheAddressAndItsLabel) {
+    cfg_mppage = kServer;
+    cfg_mpprotocol = 1;
+    Run([](OpenWindow& w) {
+        EXPECT_EQ(w.Item(1122).Check(), 1);
+        EXPECT_FALSE(w.Item(1084).IsEnabled());
+        EXPECT_FALSE(w.Item(1130).IsEnabled());
+        w.Item(1121).Click();
+        EXPECT_EQ(w.Item(1122).Check(), 0);
+        EXPECT_TRUE(w.Item(1084).IsEnabled());
+        EXPECT_TRUE(w.Item(1130).IsEnabled());
+        w.Item(1122).Click();
+        EXPECT_EQ(w.Item(1121).Check(), 0);
+        EXPECT_FALSE(w.Item(1084).IsEnabled());
+        EXPECT_FALSE(w.Item(1130).IsEnabled());
+        w.Item(1121).Click();
+        w.Item(kIdOk).Click();
+    });
+    EXPECT_EQ(cfg_mpprotocol, 0);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#!/bin/sh
+# The multiplayer sheet from the real main window, by keyboard only: Tab to "Multiplayer...",
+# Space opens the sheet on the client page, Ctrl+Tab goes to the server page, a tick and Enter
+# confirm it; the fake engine then runs a server game in the game folder, and quitting saves
+# the server page as the one used last.
+# Usage: launcher_multiplayer_test.sh <launcher> <fake engine>
+. "$(dirname "$0")/harness.sh"
+launcher=$1
+engine=$2
+
+start_xvfb
+run_dir="$harness_dir/run"
+game_dir="$harness_dir/game"
+mkdir "$run_dir" "$game_dir"
+cd "$run_dir" || harness_fail "no run folder"
+# A later run (no welcome), with an engine and a game.
+printf 'programpath\t\t"%s"\ngamedir1\t\t"%s/zarn2.wad"\nmppage\t\t0\nsvtimelimit\t\t20\n' \
+    "$engine" "$game_dir" >launcher.cfg
+FAKE_ENGINE_LOG="$harness_dir/engine.log"
+export FAKE_ENGINE_LOG
+start_program "$harness_dir/launcher.out" "$launcher"
+
+main=$(wait_window "Zarn Velmire Launcher")
+[ -n "$main" ] || harness_fail "no main window"
+press_key "$main" Tab space
+
+sheet=$(wait_window "Start a multiplayer game")
+[ -n "$sheet" ] || harness_fail "no multiplayer sheet"
+sleep 0.5
+screenshot multiplayer-client
+press_key "$sheet" ctrl+Tab
+sleep 0.5
+press_key "$sheet" alt+n # "&No monsters"
+sleep 0.5
+press_key "$sheet" Tab # on to the next box, which leaves Enter to OK
+sleep 0.5
+screenshot multiplayer-server
+press_key "$sheet" Return
+
+tries=0
+until [ -s "$FAKE_ENGINE_LOG" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 50 ] || harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
+    sleep 0.1
+done
+sleep 0.5
+screenshot multiplayer-after-launch
+# Back in the main window once the engine has ended; a key sent while the window is still
+# coming back may be lost, so press until the launcher is gone.
+tries=0
+while kill -0 "$program_pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ $tries -le 10 ] || harness_fail "Escape does not quit the main window"
+    press_key "$main" Escape
+    sleep 0.5
+done
+
+wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
+response="$game_dir/zarnargs.tmp"
+[ -f "$response" ] || harness_fail "no response file in the game folder"
+grep -qx -- "-server 1" "$response" || harness_fail "not a server game: $(cat "$response")"
+grep -qx -- "-nomonsters" "$response" || harness_fail "the server's tick is missing: $(cat "$response")"
+grep -q "^mppage		1$" launcher.cfg || harness_fail "the server page was not the one used last"
+grep -q "^svnomonsters		1$" launcher.cfg || harness_fail "the server's tick was not stored"
+grep -q "^svtimelimit		20$" launcher.cfg || harness_fail "the time limit changed"
+echo "multiplayer sheet: opened by keyboard, server game launched, saved on quit"
