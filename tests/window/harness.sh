@@ -12,6 +12,7 @@
 #   wait_program                    waits for that program; returns its exit status
 #   wait_window TITLE               prints the id of the visible window titled exactly TITLE
 #   press_key WINDOW KEY...         sends real key presses (xdotool key names) to the window
+#   press_until_ended WINDOW KEY    presses KEY every half second until the program has ended
 #   screenshot NAME                 saves the whole screen as $ZVL_SHOT_DIR/NAME.png
 #   harness_fail MESSAGE            reports and ends the test
 #
@@ -101,6 +102,18 @@ press_key() {
     # A key that closes the window makes the release that follows fail with BadWindow; what the
     # key did is for the test to check, so xdotool's complaint only goes to the log.
     xdotool key --window "$window" "$@" 2>>"$harness_dir/xdotool.log" || true
+}
+
+press_until_ended() {
+    # A key sent to a window that has only just come back (after a dialog or a game) can be
+    # lost on a server without a window manager; a user would simply press again.
+    tries=0
+    while kill -0 "$program_pid" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le 10 ] || harness_fail "$2 does not end the program"
+        press_key "$1" "$2"
+        sleep 0.5
+    done
 }
 
 screenshot() {

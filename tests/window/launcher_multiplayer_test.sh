@@ -45,15 +45,8 @@ until [ -s "$FAKE_ENGINE_LOG" ]; do
 done
 sleep 0.5
 screenshot multiplayer-after-launch
-# Back in the main window once the engine has ended; a key sent while the window is still
-# coming back may be lost, so press until the launcher is gone.
-tries=0
-while kill -0 "$program_pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ $tries -le 10 ] || harness_fail "Escape does not quit the main window"
-    press_key "$main" Escape
-    sleep 0.5
-done
+# Back in the main window once the engine has ended.
+press_until_ended "$main" Escape
 
 wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
 response="$game_dir/zarnargs.tmp"

@@ -4,6 +4,7 @@
 #include "platform/ui/open_window.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPushButton>
 
 namespace platform::ui {
@@ -44,6 +45,13 @@ int Dialog::DoModal() {
     FormAccess::Attach(*this, window);
     FormAccess::InitDialog(*this);
     if (!ended_) {
+        // Over an owner not shown yet (the first run, before the main window), the screen's
+        // centre is a better place than the owner's unsettled corner.
+        if (QWidget* owner = window->parentWidget(); owner && !owner->isVisible()) {
+            window->adjustSize();
+            const QRect screen = window->screen()->availableGeometry();
+            window->move(screen.center() - window->rect().center());
+        }
         ScheduleModalHook(window, [this] { return OpenWindow(*this); });
         window->exec();
     }
