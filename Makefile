@@ -39,6 +39,7 @@ test: test-main test-san
 # The benchmarks, on the normal (optimised) build.
 bench: build
 	$(BUILD)/bench/bench_demo_chunks
+	$(BUILD)/bench/bench_demos_dialog
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
