@@ -1,3 +1,4 @@
+#include "app/launcher_dialog.h"
 #include "dialogs/browse_add_files.h"
 #include "dialogs/single_map_dialog.h"
 #include "platform/ui/combo_box.h"
@@ -132,6 +133,63 @@ TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
         EXPECT_EQ(user.fileRequests.back().start, folder);
         EXPECT_TRUE(user.fileRequests.back().multiSelect);
     }
+}
+
+} // namespace
+
+namespace {
+
+// From the main window: Single map..., OK, the engine runs, the new demo is left unnamed; the
+// response file is the one the settings call for.
+TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
+    test::ScratchDir scratch;
+    std::filesystem::create_directories(scratch.path() / "Zarn2");
+    g_startupDir = scratch.dir();
+    ResetSettings();
+    cfg_programpath = FAKE_ENGINE_PATH;
+    cfg_gamedir = 1;
+    cfg_gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
+    cfg_displaymode = 2;
+    cfg_nojoystick = 1;
+    cfg_usejoystick = "Disable";
+    cfg_nomusic = 1;
+    cfg_originalwpn = 0;
+    cfg_weaponorder = "014576328";
+    cfg_sprecorddemo = 1;
+    cfg_spskill = 4;
+    cfg_spmap = "MAP07";
+    cfg_spfastmonsters = 1;
+    cfg_spusecmdline = 1;
+    cfg_spcmdline = "+color red";
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = "mymaps.wad";
+    cfg_mpprotocol = 0;
+    cfg_configfile = "mycfg";
+    SaveSettings(); // the main window loads what it finds
+    const std::string log = scratch.dir() + "engine.log";
+    setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
+
+    test::MessageRecorder messages;
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& main) {
+        main.Item(1001).Click();
+        main.Close();
+    });
+    user.Then([](OpenWindow& singleMap) { singleMap.PressKey(Qt::Key_Return); });
+    user.Then([](OpenWindow& newDemo) {
+        EXPECT_EQ(newDemo.Caption(), "New demo");
+        newDemo.Close();
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    unsetenv("FAKE_ENGINE_LOG");
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+    EXPECT_EQ(test::ReadFile(scratch.path() / "Zarn2/zarnargs.tmp"),
+              "-IWAD zarn2.wad\n+color red\n-file mymaps.wad\n-opengl\n-nojoy\n-nomusic\n"
+              "+originalweaponswitch 0\n-record tempdemo\n-skill 4\n+map \"MAP07\"\n"
+              "+fastmonsters 1\n+weaponpref 014576328\n-config mycfg.cfg\n");
+    ResetSettings();
 }
 
 } // namespace

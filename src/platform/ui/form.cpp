@@ -57,6 +57,10 @@ void ApplyTemplateStyles(QWidget* widget) {
         if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
             plain->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     }
+    if (const int icon = widget->property("iconResource").toInt(); icon != 0) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setPixmap(LoadIcon(icon).pixmap(label->minimumSize().expandedTo({32, 32})));
+    }
     if (widget->property("digitsOnly").toBool()) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setValidator(new QRegularExpressionValidator(
