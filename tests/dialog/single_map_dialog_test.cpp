@@ -7,6 +7,7 @@
 #include "settings/settings_file.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
+#include "support/worked_example.h"
 #include "test_dialog.h"
 
 #include <Qt>
@@ -149,22 +150,7 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
     cfg_programpath = FAKE_ENGINE_PATH;
     cfg_gamedir = 1;
     cfg_gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
-    cfg_displaymode = 2;
-    cfg_nojoystick = 1;
-    cfg_usejoystick = "Disable";
-    cfg_nomusic = 1;
-    cfg_originalwpn = 0;
-    cfg_weaponorder = "014576328";
-    cfg_sprecorddemo = 1;
-    cfg_spskill = 4;
-    cfg_spmap = "MAP07";
-    cfg_spfastmonsters = 1;
-    cfg_spusecmdline = 1;
-    cfg_spcmdline = "+color red";
-    cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = "mymaps.wad";
-    cfg_mpprotocol = 0;
-    cfg_configfile = "mycfg";
+    test::UseWorkedExampleSettings();
     SaveSettings(); // the main window loads what it finds
     const std::string log = scratch.dir() + "engine.log";
     setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
@@ -185,10 +171,7 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
     unsetenv("FAKE_ENGINE_LOG");
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
-    EXPECT_EQ(test::ReadFile(scratch.path() / "Zarn2/zarnargs.tmp"),
-              "-IWAD zarn2.wad\n+color red\n-file mymaps.wad\n-opengl\n-nojoy\n-nomusic\n"
-              "+originalweaponswitch 0\n-record tempdemo\n-skill 4\n+map \"MAP07\"\n"
-              "+fastmonsters 1\n+weaponpref 014576328\n-config mycfg.cfg\n");
+    EXPECT_EQ(test::ReadFile(scratch.path() / "Zarn2/zarnargs.tmp"), test::kSingleMapExample);
     ResetSettings();
 }
 

@@ -44,16 +44,7 @@ until grep -q "^line	-playdemo $game_dir/alpha.lmp$" "$FAKE_ENGINE_LOG" 2>/dev/n
     sleep 0.1
 done
 
-press_until_gone() { # the dialog, then the main window
-    tries=0
-    while xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ $tries -le 10 ] || harness_fail "Escape does not close \"$2\""
-        press_key "$1" Escape
-        sleep 0.5
-    done
-}
-press_until_gone "$demos" Demos
-press_until_ended "$main" Escape
+press_until_closed "$demos" Demos Escape
+press_until_closed "$main" "Zarn Velmire Launcher" Escape
 wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
 echo "demos dialog: opened by keyboard, a demo chosen and played back"

@@ -29,14 +29,8 @@ press_key "$sheet" Tab Down Down # into the tree: the second top-level title
 sleep 0.5
 screenshot help-console-commands
 
-tries=0
-while xdotool search --onlyvisible --name "^Zarn Velmire Launcher - Help\$" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -le 10 ] || harness_fail "Escape does not close the help sheet"
-    press_key "$sheet" Escape
-    sleep 0.5
-done
-press_until_ended "$main" Escape
+press_until_closed "$sheet" "Zarn Velmire Launcher - Help" Escape
+press_until_closed "$main" "Zarn Velmire Launcher" Escape
 wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
 grep -q "^titlepic		2$" launcher.cfg || harness_fail "launcher.cfg was not saved on quit"
 echo "help sheet: three pages shown by keyboard"
