@@ -100,7 +100,12 @@ title_pattern() {
 
 wait_window() {
     pattern=$(title_pattern "$1")
-    timeout "$harness_seconds" xdotool search --sync --onlyvisible --name "^$pattern\$" | head -n 1
+    found=$(timeout "$harness_seconds" xdotool search --sync --onlyvisible --name "^$pattern\$" |
+        head -n 1)
+    # Visible is not yet ready for keys: give the toolkit a moment to settle the new window, as
+    # a user's reaction time always does.
+    [ -z "$found" ] || sleep 0.5
+    printf '%s\n' "$found"
 }
 
 press_key() {
