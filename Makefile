@@ -40,6 +40,7 @@ test: test-main test-san
 bench: build
 	$(BUILD)/bench/bench_demo_chunks
 	$(BUILD)/bench/bench_demos_dialog
+	$(BUILD)/bench/bench_launch
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
