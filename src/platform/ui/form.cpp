@@ -22,6 +22,7 @@
 #include <QTextOption>
 #include <QTreeWidget>
 #include <QtUiTools/QUiLoader>
+#include <memory>
 
 namespace platform::ui {
 
@@ -45,6 +46,18 @@ class TemplateLoader : public QUiLoader {
   private:
     bool madeRoot_ = false;
 };
+
+// A QUiLoader loads every Qt Designer plugin installed (Qt Quick's among them, with all its
+// libraries) as it is made, which doubles the launcher's start, although our templates hold
+// only stock widgets and UpDown. It looks for them under the library paths, so these are
+// empty while it is made; the plugins Qt has already found stay known.
+std::unique_ptr<TemplateLoader> MakeTemplateLoader() {
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    auto loader = std::make_unique<TemplateLoader>();
+    QCoreApplication::setLibraryPaths(paths);
+    return loader;
+}
 
 // Styles a template cannot spell: dynamic properties the templates set for them.
 void ApplyTemplateStyles(QWidget* widget) {
@@ -160,8 +173,7 @@ QWidget* FormAccess::LoadWindow(int templateId, QWidget* parent) {
         QBuffer buffer;
         buffer.setData(*bytes);
         buffer.open(QIODevice::ReadOnly);
-        TemplateLoader loader;
-        root = loader.load(&buffer, parent);
+        root = MakeTemplateLoader()->load(&buffer, parent);
     }
     if (!root)
         ShowMessageBox("Cannot load dialog template " + std::to_string(templateId) + ".",
