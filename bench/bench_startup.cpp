@@ -52,7 +52,7 @@ constexpr const char* kSettings = "programpath\t\t\"/games/zarn2/zarnv\"\n"
 
 struct Program {
     std::string name;
-    std::string path;
+    std::vector<std::string> argv;
     std::string title;
     bool needsSettings;
 };
@@ -131,8 +131,7 @@ class XServer {
         key.response_type = XCB_KEY_PRESS;
         xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<char*>(&key));
         key.response_type = XCB_KEY_RELEASE;
-        xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_KEY_RELEASE,
-                       reinterpret_cast<char*>(&key));
+        xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_KEY_RELEASE, reinterpret_cast<char*>(&key));
         xcb_flush(conn_);
     }
 
@@ -158,8 +157,7 @@ class XServer {
         const xcb_setup_t* setup = xcb_get_setup(conn_);
         const int count = setup->max_keycode - setup->min_keycode + 1;
         xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
-            conn_,
-            xcb_get_keyboard_mapping(conn_, setup->min_keycode, static_cast<uint8_t>(count)),
+            conn_, xcb_get_keyboard_mapping(conn_, setup->min_keycode, static_cast<uint8_t>(count)),
             nullptr);
         if (!reply)
             Fail("no keyboard mapping");
@@ -235,18 +233,20 @@ Sample Measure(XServer& x, const Program& program) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const std::string log = fs::absolute(program.name + ".log").string();
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::string path = program.path;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<std::string> words = program.argv;
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
 
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        Fail("cannot start " + program.path + ": " + std::strerror(spawned));
+        Fail("cannot start " + words[0] + ": " + std::strerror(spawned));
     const auto shown = x.WaitForMap(program.title, pid, start + kShowLimit);
     if (!shown) {
         EndProcess(pid);
@@ -282,12 +282,25 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void Compare(const char* what, double bare, double launcher, double target, double unit,
-             const char* unitName) {
-    const double ratio = launcher / bare;
-    std::printf("%-22s bare dialog %7.1f %s   launcher %7.1f %s   %.2fx (target %.2fx): %s\n",
-                what, bare / unit, unitName, launcher / unit, unitName, ratio, target,
-                ratio <= target ? "met" : "MISSED");
+struct Medians {
+    double seconds;
+    double peakBytes;
+};
+
+Medians MediansOf(const std::vector<Sample>& samples) {
+    std::vector<double> times, peaks;
+    for (const Sample& sample : samples) {
+        times.push_back(sample.seconds);
+        peaks.push_back(sample.peakBytes);
+    }
+    return {Median(times), Median(peaks)};
+}
+
+std::string Verdict(double ratio, double target) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2fx (target %.2fx: %s)", ratio, target,
+                  ratio <= target ? "met" : "MISSED");
+    return text;
 }
 
 } // namespace
@@ -297,9 +310,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_startup LAUNCHER BARE_DIALOG [benchmark flags]\n");
         return 2;
     }
+    const std::string launcherPath = fs::absolute(argv[1]).string();
+    const std::string barePath = fs::absolute(argv[2]).string();
     const std::vector<Program> programs = {
-        {"bare_dialog", fs::absolute(argv[2]).string(), "Bare dialog", false},
-        {"launcher", fs::absolute(argv[1]).string(), "Zarn Velmire Launcher", true},
+        {"bare_dialog", {barePath}, "Bare dialog", false},
+        {"bare_dialog_label", {barePath, "--label"}, "Bare dialog", false},
+        {"launcher", {launcherPath}, "Zarn Velmire Launcher", true},
     };
     // Many interleaved runs, so that whatever else the machine does falls on both alike; flags
     // given on the command line come later and win.
@@ -339,22 +355,23 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::map<std::string, std::pair<double, double>> medians; // time, memory
-    for (const auto& [name, list] : samples) {
-        std::vector<double> times, peaks;
-        for (const Sample& sample : list) {
-            times.push_back(sample.seconds);
-            peaks.push_back(sample.peakBytes);
-        }
-        medians[name] = {Median(times), Median(peaks)};
+    if (samples.size() != programs.size())
+        return 0; // a filter left some out: nothing to compare
+    std::map<std::string, Medians> medians;
+    std::printf("\nMedians of %zu runs each        start until shown   peak memory\n",
+                samples["launcher"].size());
+    for (const Program& program : programs) {
+        const Medians m = medians[program.name] = MediansOf(samples[program.name]);
+        std::printf("  %-28s %11.1f ms %12.1f MiB\n", program.name.c_str(), m.seconds * 1e3,
+                    m.peakBytes / (1024.0 * 1024.0));
     }
-    if (medians.count("bare_dialog") && medians.count("launcher")) {
-        const auto bare = medians["bare_dialog"];
-        const auto launcher = medians["launcher"];
-        std::printf("\nMedians of %zu runs each:\n", samples["launcher"].size());
-        Compare("start until shown", bare.first, launcher.first, kTimeTarget, 1e-3, "ms ");
-        Compare("peak memory", bare.second, launcher.second, kMemoryTarget, 1024.0 * 1024.0,
-                "MiB");
-    }
+    const Medians& empty = medians["bare_dialog"];
+    const Medians& label = medians["bare_dialog_label"];
+    const Medians& launcher = medians["launcher"];
+    std::printf("launcher / empty dialog:  time %s, memory %s\n",
+                Verdict(launcher.seconds / empty.seconds, kTimeTarget).c_str(),
+                Verdict(launcher.peakBytes / empty.peakBytes, kMemoryTarget).c_str());
+    std::printf("launcher / labelled dialog: time %.2fx, memory %.2fx\n",
+                launcher.seconds / label.seconds, launcher.peakBytes / label.peakBytes);
     return 0;
 }
