@@ -36,9 +36,10 @@ test-san: san
 
 test: test-main test-san
 
-# The benchmarks, on the normal (optimised) build.
+# The benchmarks, on the normal (optimised) build; the start benchmark on its own Xvfb.
 bench: build
 	$(BUILD)/bench/bench_demo_chunks
+	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/launcher $(BUILD)/bench/bare_dialog
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

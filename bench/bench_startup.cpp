@@ -1,6 +1,7 @@
 // The launcher's cold start until its main window is shown, and its peak memory, against a bare
-// Qt program that shows one empty dialog. Every run starts a new process on the X server named
-// by DISPLAY (bench/startup_bench.sh gives it a private Xvfb) and ends it with Escape.
+// Qt program that shows one empty dialog (and, to show what text alone costs, the same dialog
+// with one label). Every run starts a new process on the X server named by DISPLAY
+// (bench/startup_bench.sh gives it a private Xvfb) and ends it with Escape.
 //
 // Shown: the server's MapNotify for the window with the expected title. We listen on the root
 // window for its children being mapped, so the moment is the server's own event, not a poll.
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -296,11 +298,20 @@ Medians MediansOf(const std::vector<Sample>& samples) {
     return {Median(times), Median(peaks)};
 }
 
-std::string Verdict(double ratio, double target) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2fx (target %.2fx: %s)", ratio, target,
-                  ratio <= target ? "met" : "MISSED");
-    return text;
+void PrintRatio(const char* what, double ratio, double target) {
+    std::printf("  %-6s %.2fx (target %.2fx): %s\n", what, ratio, target,
+                ratio <= target ? "met" : "MISSED");
+}
+
+void StartUntilShown(benchmark::State& state, XServer& x, const Program& program,
+                     std::vector<Sample>& samples) {
+    for (auto _ : state) {
+        const Sample sample = Measure(x, program);
+        state.SetIterationTime(sample.seconds);
+        state.counters["peak_rss"] = benchmark::Counter(
+            sample.peakBytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+        samples.push_back(sample);
+    }
 }
 
 } // namespace
@@ -337,17 +348,9 @@ int main(int argc, char** argv) {
 
     std::map<std::string, std::vector<Sample>> samples;
     for (const Program& program : programs) {
-        benchmark::RegisterBenchmark(("StartUntilShown/" + program.name).c_str(),
-                                     [&x, &program, &samples](benchmark::State& state) {
-                                         for (auto _ : state) {
-                                             const Sample sample = Measure(x, program);
-                                             state.SetIterationTime(sample.seconds);
-                                             state.counters["peak_rss"] = benchmark::Counter(
-                                                 sample.peakBytes, benchmark::Counter::kDefaults,
-                                                 benchmark::Counter::kIs1024);
-                                             samples[program.name].push_back(sample);
-                                         }
-                                     })
+        benchmark::RegisterBenchmark(("StartUntilShown/" + program.name).c_str(), StartUntilShown,
+                                     std::ref(x), std::cref(program),
+                                     std::ref(samples[program.name]))
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
@@ -355,9 +358,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (samples.size() != programs.size())
-        return 0; // a filter left some out: nothing to compare
     std::map<std::string, Medians> medians;
+    for (const auto& [name, list] : samples)
+        if (list.empty())
+            return 0; // a filter left it out: nothing to compare
     std::printf("\nMedians of %zu runs each        start until shown   peak memory\n",
                 samples["launcher"].size());
     for (const Program& program : programs) {
@@ -368,10 +372,10 @@ int main(int argc, char** argv) {
     const Medians& empty = medians["bare_dialog"];
     const Medians& label = medians["bare_dialog_label"];
     const Medians& launcher = medians["launcher"];
-    std::printf("launcher / empty dialog:  time %s, memory %s\n",
-                Verdict(launcher.seconds / empty.seconds, kTimeTarget).c_str(),
-                Verdict(launcher.peakBytes / empty.peakBytes, kMemoryTarget).c_str());
-    std::printf("launcher / labelled dialog: time %.2fx, memory %.2fx\n",
+    std::printf("Launcher against the empty dialog:\n");
+    PrintRatio("time", launcher.seconds / empty.seconds, kTimeTarget);
+    PrintRatio("memory", launcher.peakBytes / empty.peakBytes, kMemoryTarget);
+    std::printf("Launcher against the labelled dialog: time %.2fx, memory %.2fx\n",
                 launcher.seconds / label.seconds, launcher.peakBytes / label.peakBytes);
     return 0;
 }
