@@ -48,9 +48,9 @@ class TemplateLoader : public QUiLoader {
 };
 
 // A QUiLoader loads every Qt Designer plugin installed (Qt Quick's among them, with all its
-// libraries) as it is made, which doubles the launcher's start, although our templates hold
-// only stock widgets and UpDown. It looks for them under the library paths, so these are
-// empty while it is made; the plugins Qt has already found stay known.
+// libraries) as it is made: a quarter of the launcher's start and of its memory, although our
+// templates hold only stock widgets and UpDown. It looks for them under the library paths, so
+// these are empty while it is made; the plugins Qt has already found stay known.
 std::unique_ptr<TemplateLoader> MakeTemplateLoader() {
     const QStringList paths = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({});
