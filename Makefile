@@ -36,11 +36,12 @@ test-san: san
 
 test: test-main test-san
 
-# The benchmarks, on the normal (optimised) build.
+# The benchmarks, on the normal (optimised) build; the start benchmark on its own Xvfb.
 bench: build
 	$(BUILD)/bench/bench_demo_chunks
 	$(BUILD)/bench/bench_demos_dialog
 	$(BUILD)/bench/bench_launch
+	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/launcher $(BUILD)/bench/bare_dialog
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 
 // The resource files live in a static library, so the linker keeps them only when the code
@@ -30,11 +31,20 @@ std::optional<QByteArray> ReadResource(const QString& path) {
     return file.readAll();
 }
 
+// Our pictures are all PNG. Reading them as such, without looking for a handler that knows
+// better, spares loading every image plugin (QIcon::addFile and QPixmap would), which costs the
+// start noticeably.
+QPixmap LoadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 QPixmap LoadBitmap(int number) {
     InitResources();
-    return QPixmap(QStringLiteral(":/bitmap/%1").arg(number));
+    return LoadPng(QStringLiteral(":/bitmap/%1").arg(number));
 }
 
 QIcon LoadIcon(int number) {
@@ -42,7 +52,7 @@ QIcon LoadIcon(int number) {
     QIcon icon;
     const QDir folder(QStringLiteral(":/icon/%1").arg(number));
     for (const QString& name : folder.entryList(QDir::Files))
-        icon.addFile(folder.filePath(name));
+        icon.addPixmap(LoadPng(folder.filePath(name)));
     return icon;
 }
 

@@ -12,10 +12,9 @@
 #   wait_program                    waits for that program; returns its exit status
 #   wait_window TITLE               prints the id of the visible window titled exactly TITLE
 #   press_key WINDOW KEY...         sends real key presses (xdotool key names) to the window
-#   press_until_closed WINDOW TITLE KEY
-#                                   presses KEY every half second until no window titled TITLE
-#                                   is visible (a key sent to a window that has only just come
-#                                   back can be lost without a window manager)
+#   press_until_closed WINDOW KEY   presses KEY every half second until the window is no longer
+#                                   shown (a key sent to a window that has only just come back
+#                                   can be lost without a window manager)
 #   screenshot NAME                 saves the whole screen as $ZVL_SHOT_DIR/NAME.png
 #   harness_fail MESSAGE            reports and ends the test
 #
@@ -117,12 +116,13 @@ press_key() {
 }
 
 press_until_closed() {
-    pattern=$(title_pattern "$2")
+    # Asks the server about this one window: a search over all windows can fail while another
+    # window is being destroyed, and would then report this one gone.
     tries=0
-    while xdotool search --onlyvisible --name "^$pattern\$" >/dev/null 2>&1; do
+    while xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; do
         tries=$((tries + 1))
-        [ $tries -le 10 ] || harness_fail "$3 does not close \"$2\""
-        press_key "$1" "$3"
+        [ $tries -le 10 ] || harness_fail "$2 does not close the window"
+        press_key "$1" "$2"
         sleep 0.5
     done
 }

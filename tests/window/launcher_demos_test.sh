@@ -44,7 +44,7 @@ until grep -q "^line	-playdemo $game_dir/alpha.lmp$" "$FAKE_ENGINE_LOG" 2>/dev/n
     sleep 0.1
 done
 
-press_until_closed "$demos" Demos Escape
-press_until_closed "$main" "Zarn Velmire Launcher" Escape
+press_until_closed "$demos" Escape
+press_until_closed "$main" Escape
 wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
 echo "demos dialog: opened by keyboard, a demo chosen and played back"

@@ -29,8 +29,8 @@ press_key "$sheet" Tab Down Down # into the tree: the second top-level title
 sleep 0.5
 screenshot help-console-commands
 
-press_until_closed "$sheet" "Zarn Velmire Launcher - Help" Escape
-press_until_closed "$main" "Zarn Velmire Launcher" Escape
+press_until_closed "$sheet" Escape
+press_until_closed "$main" Escape
 wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
 grep -q "^titlepic		2$" launcher.cfg || harness_fail "launcher.cfg was not saved on quit"
 echo "help sheet: three pages shown by keyboard"

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtUiTools/QUiLoader>
+#include <memory>
 
 namespace platform::ui {
 
@@ -48,6 +49,18 @@ class TemplateLoader : public QUiLoader {
   private:
     bool madeRoot_ = false;
 };
+
+// A QUiLoader loads every Qt Designer plugin installed (Qt Quick's among them, with all its
+// libraries) as it is made: a quarter of the launcher's start and of its memory, although our
+// templates hold only stock widgets and UpDown. It looks for them under the library paths, so
+// these are empty while it is made; the plugins Qt has already found stay known.
+std::unique_ptr<TemplateLoader> MakeTemplateLoader() {
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    auto loader = std::make_unique<TemplateLoader>();
+    QCoreApplication::setLibraryPaths(paths);
+    return loader;
+}
 
 // Styles a template cannot spell: dynamic properties the templates set for them.
 void ApplyTemplateStyles(QWidget* widget) {
@@ -192,8 +205,7 @@ QWidget* FormAccess::LoadWindow(int templateId, QWidget* parent) {
         QBuffer buffer;
         buffer.setData(*bytes);
         buffer.open(QIODevice::ReadOnly);
-        TemplateLoader loader;
-        root = loader.load(&buffer, parent);
+        root = MakeTemplateLoader()->load(&buffer, parent);
         if (root)
             root->setProperty(kTabStops, TabStops(*bytes));
     }
