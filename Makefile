@@ -1,9 +1,10 @@
 # Thin wrapper over CMake: installs what is missing, configures, builds, runs and tests.
 BUILD     ?= build
 SAN_BUILD ?= build-san
+PREFIX    ?= /usr/local
 CMAKE_GEN := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-main test-san san bench format clean
+.PHONY: all deps build run test test-main test-san san bench install package format clean
 
 all: build
 
@@ -39,6 +40,14 @@ test: test-main test-san
 # The benchmarks, on the normal (optimised) build.
 bench: build
 	$(BUILD)/bench/bench_demo_chunks
+
+# The program, its desktop entry, icons and metainfo under $(PREFIX) (DESTDIR is honoured).
+install: build
+	cmake --install $(BUILD) --prefix $(abspath $(PREFIX))
+
+# A Debian package in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
