@@ -40,6 +40,8 @@ test: test-main test-san
 # The benchmarks, on the normal (optimised) build.
 bench: build
 	$(BUILD)/bench/bench_demo_chunks
+	$(BUILD)/bench/bench_demos_dialog
+	$(BUILD)/bench/bench_launch
 
 # The program, its desktop entry, icons and metainfo under $(PREFIX) (DESTDIR is honoured).
 install: build

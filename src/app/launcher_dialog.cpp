@@ -1,5 +1,6 @@
 #include "app/launcher_dialog.h"
 
+#include "demos/demos_dialog.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "dialogs/game_setup_dialog.h"
 #include "dialogs/single_map_dialog.h"
@@ -83,6 +84,7 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
             Launch(this, nullptr, 1, 0);
     });
     OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
+    OnClicked(kDemos, [this] { CDemosDlg(this).DoModal(); });
     OnClicked(kGameMode, [this] {
         CGameSetupDlg(this).DoModal();
         UpdateStatusText();
@@ -103,9 +105,6 @@ void CLauncherDlg::OnInitDialog() {
     cfg_titlepic = NextTitleCounter(cfg_titlepic);
     UpdateStatusText();
     SetText(*this, kVersion, Format("v%d.%d", kVersionMajor, kVersionMinor), 0);
-    // These activities arrive with their own dialogs.
-    for (int id : {kDemos})
-        Enable(*this, id, 0);
 }
 
 void CLauncherDlg::UpdateStatusText() {

@@ -54,8 +54,8 @@ class LaunchTest : public ::testing::Test {
         ResetSettings();
         cfg_gamedir1 = GameDir(0) + "zarn.wad";
         cfg_gamedir2 = GameDir(1) + "zarn2.wad";
-        cfg_gamedir3 = GameDir(2) + "plut.wad";
-        cfg_gamedir4 = GameDir(3) + "tnt.wad";
+        cfg_gamedir3 = GameDir(2) + "zarn3.wad";
+        cfg_gamedir4 = GameDir(3) + "zarn4.wad";
         cfg_gamedir = 1;
         cfg_programpath = Engine();
     }
@@ -214,9 +214,9 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         int slot;            // whose directory the engine runs in
         std::string program; // argv[0]
     } cases[] = {
-        {"IWAD of slot 2 while slot 0 is selected", "PLUT.WAD", std::nullopt, 2, Engine()},
+        {"IWAD of slot 2 while slot 0 is selected", "ZARN3.WAD", std::nullopt, 2, Engine()},
         {"no IWAD: the selected slot", std::nullopt, std::nullopt, 0, Engine()},
-        {"EXEC beside the engine", "tnt.wad", "zarn-old", 3, Engine("zarn-old")},
+        {"EXEC beside the engine", "zarn4.wad", "zarn-old", 3, Engine("zarn-old")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

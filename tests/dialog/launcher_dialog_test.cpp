@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using platform::ui::OpenWindow;
@@ -74,8 +75,10 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         EXPECT_FALSE(setup.widget()->parentWidget()->isVisible());
         setup.PressKey(Qt::Key_Escape);
     });
-    user.Then([](OpenWindow& main) {
+    user.Then([&](OpenWindow& main) {
         EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
+        EXPECT_FALSE(std::filesystem::exists(scratch.path() / "launcher.cfg"))
+            << "nothing is saved before quitting";
         EXPECT_TRUE(ShowsBitmap(main, 122));
         EXPECT_EQ(main.Item(1002).Text(), "v1.2");
         EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nRenderer: Software");

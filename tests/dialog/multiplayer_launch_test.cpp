@@ -6,6 +6,7 @@
 #include "support/fake_engine_log.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
+#include "support/worked_example.h"
 #include "typing.h"
 
 #include <Qt>
@@ -123,19 +124,7 @@ TEST_F(MultiplayerLaunchTest, ServerGameWritesTheExampleResponseFile) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{FAKE_ENGINE_PATH, "@zarnargs.tmp"}));
     EXPECT_EQ(runs[0].cwd + "/", GameDir());
-    EXPECT_EQ(test::ReadFile(GameDir() + "zarnargs.tmp"), "-IWAD zarn2.wad\n"
-                                                          "-opengl\n"
-                                                          "-nojoy\n"
-                                                          "-nomusic\n"
-                                                          "-server 4\n"
-                                                          "+deathmatch 2\n"
-                                                          "-skill 3\n"
-                                                          "-nomonsters\n"
-                                                          "+map \"MAP01\"\n"
-                                                          "+color red\n"
-                                                          "-file \"mymaps.wad\"\n"
-                                                          "-config mycfg.cfg\n"
-                                                          "-timer 20\n");
+    EXPECT_EQ(test::ReadFile(GameDir() + "zarnargs.tmp"), test::kServerExample);
     EXPECT_TRUE(messages.messages.empty());
 }
 

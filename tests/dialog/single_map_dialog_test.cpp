@@ -1,3 +1,4 @@
+#include "app/launcher_dialog.h"
 #include "dialogs/browse_add_files.h"
 #include "dialogs/single_map_dialog.h"
 #include "platform/ui/combo_box.h"
@@ -6,6 +7,7 @@
 #include "settings/settings_file.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
+#include "support/worked_example.h"
 #include "test_dialog.h"
 
 #include <Qt>
@@ -132,6 +134,45 @@ TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
         EXPECT_EQ(user.fileRequests.back().start, folder);
         EXPECT_TRUE(user.fileRequests.back().multiSelect);
     }
+}
+
+} // namespace
+
+namespace {
+
+// From the main window: Single map..., OK, the engine runs, the new demo is left unnamed; the
+// response file is the one the settings call for.
+TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
+    test::ScratchDir scratch;
+    std::filesystem::create_directories(scratch.path() / "Zarn2");
+    g_startupDir = scratch.dir();
+    ResetSettings();
+    cfg_programpath = FAKE_ENGINE_PATH;
+    cfg_gamedir = 1;
+    cfg_gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
+    test::UseWorkedExampleSettings();
+    SaveSettings(); // the main window loads what it finds
+    const std::string log = scratch.dir() + "engine.log";
+    setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
+
+    test::MessageRecorder messages;
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& main) {
+        main.Item(1001).Click();
+        main.Close();
+    });
+    user.Then([](OpenWindow& singleMap) { singleMap.PressKey(Qt::Key_Return); });
+    user.Then([](OpenWindow& newDemo) {
+        EXPECT_EQ(newDemo.Caption(), "New demo");
+        newDemo.Close();
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    unsetenv("FAKE_ENGINE_LOG");
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+    EXPECT_EQ(test::ReadFile(scratch.path() / "Zarn2/zarnargs.tmp"), test::kSingleMapExample);
+    ResetSettings();
 }
 
 } // namespace

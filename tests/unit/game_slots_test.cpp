@@ -16,7 +16,7 @@ class GameSlotsTest : public ::testing::Test {
         ResetSettings();
         cfg_gamedir1 = "/games/zarn/zarn.wad";
         cfg_gamedir2 = "/games/zarn2/zarn2.wad";
-        cfg_gamedir3 = "/games/plut/myzarn2.wad";
+        cfg_gamedir3 = "/games/extra/myzarn2.wad";
         cfg_gamedir4 = "";
     }
 
@@ -56,7 +56,7 @@ TEST_F(GameSlotsTest, FindIwadSlotIsACaseBlindSuffixMatch) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"zarn2.wad", "/games/zarn2/zarn2.wad"}, // the lower of two matching slots wins
         {"ZARN2.WAD", "/games/zarn2/zarn2.wad"},
-        {"myzarn2.wad", "/games/plut/myzarn2.wad"},
+        {"myzarn2.wad", "/games/extra/myzarn2.wad"},
         {"zarn.wad", "/games/zarn/zarn.wad"},
         {"zarn2", std::nullopt}, // the extension takes part
         {"", "/games/zarn/zarn.wad"},

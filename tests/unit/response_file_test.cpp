@@ -2,6 +2,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/test_support.h"
+#include "support/worked_example.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -27,68 +28,14 @@ class ResponseFileTest : public ::testing::Test {
     static std::string Multiplayer() { return Write(nullptr, true, false); }
     static std::string Playback(const LmpInfo& demo) { return Write(&demo, false, true); }
 
-    // The settings both worked examples start from.
-    static void ExampleSettings() {
-        cfg_displaymode = 2;
-        cfg_nojoystick = 1;
-        cfg_usejoystick = "Disable";
-        cfg_nomusic = 1;
-        cfg_originalwpn = 0;
-        cfg_weaponorder = "014576328";
-        cfg_sprecorddemo = 1;
-        cfg_spskill = 4;
-        cfg_spmap = "MAP07";
-        cfg_spfastmonsters = 1;
-        cfg_spusecmdline = 1;
-        cfg_spcmdline = "+color red";
-        cfg_spuseaddfiles = 1;
-        cfg_spaddfiles = "mymaps.wad";
-        cfg_configfile = "mycfg";
-    }
-
     test::MessageRecorder messages;
 };
 
 TEST_F(ResponseFileTest, WorkedExamples) {
-    ExampleSettings();
-    EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n"
-                           "+color red\n"
-                           "-file mymaps.wad\n"
-                           "-opengl\n"
-                           "-nojoy\n"
-                           "-nomusic\n"
-                           "+originalweaponswitch 0\n"
-                           "-record tempdemo\n"
-                           "-skill 4\n"
-                           "+map \"MAP07\"\n"
-                           "+fastmonsters 1\n"
-                           "+weaponpref 014576328\n"
-                           "-config mycfg.cfg\n");
-
-    cfg_mppage = 1;
-    cfg_svmaxplayers = 4;
-    cfg_svgamemode = 2;
-    cfg_svskill = 3;
-    cfg_svnomonsters = 1;
-    cfg_svmap = "MAP01";
-    cfg_svaddoptions = "+color red";
-    cfg_svaddfiles = "mymaps.wad";
-    cfg_svchktimelimit = 1;
-    cfg_svtimelimit = 20;
-    cfg_originalwpn = 1;
-    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n"
-                             "-opengl\n"
-                             "-nojoy\n"
-                             "-nomusic\n"
-                             "-server 4\n"
-                             "+deathmatch 2\n"
-                             "-skill 3\n"
-                             "-nomonsters\n"
-                             "+map \"MAP01\"\n"
-                             "+color red\n"
-                             "-file \"mymaps.wad\"\n"
-                             "-config mycfg.cfg\n"
-                             "-timer 20\n");
+    test::UseWorkedExampleSettings();
+    EXPECT_EQ(SingleMap(), test::kSingleMapExample);
+    test::UseServerExampleSettings();
+    EXPECT_EQ(Multiplayer(), test::kServerExample);
     EXPECT_TRUE(messages.messages.empty());
 }
 

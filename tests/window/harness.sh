@@ -12,7 +12,10 @@
 #   wait_program                    waits for that program; returns its exit status
 #   wait_window TITLE               prints the id of the visible window titled exactly TITLE
 #   press_key WINDOW KEY...         sends real key presses (xdotool key names) to the window
-#   press_until_ended WINDOW KEY    presses KEY every half second until the program has ended
+#   press_until_closed WINDOW TITLE KEY
+#                                   presses KEY every half second until no window titled TITLE
+#                                   is visible (a key sent to a window that has only just come
+#                                   back can be lost without a window manager)
 #   screenshot NAME                 saves the whole screen as $ZVL_SHOT_DIR/NAME.png
 #   harness_fail MESSAGE            reports and ends the test
 #
@@ -90,10 +93,19 @@ wait_program() {
     wait "$program_pid"
 }
 
+title_pattern() {
+    # xdotool matches a regular expression; titles are meant literally.
+    printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'
+}
+
 wait_window() {
-    # xdotool matches a regular expression; the title is meant literally.
-    pattern=$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')
-    timeout "$harness_seconds" xdotool search --sync --onlyvisible --name "^$pattern\$" | head -n 1
+    pattern=$(title_pattern "$1")
+    found=$(timeout "$harness_seconds" xdotool search --sync --onlyvisible --name "^$pattern\$" |
+        head -n 1)
+    # Visible is not yet ready for keys: give the toolkit a moment to settle the new window, as
+    # a user's reaction time always does.
+    [ -z "$found" ] || sleep 0.5
+    printf '%s\n' "$found"
 }
 
 press_key() {
@@ -104,14 +116,13 @@ press_key() {
     xdotool key --window "$window" "$@" 2>>"$harness_dir/xdotool.log" || true
 }
 
-press_until_ended() {
-    # A key sent to a window that has only just come back (after a dialog or a game) can be
-    # lost on a server without a window manager; a user would simply press again.
+press_until_closed() {
+    pattern=$(title_pattern "$2")
     tries=0
-    while kill -0 "$program_pid" 2>/dev/null; do
+    while xdotool search --onlyvisible --name "^$pattern\$" >/dev/null 2>&1; do
         tries=$((tries + 1))
-        [ $tries -le 10 ] || harness_fail "$2 does not end the program"
-        press_key "$1" "$2"
+        [ $tries -le 10 ] || harness_fail "$3 does not close \"$2\""
+        press_key "$1" "$3"
         sleep 0.5
     done
 }

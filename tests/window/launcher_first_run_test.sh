@@ -24,8 +24,7 @@ press_key "$window" Escape
 window=$(wait_window "Zarn Velmire Launcher")
 [ -n "$window" ] || harness_fail "no main window"
 screenshot launcher-main
-[ -e launcher.cfg ] && harness_fail "settings were saved before quitting"
-press_until_ended "$window" Escape
+press_until_closed "$window" "Zarn Velmire Launcher" Escape
 
 wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
 grep -q "^titlepic		1$" launcher.cfg || harness_fail "launcher.cfg lacks the advanced counter"

@@ -46,7 +46,7 @@ done
 sleep 0.5
 screenshot multiplayer-after-launch
 # Back in the main window once the engine has ended.
-press_until_ended "$main" Escape
+press_until_closed "$main" "Zarn Velmire Launcher" Escape
 
 wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
 response="$game_dir/zarnargs.tmp"

@@ -4,8 +4,8 @@
 #include "platform/ui/open_window.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 namespace platform::ui {
 
@@ -45,6 +45,7 @@ int Dialog::DoModal() {
     FormAccess::Attach(*this, window);
     FormAccess::InitDialog(*this);
     if (!ended_) {
+        FormAccess::FocusFirstTabStop(window);
         // Over an owner not shown yet (the first run, before the main window), the screen's
         // centre is a better place than the owner's unsettled corner.
         if (QWidget* owner = window->parentWidget(); owner && !owner->isVisible()) {

@@ -21,11 +21,14 @@
 #include <QRegularExpressionValidator>
 #include <QTextOption>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <QtUiTools/QUiLoader>
 
 namespace platform::ui {
 
 namespace {
+
+constexpr const char* kTabStops = "zvlTabStops";
 
 class TemplateLoader : public QUiLoader {
   public:
@@ -53,6 +56,10 @@ void ApplyTemplateStyles(QWidget* widget) {
             label->setAlignment(Qt::AlignCenter);
         if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
             plain->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    }
+    if (const int icon = widget->property("iconResource").toInt(); icon != 0) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setPixmap(LoadIcon(icon).pixmap(label->minimumSize().expandedTo({32, 32})));
     }
     if (widget->property("digitsOnly").toBool()) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -115,7 +122,32 @@ class EnterToDialog : public QObject {
     }
 };
 
+// The controls of a template in its tab order, by object name.
+QStringList TabStops(const QByteArray& xml) {
+    QStringList names;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("tabstop"))
+            names << reader.readElementText();
+    }
+    return names;
+}
+
 } // namespace
+
+void FormAccess::FocusFirstTabStop(QWidget* root) {
+    if (root->focusWidget())
+        return; // the dialog chose for itself
+    for (const QString& name : root->property(kTabStops).toStringList()) {
+        QWidget* control = root->findChild<QWidget*>(name);
+        if (control && control->isEnabled() && control->isVisibleTo(root) &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
 
 Form::~Form() = default;
 
@@ -162,6 +194,8 @@ QWidget* FormAccess::LoadWindow(int templateId, QWidget* parent) {
         buffer.open(QIODevice::ReadOnly);
         TemplateLoader loader;
         root = loader.load(&buffer, parent);
+        if (root)
+            root->setProperty(kTabStops, TabStops(*bytes));
     }
     if (!root)
         ShowMessageBox("Cannot load dialog template " + std::to_string(templateId) + ".",

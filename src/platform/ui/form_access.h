@@ -40,6 +40,9 @@ struct FormAccess {
     static void Attach(Form& form, QWidget* root);
     static void Detach(Form& form);
     static void Dispatch(Form& form, ControlEvent event, int id);
+    // Without a focus of the window's own choosing, the first control of the template's tab
+    // order that can take it gets the focus.
+    static void FocusFirstTabStop(QWidget* root);
 
     static void InitDialog(Form& form) { form.OnInitDialog(); }
     static void CancelDialog(Dialog& dialog);

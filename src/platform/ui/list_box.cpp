@@ -47,7 +47,13 @@ int ListBox::InsertString(int row, const std::string& text) {
 void ListBox::DeleteString(int row) {
     if (list_ && row >= 0 && row < list_->count()) {
         const QSignalBlocker quiet(list_);
+        const bool wasSelected = CurSel() == row;
         delete list_->takeItem(row);
+        // Deleting the chosen row leaves no row chosen; the toolkit would choose its neighbour.
+        if (wasSelected) {
+            list_->clearSelection();
+            list_->setCurrentRow(-1);
+        }
     }
 }
 

@@ -1,0 +1,173 @@
+// What Launch adds around the engine's own run: from the call to the engine's first instruction,
+// and from the engine's exit to the call returning, against starting the same program directly
+// with posix_spawn + waitpid. RunProgramAndWait alone (QProcess and the local event loop, no
+// response file) splits the difference between the process layer and Launch's own work. The
+// stand-in engine stamps both moments on the same monotonic clock; the three ways take turns,
+// so a busy machine weighs on each alike.
+//
+// A plain timing program rather than Google Benchmark: each run yields two intervals, and the
+// figures wanted are their medians over single runs, not a mean per repetition.
+//
+// Usage: bench_launch [runs]   (default 300 of each way, after 10 of each to warm up)
+#include "launch/launch.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEngine = STAMP_ENGINE_PATH;
+constexpr const char* kResponse = "@zarnargs.tmp";
+
+int64_t Now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "bench_launch: %s\n", what);
+    std::exit(1);
+}
+
+void StartDirectly() {
+    std::string program = kEngine;
+    std::string response = kResponse;
+    char* argv[] = {program.data(), response.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+        Fail("posix_spawn failed");
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail("the engine failed");
+}
+
+void StartByProcessLayer() {
+    const platform::ProgramRun run = platform::RunProgramAndWait(kEngine, {kResponse});
+    if (!run.started || run.exitCode != 0)
+        Fail("the engine failed");
+}
+
+void StartByLaunch() {
+    Launch(nullptr, nullptr, 0, 1);
+}
+
+struct Way {
+    Way(const char* name, void (*start)()) : name(name), start(start) {}
+
+    const char* name;
+    void (*start)();
+    std::vector<int64_t> toFirst;   // call -> engine's first instruction
+    std::vector<int64_t> afterExit; // engine's last instruction -> call returned
+    std::vector<int64_t> both;
+};
+
+// One run of the engine, timed against the engine's own stamps.
+void Measure(Way& way, const fs::path& stampFile) {
+    fs::remove(stampFile);
+    const int64_t before = Now();
+    way.start();
+    const int64_t after = Now();
+    int64_t stamps[2] = {};
+    std::ifstream file(stampFile, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(stamps), sizeof stamps))
+        Fail("the engine left no stamps");
+    if (stamps[0] < before || stamps[1] < stamps[0] || after < stamps[1])
+        Fail("the engine's stamps are out of order");
+    way.toFirst.push_back(stamps[0] - before);
+    way.afterExit.push_back(after - stamps[1]);
+    way.both.push_back(way.toFirst.back() + way.afterExit.back());
+}
+
+// The value at `fraction` of the sorted samples (nearest rank).
+double Micro(std::vector<int64_t> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return static_cast<double>(values[rank]) / 1000.0;
+}
+
+void Print(const std::array<Way, 3>& ways, int runs) {
+    std::printf("Stand-in engine started %d times each way, in turns. Median (90th percentile), "
+                "microseconds:\n",
+                runs);
+    std::printf("%-24s %20s %20s %20s %8s\n", "", "call -> first instr.", "exit -> return", "both",
+                "added");
+    const double direct = Micro(ways[0].both, 0.5);
+    for (const Way& way : ways) {
+        std::printf("%-24s", way.name);
+        for (const auto* interval : {&way.toFirst, &way.afterExit, &way.both})
+            std::printf(" %9.1f (%8.1f)", Micro(*interval, 0.5), Micro(*interval, 0.9));
+        std::printf(" %8.1f\n", Micro(way.both, 0.5) - direct);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 300;
+    if (runs < 1)
+        Fail("the number of runs must be at least 1");
+    platform::SetMessageBoxHandler(
+        [](const std::string& text, platform::MessageIcon, platform::MessageButtons) {
+            Fail(text.c_str()); // every launch here must succeed
+            return platform::MessageAnswer::Ok;
+        });
+
+    std::random_device random;
+    const fs::path dir =
+        fs::temp_directory_path() / ("zvl-bench-launch-" + std::to_string(random()));
+    fs::create_directories(dir / "game");
+    const fs::path iwad = dir / "game" / "zarn2.wad";
+    std::ofstream(iwad, std::ios::binary) << "IWAD";
+    const fs::path stampFile = dir / "stamps";
+    setenv("ZVL_STAMP_FILE", stampFile.c_str(), 1);
+
+    ResetSettings();
+    cfg_gamedir = 0;
+    cfg_gamedir1 = iwad.string();
+    cfg_programpath = kEngine;
+
+    // Launch makes the game directory current and writes zarnargs.tmp there: the other ways
+    // start the engine in the same place with the same file.
+    std::array<Way, 3> ways = {Way{"posix_spawn + waitpid", StartDirectly},
+                               Way{"RunProgramAndWait", StartByProcessLayer},
+                               Way{"Launch", StartByLaunch}};
+    const auto round = [&](int first) {
+        for (size_t i = 0; i < ways.size(); ++i)
+            Measure(ways[(static_cast<size_t>(first) + i) % ways.size()], stampFile);
+    };
+    StartByLaunch();
+    for (int i = 0; i < 10; ++i)
+        round(i);
+    for (Way& way : ways)
+        way = Way(way.name, way.start);
+    for (int i = 0; i < runs; ++i)
+        round(i); // each way goes first in every third round
+    Print(ways, runs);
+
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+    return 0;
+}

@@ -1,0 +1,163 @@
+#include "demos/demos_dialog.h"
+
+#include "demos/demo_info_dialog.h"
+#include "demos/directory_listing.h"
+#include "demos/extra_info.h"
+#include "demos/show_demo_info.h"
+#include "launch/game_slots.h"
+#include "launch/launch.h"
+#include "platform/ui/list_box.h"
+#include "settings/control_helpers.h"
+#include "util/messages.h"
+#include "util/paths.h"
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::ui::ListBox;
+
+std::string g_demoDir;
+
+namespace {
+
+constexpr int kTemplate = 112;
+constexpr int kDirectoryLine = 1032;
+constexpr int kList = 1055;
+constexpr int kDelete = 1030;
+constexpr int kEdit = 1031;
+constexpr int kPlayback = 1058;
+constexpr int kInfo = 1029;
+constexpr int kWindowed = 1100;
+constexpr const char* kPattern = "*.lmp";
+constexpr const char* kExtension = ".lmp";
+
+// The selected entry's text; none when no entry is selected.
+std::optional<std::string> SelectedEntry(platform::ui::Form& dialog, int list) {
+    ListBox box(dialog.Item(list));
+    if (box.CurSel() < 0)
+        return std::nullopt;
+    return box.ItemText(box.CurSel());
+}
+
+bool IsDirectoryEntry(const std::string& entry) {
+    return !entry.empty() && entry[0] == '[';
+}
+
+} // namespace
+
+void FillFileList(platform::ui::Form& dialog, int list, int line, const std::string& directory,
+                  const std::optional<std::string>& pattern) {
+    SetText(dialog, line, directory, 0);
+    ListBox(dialog.Item(list)).SetContent(ListDirectory(directory, pattern.value_or("*")));
+}
+
+std::optional<std::string> GetSelectedFile(platform::ui::Form& dialog, int list,
+                                           const std::string& directory,
+                                           const std::string& extension) {
+    const std::optional<std::string> entry = SelectedEntry(dialog, list);
+    if (!entry || IsDirectoryEntry(*entry))
+        return std::nullopt;
+    return JoinPath(directory, *entry, extension);
+}
+
+std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int list,
+                                              const std::string& directory,
+                                              const std::string& extension) {
+    const std::optional<std::string> path = GetSelectedFile(dialog, list, directory, extension);
+    if (!path) {
+        platform::ShowMessageBox("You must select a file!", MessageIcon::None);
+        return std::nullopt;
+    }
+    const std::string question =
+        Format("Are you sure to delete the file:\r\n'%s' ?", path->c_str());
+    if (platform::ShowMessageBox(question, MessageIcon::None, MessageButtons::YesNo,
+                                 "Delete file") != MessageAnswer::Yes)
+        return std::nullopt;
+    if (std::remove(path->c_str()) != 0) {
+        ErrorBox("Could not delete the file %s", path->c_str());
+        return std::nullopt;
+    }
+    ListBox box(dialog.Item(list));
+    if (box.CurSel() >= 0)
+        box.DeleteString(box.CurSel());
+    return path;
+}
+
+CDemosDlg::CDemosDlg(Form* owner) : Dialog(kTemplate, owner) {
+    SetToolTips({
+        {kDelete, "Delete the selected demo."},
+        {kEdit, "Enter your comments etc."},
+        {kPlayback, "Play back the selected demo."},
+    });
+    OnSelChange(kList, [this] { SelectionChanged(); });
+    OnDoubleClick(kList, [this] { DoubleClicked(); });
+    OnClicked(kDelete, [this] { DeleteClicked(); });
+    OnClicked(kEdit, [this] { EditClicked(); });
+    OnClicked(kPlayback, [this] { PlaybackSelectedDemo(); });
+}
+
+void CDemosDlg::OnInitDialog() {
+    g_demoDir = DirectoryOf(CurrentIwadPath());
+    FillFileList(*this, kList, kDirectoryLine, g_demoDir, kPattern);
+}
+
+void CDemosDlg::OnOK() {
+    EndDialog(platform::ui::kIdOk);
+}
+
+void CDemosDlg::SelectionChanged() {
+    const std::optional<std::string> entry = SelectedEntry(*this, kList);
+    if (!entry)
+        return;
+    if (IsDirectoryEntry(*entry))
+        SetText(*this, kInfo, "Not a demo.", 0);
+    else
+        ShowDemoInfo(JoinPath(g_demoDir, *entry, kExtension), *this, kInfo);
+}
+
+void CDemosDlg::DoubleClicked() {
+    const std::optional<std::string> entry = SelectedEntry(*this, kList);
+    if (!entry)
+        return;
+    if (!IsDirectoryEntry(*entry)) {
+        PlaybackSelectedDemo();
+        return;
+    }
+    ChangeDirInPath(g_demoDir, entry->substr(1, entry->size() - 2));
+    FillFileList(*this, kList, kDirectoryLine, g_demoDir, kPattern);
+}
+
+void CDemosDlg::DeleteClicked() {
+    if (const std::optional<std::string> path =
+            DeleteSelectedFile(*this, kList, g_demoDir, kExtension))
+        SetText(*this, kInfo, Format("Deleted demo file '%s'.", path->c_str()), 0);
+}
+
+void CDemosDlg::EditClicked() {
+    const std::optional<std::string> path = GetSelectedFile(*this, kList, g_demoDir, kExtension);
+    if (!path) {
+        platform::ShowMessageBox("You must select a file!", MessageIcon::None);
+        return;
+    }
+    CDemoInfoDlg edit(this);
+    edit.m_demoPath = *path;
+    edit.DoModal();
+    ShowDemoInfo(edit.m_demoPath, *this, kInfo);
+}
+
+void CDemosDlg::PlaybackSelectedDemo() {
+    const std::optional<std::string> path = GetSelectedFile(*this, kList, g_demoDir, kExtension);
+    if (!path) {
+        platform::ShowMessageBox("Please select a demo from the list", MessageIcon::None);
+        return;
+    }
+    const int windowed = GetCheck(*this, kWindowed) != 0 ? 1 : 0;
+    // A demo that cannot be read has been reported; nothing is started for it.
+    std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path);
+    if (!info)
+        return;
+    info->filename = *path;
+    info->windowed = windowed;
+    Launch(this, &*info, 0, 1);
+    LMP_FreeExtraInfo(*info);
+}

@@ -1,0 +1,40 @@
+// The demos dialog: browse a folder of demos, see a summary, delete, edit and play back.
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+#include <optional>
+#include <string>
+
+// The folder the demos dialog shows; set afresh at every opening.
+extern std::string g_demoDir;
+
+// Shows `directory` in control `line` and lists it into list box `list`.
+void FillFileList(platform::ui::Form& dialog, int list, int line, const std::string& directory,
+                  const std::optional<std::string>& pattern);
+// The full path of the selected file entry; none when nothing or a folder is selected.
+std::optional<std::string> GetSelectedFile(platform::ui::Form& dialog, int list,
+                                           const std::string& directory,
+                                           const std::string& extension);
+// Asks, deletes the selected file and removes its entry; the path, or none when nothing was
+// deleted.
+std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int list,
+                                              const std::string& directory,
+                                              const std::string& extension);
+
+class CDemosDlg : public platform::ui::Dialog {
+  public:
+    explicit CDemosDlg(Form* owner);
+
+    void PlaybackSelectedDemo();
+
+  protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+  private:
+    void SelectionChanged();
+    void DoubleClicked();
+    void DeleteClicked();
+    void EditClicked();
+};

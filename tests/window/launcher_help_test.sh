@@ -1,0 +1,36 @@
+#!/bin/sh
+# The help sheet from the real main window, by keyboard: Tab to "Help...", Space opens it on the
+# readme; Ctrl+Tab shows the shortcut page and then the console commands; Escape closes it.
+# Usage: launcher_help_test.sh <launcher>
+. "$(dirname "$0")/harness.sh"
+launcher=$1
+
+start_xvfb
+run_dir="$harness_dir/run"
+mkdir "$run_dir"
+cd "$run_dir" || harness_fail "no run folder"
+printf 'titlepic\t\t1\n' >launcher.cfg # a later run: no welcome
+start_program "$harness_dir/launcher.out" "$launcher"
+
+main=$(wait_window "Zarn Velmire Launcher")
+[ -n "$main" ] || harness_fail "no main window"
+press_key "$main" Tab Tab Tab Tab Tab Tab space # to the seventh button, Help...
+
+sheet=$(wait_window "Zarn Velmire Launcher - Help")
+[ -n "$sheet" ] || harness_fail "no help sheet"
+sleep 0.5
+screenshot help-readme
+press_key "$sheet" ctrl+Tab
+sleep 0.5
+screenshot help-misc-options
+press_key "$sheet" ctrl+Tab
+sleep 0.5
+press_key "$sheet" Tab Down Down # into the tree: the second top-level title
+sleep 0.5
+screenshot help-console-commands
+
+press_until_closed "$sheet" "Zarn Velmire Launcher - Help" Escape
+press_until_closed "$main" "Zarn Velmire Launcher" Escape
+wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
+grep -q "^titlepic		2$" launcher.cfg || harness_fail "launcher.cfg was not saved on quit"
+echo "help sheet: three pages shown by keyboard"
