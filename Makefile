@@ -23,7 +23,7 @@ build: deps $(BUILD)/build.ninja
 # The launcher keeps launcher.cfg in the folder it starts in: run it from run/.
 run: build
 	mkdir -p run
-	cd run && ../$(BUILD)/launcher
+	cd run && $(abspath $(BUILD))/src/launcher
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j2
