@@ -1,9 +1,10 @@
 # Thin wrapper over CMake: installs what is missing, configures, builds, runs and tests.
 BUILD     ?= build
 SAN_BUILD ?= build-san
+PREFIX    ?= /usr/local
 CMAKE_GEN := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-main test-san san bench format clean
+.PHONY: all deps build run test test-main test-san san bench install package format clean
 
 all: build
 
@@ -22,7 +23,7 @@ build: deps $(BUILD)/build.ninja
 # The launcher keeps launcher.cfg in the folder it starts in: run it from run/.
 run: build
 	mkdir -p run
-	cd run && ../$(BUILD)/launcher
+	cd run && $(abspath $(BUILD))/src/launcher
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j2
@@ -42,6 +43,14 @@ bench: build
 	$(BUILD)/bench/bench_demos_dialog
 	$(BUILD)/bench/bench_launch
 	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/launcher $(BUILD)/bench/bare_dialog
+
+# The program, its desktop entry, icons and metainfo under $(PREFIX) (DESTDIR is honoured).
+install: build
+	cmake --install $(BUILD) --prefix $(abspath $(PREFIX))
+
+# A Debian package in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

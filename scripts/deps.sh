@@ -9,7 +9,7 @@ qt6-tools-dev libqt6opengl6-dev
 libsdl2-dev
 libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
 xvfb xauth xdotool x11-utils fonts-dejavu-core
-desktop-file-utils appstream libglib2.0-bin
+desktop-file-utils appstream libglib2.0-bin dpkg-dev
 "
 
 missing=""

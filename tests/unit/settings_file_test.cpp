@@ -3,8 +3,11 @@
 #include "settings/settings_file.h"
 #include "support/test_support.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,42 @@ const std::string kDefaultFile = "//Zarn Velmire launcher settings\n"
                                  "clconnect\t\t0\n"
                                  "titlepic\t\t0\n"
                                  "//End of file\n";
+
+// Makes a folder one that nothing can be added to while it lives: read-only, and where that
+// does not stop the user (root), immutable too when the file system allows it.
+class LockedFolder {
+  public:
+    explicit LockedFolder(fs::path folder) : folder_(std::move(folder)) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        if (Writable())
+            immutable_ = Chattr("+i");
+    }
+    ~LockedFolder() {
+        if (immutable_)
+            Chattr("-i");
+        fs::permissions(folder_, fs::perms::owner_all);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+    bool Writable() const {
+        const fs::path probe = folder_ / "probe";
+        if (!std::ofstream(probe).is_open())
+            return false;
+        fs::remove(probe);
+        return true;
+    }
+
+  private:
+    bool Chattr(const char* flag) const {
+        const std::string command =
+            std::string("chattr ") + flag + " '" + folder_.string() + "' 2>/dev/null";
+        return std::system(command.c_str()) == 0;
+    }
+
+    fs::path folder_;
+    bool immutable_ = false;
+};
 
 class SettingsFileTest : public ::testing::Test {
   protected:
@@ -232,6 +271,22 @@ TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
     EXPECT_EQ(test::ReadFile(scratch.path() / "launcher.cfg"), "old contents\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1)
         << "no temporary file is left behind";
+}
+
+TEST_F(SettingsFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
+    const fs::path folder = scratch.path() / "locked";
+    fs::create_directory(folder);
+    test::WriteFile(folder / "launcher.cfg", "old contents\n");
+    g_startupDir = folder.string() + "/";
+    cfg_gamedir = 3;
+
+    LockedFolder locked(folder);
+    if (locked.Writable())
+        GTEST_SKIP() << "this user can write into any folder here";
+    SaveSettings();
+
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Couldn't save launcher settings"});
+    EXPECT_EQ(test::ReadFile(folder / "launcher.cfg"), "old contents\n");
 }
 
 } // namespace

@@ -55,7 +55,9 @@ start_xvfb() {
     xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie" ||
         harness_fail "xauth cannot write $XAUTHORITY"
     # -displayfd: Xvfb takes a free display number and writes it once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
+    # -r: no auto-repeat. A key that closes its window loses its release (see press_key), and
+    # the server would repeat it, held down, into whatever window comes next.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -r -nolisten tcp -auth "$XAUTHORITY" \
         3>"$harness_dir/display" >"$harness_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     tries=0

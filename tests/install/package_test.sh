@@ -1,0 +1,39 @@
+#!/bin/sh
+# The Debian package: built with CPack, unpacked into a scratch root (no system install), and the
+# program started under Xvfb from the Exec line of the packaged desktop entry, in a scratch
+# folder. It shows its main window, Escape quits it, and it saves launcher.cfg there.
+# Usage: package_test.sh <cpack> <build dir>
+. "$(dirname "$0")/../window/harness.sh"
+cpack=$1
+build=$2
+
+"$cpack" --config "$build/CPackConfig.cmake" -B "$harness_dir/package" >"$harness_dir/cpack.log" 2>&1 ||
+    harness_fail "cpack: $(cat "$harness_dir/cpack.log")"
+set -- "$harness_dir"/package/*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || harness_fail "cpack made no single package: $*"
+deb=$1
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
+    harness_fail "the package does not depend on Qt Widgets: $(dpkg-deb -f "$deb" Depends)"
+
+root="$harness_dir/root"
+dpkg-deb -x "$deb" "$root" || harness_fail "dpkg-deb cannot unpack $deb"
+entry="$root/usr/share/applications/org.zarnvelmire.Launcher.desktop"
+desktop-file-validate "$entry" || harness_fail "desktop-file-validate rejects the packaged entry"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = /usr/bin/launcher ] || harness_fail "the packaged entry starts '$exec_line'"
+
+start_xvfb
+run_dir="$harness_dir/run"
+mkdir "$run_dir"
+cd "$run_dir" || harness_fail "no run folder"
+printf 'titlepic\t\t5\n' >launcher.cfg # a later run: straight to the main window
+start_program "$harness_dir/launcher.out" "$root$exec_line"
+
+window=$(wait_window "Zarn Velmire Launcher")
+[ -n "$window" ] || harness_fail "the packaged program shows no main window: $(cat "$harness_dir/launcher.out")"
+screenshot package-main
+press_until_closed "$window" "Zarn Velmire Launcher" Escape
+
+wait_program || harness_fail "the packaged program ended with status $?: $(cat "$harness_dir/launcher.out")"
+grep -q "^titlepic		6$" launcher.cfg || harness_fail "launcher.cfg was not saved: $(cat launcher.cfg)"
+echo "package: unpacked, started from its desktop entry, quit and saved"
