@@ -32,7 +32,7 @@ start_program "$harness_dir/launcher.out" "$root$exec_line"
 window=$(wait_window "Zarn Velmire Launcher")
 [ -n "$window" ] || harness_fail "the packaged program shows no main window: $(cat "$harness_dir/launcher.out")"
 screenshot package-main
-press_until_closed "$window" "Zarn Velmire Launcher" Escape
+press_until_closed "$window" Escape
 
 wait_program || harness_fail "the packaged program ended with status $?: $(cat "$harness_dir/launcher.out")"
 grep -q "^titlepic		6$" launcher.cfg || harness_fail "launcher.cfg was not saved: $(cat launcher.cfg)"
