@@ -31,6 +31,13 @@ std::optional<QByteArray> ReadResource(const QString& path) {
     return file.readAll();
 }
 
+std::optional<std::string> ReadResourceBytes(const QString& path) {
+    const std::optional<QByteArray> bytes = ReadResource(path);
+    if (!bytes)
+        return std::nullopt;
+    return bytes->toStdString();
+}
+
 // Our pictures are all PNG. Reading them as such, without looking for a handler that knows
 // better, spares loading every image plugin (QIcon::addFile and QPixmap would), which costs the
 // start noticeably.
@@ -61,10 +68,7 @@ std::optional<QByteArray> LoadTemplate(int number) {
 }
 
 std::optional<std::string> LoadTextResource(int number) {
-    const std::optional<QByteArray> bytes = ReadResource(QStringLiteral(":/text/%1").arg(number));
-    if (!bytes)
-        return std::nullopt;
-    return bytes->toStdString();
+    return ReadResourceBytes(QStringLiteral(":/text/%1").arg(number));
 }
 
 bool HasTextResource(int number) {
@@ -73,11 +77,7 @@ bool HasTextResource(int number) {
 }
 
 std::optional<std::string> LoadIconFile(int number, int size) {
-    const std::optional<QByteArray> bytes =
-        ReadResource(QStringLiteral(":/icon/%1/%2.png").arg(number).arg(size));
-    if (!bytes)
-        return std::nullopt;
-    return bytes->toStdString();
+    return ReadResourceBytes(QStringLiteral(":/icon/%1/%2.png").arg(number).arg(size));
 }
 
 } // namespace platform

@@ -14,16 +14,6 @@
 
 namespace platform::ui {
 
-namespace {
-
-QVBoxLayout* BareLayout(QWidget* widget) {
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
-
-} // namespace
-
 PropertySheet::~PropertySheet() = default;
 
 int PropertySheet::DoModal(Form* owner) {
@@ -46,23 +36,22 @@ int PropertySheet::DoModal(Form* owner) {
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { Cancel(); });
     layout->addWidget(buttons);
 
-    // Every tab is there from the start, sized for the largest page, but a page's own window
-    // is made only when the page is first shown.
-    QSize largest;
+    // Every page's window is there from the start, so that the sheet takes the largest page's
+    // size, but it belongs to its page (OnInitDialog) only when the page is first shown.
+    windows_.clear();
     for (PropertyPage* page : pages_) {
-        auto* holder = new QWidget;
-        BareLayout(holder);
-        QString title = ToQt(page->Caption());
-        if (QWidget* probe = FormAccess::LoadWindow(page->TemplateId(), nullptr)) {
-            largest = largest.expandedTo(probe->sizeHint());
-            if (title.isEmpty())
-                title = probe->windowTitle();
-            delete probe;
+        QWidget* root = FormAccess::LoadWindow(page->TemplateId(), nullptr);
+        if (auto* dialog = dynamic_cast<DialogWindow*>(root)) {
+            // A dialog template used as a page lives inside the tab; its keys reach the sheet.
+            dialog->setWindowFlags(Qt::Widget);
+            dialog->onAccept = [this] { Confirm(); };
+            dialog->onReject = [this] { Cancel(); };
         }
-        tabs_->addTab(holder, title);
+        windows_.push_back(root);
+        const QString title =
+            page->Caption().empty() && root ? root->windowTitle() : ToQt(page->Caption());
+        tabs_->addTab(root ? root : new QWidget, title);
     }
-    for (int i = 0; i < tabs_->count(); ++i)
-        tabs_->widget(i)->setMinimumSize(largest);
 
     window_ = window;
     made_.assign(pages_.size(), false);
@@ -102,21 +91,10 @@ void PropertySheet::Activate(int index) {
     current_ = index;
     PropertyPage& page = *pages_[index];
     if (!made_[index]) {
-        QWidget* holder = tabs_->widget(index);
-        QWidget* root = FormAccess::LoadWindow(page.TemplateId(), holder);
-        if (!root)
-            return;
-        if (auto* dialog = dynamic_cast<DialogWindow*>(root)) {
-            // A dialog template used as a page lives inside the tab; its keys reach the sheet.
-            dialog->setWindowFlags(Qt::Widget);
-            dialog->onAccept = [this] { Confirm(); };
-            dialog->onReject = [this] { Cancel(); };
-        }
-        holder->layout()->addWidget(root);
+        if (!windows_[index])
+            return; // its template could not be loaded
         made_[index] = true;
-        FormAccess::Attach(page, root);
-        if (!page.Caption().empty())
-            tabs_->setTabText(index, ToQt(page.Caption()));
+        FormAccess::Attach(page, windows_[index]);
         FormAccess::InitDialog(page);
     }
     FormAccess::SetActive(page);
@@ -142,8 +120,9 @@ void PropertySheet::Close() {
     for (size_t i = 0; i < pages_.size(); ++i)
         if (made_[i])
             FormAccess::Detach(*pages_[i]);
-    delete window_;
+    delete window_; // with the pages' windows
     window_ = nullptr;
+    windows_.clear();
     tabs_ = nullptr;
     current_ = -1;
     made_.clear();

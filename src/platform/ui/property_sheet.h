@@ -7,6 +7,7 @@
 
 class QDialog;
 class QTabWidget;
+class QWidget;
 
 namespace platform::ui {
 
@@ -44,7 +45,8 @@ class PropertySheet {
 
     std::string caption_;
     std::vector<PropertyPage*> pages_;
-    std::vector<bool> made_; // which pages have a window in this showing
+    std::vector<QWidget*> windows_; // each page's window in this showing; none when unloadable
+    std::vector<bool> made_;        // which of them belong to their page yet
     int startPage_ = 0;
     int current_ = -1;
     QDialog* window_ = nullptr;
