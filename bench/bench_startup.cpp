@@ -7,7 +7,7 @@
 // window for its children being mapped, so the moment is the server's own event, not a poll.
 // Peak memory: the process's maximum resident set size, from wait4 once it has ended.
 //
-// usage: bench_startup LAUNCHER BARE_DIALOG [benchmark flags]
+// usage: bench_startup LAUNCHER BARE_DIALOG [EARLIER_LAUNCHER] [benchmark flags]
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -318,16 +318,25 @@ void StartUntilShown(benchmark::State& state, XServer& x, const Program& program
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_startup LAUNCHER BARE_DIALOG [benchmark flags]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_startup LAUNCHER BARE_DIALOG [EARLIER_LAUNCHER] [benchmark flags]\n");
         return 2;
     }
     const std::string launcherPath = fs::absolute(argv[1]).string();
     const std::string barePath = fs::absolute(argv[2]).string();
-    const std::vector<Program> programs = {
+    std::vector<Program> programs = {
         {"bare_dialog", {barePath}, "Bare dialog", false},
         {"bare_dialog_label", {barePath, "--label"}, "Bare dialog", false},
         {"launcher", {launcherPath}, "Zarn Velmire Launcher", true},
     };
+    // Another build of the launcher, measured in the same runs: what a change gained.
+    int firstFlag = 3;
+    if (argc > 3 && std::strncmp(argv[3], "--", 2) != 0) {
+        programs.push_back(
+            {"earlier_launcher", {fs::absolute(argv[3]).string()}, "Zarn Velmire Launcher", true});
+        firstFlag = 4;
+    }
     // Many interleaved runs, so that whatever else the machine does falls on both alike; flags
     // given on the command line come later and win.
     std::vector<char*> args = {argv[0]};
@@ -336,7 +345,7 @@ int main(int argc, char** argv) {
                               "--benchmark_report_aggregates_only=true"};
     for (std::string& flag : defaults)
         args.push_back(flag.data());
-    args.insert(args.end(), argv + 3, argv + argc);
+    args.insert(args.end(), argv + firstFlag, argv + argc);
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
@@ -377,5 +386,9 @@ int main(int argc, char** argv) {
     PrintRatio("memory", launcher.peakBytes / empty.peakBytes, kMemoryTarget);
     std::printf("Launcher against the labelled dialog: time %.2fx, memory %.2fx\n",
                 launcher.seconds / label.seconds, launcher.peakBytes / label.peakBytes);
+    if (const auto earlier = medians.find("earlier_launcher"); earlier != medians.end())
+        std::printf("Launcher against the earlier launcher: time %.2fx, memory %.2fx\n",
+                    launcher.seconds / earlier->second.seconds,
+                    launcher.peakBytes / earlier->second.peakBytes);
     return 0;
 }

@@ -6,7 +6,7 @@ PACKAGES="
 cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-tools-dev libqt6opengl6-dev
-libsdl2-dev
+libsdl2-dev libfontconfig-dev
 libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
 xvfb xauth xdotool x11-utils fonts-dejavu-core
 desktop-file-utils appstream libglib2.0-bin dpkg-dev

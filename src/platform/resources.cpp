@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -58,8 +59,12 @@ QIcon LoadIcon(int number) {
     InitResources();
     QIcon icon;
     const QDir folder(QStringLiteral(":/icon/%1").arg(number));
+    // Window decorations and task bars draw 16 to 64 pixels; the larger sizes would be sent to
+    // the display with every window and slow the start. Shells that draw larger icons take
+    // the desktop entry's theme icon, which has them all.
     for (const QString& name : folder.entryList(QDir::Files))
-        icon.addPixmap(LoadPng(folder.filePath(name)));
+        if (QFileInfo(name).baseName().toInt() <= 64)
+            icon.addPixmap(LoadPng(folder.filePath(name)));
     return icon;
 }
 

@@ -12,7 +12,7 @@ class QByteArray;
 namespace platform {
 
 QPixmap LoadBitmap(int number); // null when there is no such bitmap
-QIcon LoadIcon(int number);     // all sizes of the icon; null when there is none
+QIcon LoadIcon(int number);     // the icon up to 64 pixels; null when there is none
 std::optional<QByteArray> LoadTemplate(int number);
 std::optional<std::string> LoadTextResource(int number);
 bool HasTextResource(int number);

@@ -5,6 +5,7 @@
 #include "support/scripted_user.h"
 #include "support/test_support.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -82,7 +83,10 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         EXPECT_TRUE(ShowsBitmap(main, 122));
         EXPECT_EQ(main.Item(1002).Text(), "v1.2");
         EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nRenderer: Software");
-        EXPECT_FALSE(main.widget()->windowIcon().isNull());
+        // The sizes decorations draw; the large ones stay with the desktop entry's theme icon.
+        const QList<QSize> sizes = main.widget()->windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64)));
+        EXPECT_FALSE(sizes.contains(QSize(128, 128)) || sizes.contains(QSize(256, 256)));
         main.PressKey(Qt::Key_Escape);
     });
     CLauncherDlg dialog;
