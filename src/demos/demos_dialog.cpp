@@ -6,6 +6,7 @@
 #include "demos/show_demo_info.h"
 #include "launch/game_slots.h"
 #include "launch/launch.h"
+#include "platform/system.h"
 #include "platform/ui/list_box.h"
 #include "settings/control_helpers.h"
 #include "util/messages.h"
@@ -73,7 +74,7 @@ std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int li
     if (platform::ShowMessageBox(question, MessageIcon::None, MessageButtons::YesNo,
                                  "Delete file") != MessageAnswer::Yes)
         return std::nullopt;
-    if (std::remove(path->c_str()) != 0) {
+    if (!platform::DeleteFile(*path)) {
         ErrorBox("Could not delete the file %s", path->c_str());
         return std::nullopt;
     }
