@@ -1,7 +1,7 @@
 #include "app/launcher_app.h"
 
 #include "app/launcher_dialog.h"
-#include "platform/desktop_session.h"
+#include "platform/desktop.h"
 #include "platform/system.h"
 #include "settings/settings.h"
 #include "util/messages.h"

@@ -39,6 +39,10 @@ std::optional<std::string> ApplicationsFolder() {
     return WritableFolder(QStandardPaths::ApplicationsLocation);
 }
 
+bool ShellServiceAvailable() {
+    return DesktopFolder() && ApplicationsFolder();
+}
+
 std::optional<std::string> ExecutablePath() {
     std::string path;
     if (QCoreApplication::instance() != nullptr) {

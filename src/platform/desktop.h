@@ -13,6 +13,10 @@ std::optional<std::string> DesktopFolder();
 // The folder of the user's own menu entries.
 std::optional<std::string> ApplicationsFolder();
 
+// True when the user's desktop and applications folders are known, so that shortcuts can be
+// put there.
+bool ShellServiceAvailable();
+
 // The absolute path of the running program's executable, however it was started.
 std::optional<std::string> ExecutablePath();
 
