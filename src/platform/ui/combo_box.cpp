@@ -37,20 +37,6 @@ int ComboBox::InsertString(int row, const std::string& text) {
     return row;
 }
 
-void ComboBox::DeleteString(int row) {
-    if (combo_ && row >= 0 && row < combo_->count()) {
-        const QSignalBlocker quiet(combo_);
-        combo_->removeItem(row);
-    }
-}
-
-void ComboBox::ResetContent() {
-    if (combo_) {
-        const QSignalBlocker quiet(combo_);
-        combo_->clear();
-    }
-}
-
 std::string ComboBox::ItemText(int row) const {
     if (!combo_ || row < 0 || row >= combo_->count())
         return {};

@@ -18,8 +18,6 @@ class ComboBox {
     int AddString(const std::string& text); // appends; returns the row
     // Inserts before `row`; -1 or a row past the end appends. Returns the row.
     int InsertString(int row, const std::string& text);
-    void DeleteString(int row);
-    void ResetContent();
     std::string ItemText(int row) const; // empty for a row that does not exist
 
     int CurSel() const; // -1 when no row is selected

@@ -78,10 +78,6 @@ int ResourceNumberOf(const QObject* object) {
     return rid.isValid() ? rid.toInt() : 0;
 }
 
-int Control::Id() const {
-    return ResourceNumberOf(widget_);
-}
-
 void Control::Enable(bool enable) {
     if (widget_)
         widget_->setEnabled(enable);
@@ -103,10 +99,6 @@ bool Control::IsShown() const {
 void Control::SetFocus() {
     if (widget_)
         widget_->setFocus(Qt::OtherFocusReason);
-}
-
-bool Control::HasFocus() const {
-    return widget_ && widget_->hasFocus();
 }
 
 void Control::SetToolTip(const std::string& text) {
@@ -198,13 +190,6 @@ void Control::SetTabStops(int dialogUnits) {
         const QFontMetrics metrics(plain->font());
         plain->setTabStopDistance(metrics.averageCharWidth() * dialogUnits / 4.0);
     }
-}
-
-void Control::SetReadOnly(bool readOnly) {
-    if (QLineEdit* edit = LineEditOf(widget_))
-        edit->setReadOnly(readOnly);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_))
-        plain->setReadOnly(readOnly);
 }
 
 int Control::Check() const {

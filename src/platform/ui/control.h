@@ -17,14 +17,12 @@ class Control {
 
     explicit operator bool() const { return widget_ != nullptr; }
     QWidget* widget() const { return widget_; }
-    int Id() const; // the resource number, 0 for a null handle
 
     void Enable(bool enable);
     bool IsEnabled() const;
     void Show(bool visible);
     bool IsShown() const; // not hidden (the window itself may not be on screen yet)
     void SetFocus();
-    bool HasFocus() const;
     void SetToolTip(const std::string& text);
 
     // Window text: an edit's contents, a combo box's edit field (a drop list's chosen row), a
@@ -39,8 +37,6 @@ class Control {
     void SetModified(bool modified);
     // Multi-line edits: a tab stop every `dialogUnits` (4 units are one average character).
     void SetTabStops(int dialogUnits);
-    // Single-line edits: the user may type nothing.
-    void SetReadOnly(bool readOnly);
 
     // Buttons: 0 unchecked, 1 checked. Checking a radio button leaves the other buttons of its
     // group as they are.

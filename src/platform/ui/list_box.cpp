@@ -57,13 +57,6 @@ void ListBox::DeleteString(int row) {
     }
 }
 
-void ListBox::ResetContent() {
-    if (list_) {
-        const QSignalBlocker quiet(list_);
-        list_->clear();
-    }
-}
-
 void ListBox::SetContent(const std::vector<std::string>& rows) {
     if (!list_)
         return;

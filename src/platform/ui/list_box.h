@@ -19,9 +19,7 @@ class ListBox {
 
     int Count() const;
     int AddString(const std::string& text); // its sorted place or the end; returns the row
-    int InsertString(int row, const std::string& text); // -1 or past the end appends
     void DeleteString(int row);
-    void ResetContent();
     // Replaces every row at once (sorted, when the list box sorts): far quicker than adding
     // thousands of rows one by one.
     void SetContent(const std::vector<std::string>& rows);
@@ -31,6 +29,8 @@ class ListBox {
     void SetCurSel(int row); // outside the list: no row selected
 
   private:
+    int InsertString(int row, const std::string& text); // -1 or past the end appends
+
     QListWidget* list_ = nullptr;
 };
 

@@ -37,13 +37,6 @@ TreeItem TreeView::Insert(TreeItem parent, const std::string& title, TreePlaceme
     return item;
 }
 
-void TreeView::Clear() {
-    if (tree_) {
-        const QSignalBlocker quiet(tree_);
-        tree_->clear();
-    }
-}
-
 void TreeView::Select(TreeItem item) {
     if (tree_)
         tree_->setCurrentItem(item);

@@ -27,7 +27,6 @@ class TreeView {
     // Returns the new node, or none (nullptr) when the tree is null.
     TreeItem Insert(TreeItem parent, const std::string& title, TreePlacement placement,
                     uint64_t data = 0);
-    void Clear();
     void Select(TreeItem item); // as the user would: the selection-change handler runs
     TreeItem Selected() const;  // none when nothing is selected
     int ChildCount(TreeItem parent) const;

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class QToolButton;
-
 namespace platform::ui {
 
 class UpDownWidget : public QWidget {
@@ -14,10 +12,8 @@ class UpDownWidget : public QWidget {
 
     void SetRange(int lower, int upper);
     void SetBuddy(QWidget* buddy); // an edit, or a label that only shows the position
-    QWidget* Buddy() const { return buddy_; }
-    void SetPos(int position); // kept within the range; written into the buddy
-    int Pos();                 // re-read from the buddy first
-    void Step(int delta);      // as the arrows do: +1 moves towards the upper end
+    void SetPos(int position);     // kept within the range; written into the buddy
+    int Pos();                     // re-read from the buddy first
 
     QSize sizeHint() const override;
 
@@ -25,6 +21,7 @@ class UpDownWidget : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Step(int delta); // as the arrows do: +1 moves towards the upper end
     void ReadBuddy();
     void WriteBuddy();
 
@@ -32,8 +29,6 @@ class UpDownWidget : public QWidget {
     int upper_ = 100;
     int pos_ = 0;
     QWidget* buddy_ = nullptr;
-    QToolButton* up_ = nullptr;
-    QToolButton* down_ = nullptr;
 };
 
 } // namespace platform::ui
