@@ -54,7 +54,6 @@ int PropertySheet::DoModal(Form* owner) {
     }
 
     window_ = window;
-    made_.assign(pages_.size(), false);
     current_ = -1;
     if (!pages_.empty()) {
         const int start = startPage_ >= 0 && startPage_ < PageCount() ? startPage_ : 0;
@@ -86,14 +85,13 @@ void PropertySheet::SetActivePage(int index) {
 void PropertySheet::Activate(int index) {
     if (index == current_)
         return;
-    if (current_ >= 0 && made_[current_])
+    if (current_ >= 0 && pages_[current_]->IsOpen())
         FormAccess::KillActive(*pages_[current_]);
     current_ = index;
     PropertyPage& page = *pages_[index];
-    if (!made_[index]) {
+    if (!page.IsOpen()) {
         if (!windows_[index])
             return; // its template could not be loaded
-        made_[index] = true;
         FormAccess::Attach(page, windows_[index]);
         FormAccess::InitDialog(page);
     }
@@ -101,31 +99,30 @@ void PropertySheet::Activate(int index) {
 }
 
 void PropertySheet::Confirm() {
-    if (current_ >= 0 && made_[current_])
+    if (current_ >= 0 && pages_[current_]->IsOpen())
         FormAccess::KillActive(*pages_[current_]);
     for (size_t i = 0; i < pages_.size(); ++i)
-        if (made_[i])
+        if (pages_[i]->IsOpen())
             FormAccess::Apply(*pages_[i]);
     window_->done(kIdOk);
 }
 
 void PropertySheet::Cancel() {
     for (size_t i = 0; i < pages_.size(); ++i)
-        if (made_[i])
+        if (pages_[i]->IsOpen())
             FormAccess::CancelPage(*pages_[i]);
     window_->done(kIdCancel);
 }
 
 void PropertySheet::Close() {
     for (size_t i = 0; i < pages_.size(); ++i)
-        if (made_[i])
+        if (pages_[i]->IsOpen())
             FormAccess::Detach(*pages_[i]);
     delete window_; // with the pages' windows
     window_ = nullptr;
     windows_.clear();
     tabs_ = nullptr;
     current_ = -1;
-    made_.clear();
 }
 
 } // namespace platform::ui

@@ -45,8 +45,9 @@ class PropertySheet {
 
     std::string caption_;
     std::vector<PropertyPage*> pages_;
-    std::vector<QWidget*> windows_; // each page's window in this showing; none when unloadable
-    std::vector<bool> made_;        // which of them belong to their page yet
+    // Each page's window in this showing (none when unloadable); it belongs to its page, which
+    // is then open, from the page's first showing.
+    std::vector<QWidget*> windows_;
     int startPage_ = 0;
     int current_ = -1;
     QDialog* window_ = nullptr;
