@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -60,11 +59,7 @@ std::optional<std::string> ExecutablePath() {
 
 bool WriteDesktopEntry(const std::string& path, const std::string& text) {
     CreateFolderOf(path);
-    if (!ReplaceFile(path, text))
-        return false;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return ::chmod(path.c_str(), 0777 & ~mask) == 0;
+    return ReplaceFile(path, text, 0777);
 }
 
 std::optional<std::string> InstallShortcutIcon() {

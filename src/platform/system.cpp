@@ -101,15 +101,17 @@ bool RenameFileNoReplace(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& content) {
+bool ReplaceFile(const std::string& path, const std::string& content,
+                 std::optional<unsigned> mode) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    // mkstemp makes the file private to the user; give it the permissions a new file gets.
-    ::fchmod(fd, 0666 & ~CurrentUmask());
+    // mkstemp makes the file private to the user; give it the permissions a new file gets, or
+    // those asked for. Only the latter must take: some file systems refuse any change.
+    const bool modeSet = ::fchmod(fd, mode.value_or(0666) & ~CurrentUmask()) == 0;
 
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    bool ok = (modeSet || !mode) && WriteAll(fd, content) && ::fsync(fd) == 0;
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -31,7 +31,9 @@ bool RenameFileNoReplace(const std::string& from, const std::string& to);
 // Replaces the file at `path` with `content` so that a reader sees either the old file or the
 // whole new one: the content goes to a temporary file beside it, is flushed to disk, and is
 // renamed over the old file. On any failure the old file is left as it was and false returned.
-bool ReplaceFile(const std::string& path, const std::string& content);
+// The file has the permissions a new file gets, or `mode` less the umask when that is given.
+bool ReplaceFile(const std::string& path, const std::string& content,
+                 std::optional<unsigned> mode = std::nullopt);
 
 // Test seam: while set, ReplaceFile fails with this errno after writing `afterBytes` bytes of the
 // temporary file, as a full disk would. Clear it with FailWritesAfter(std::nullopt).
