@@ -5,6 +5,9 @@
 // need it.
 extern int g_comInitialized;
 
+// The icon group resource of the program's icon: its windows' and its shortcuts'.
+inline constexpr int kAppIcon = 108;
+
 class CLauncherApp {
   public:
     // Runs the whole launcher; false once the main dialog has closed.

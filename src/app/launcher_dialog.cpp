@@ -1,5 +1,6 @@
 #include "app/launcher_dialog.h"
 
+#include "app/launcher_app.h"
 #include "demos/demos_dialog.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "dialogs/game_setup_dialog.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kTemplate = 101;
 constexpr int kWelcomeTemplate = 139;
-constexpr int kIcon = 108;
 
 constexpr int kLaunch = 1009;
 constexpr int kMultiplayer = 1008;
@@ -96,7 +96,7 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
 }
 
 void CLauncherDlg::OnInitDialog() {
-    SetIcon(kIcon);
+    SetIcon(kAppIcon);
     if (!LoadSettings()) {
         WelcomeDialog(this).DoModal();
         CGameSetupDlg(this).DoModal();

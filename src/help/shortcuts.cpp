@@ -102,7 +102,8 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     entry.program = *target;
     entry.workingDirectory = DirectoryOf(*target);
     if (iconIndex >= 0) {
-        if (std::optional<std::string> icon = platform::InstallShortcutIcon())
+        // The program has the one icon, whatever the index.
+        if (std::optional<std::string> icon = platform::InstallShortcutIcon(kAppIcon))
             entry.icon = *icon;
         else
             ReportLastError("SetIconLocation FAILED");

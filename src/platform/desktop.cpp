@@ -62,8 +62,8 @@ bool WriteDesktopEntry(const std::string& path, const std::string& text) {
     return ReplaceFile(path, text, 0777);
 }
 
-std::optional<std::string> InstallShortcutIcon() {
-    const std::optional<std::string> icon = LoadIconFile(108, 256);
+std::optional<std::string> InstallShortcutIcon(int number) {
+    const std::optional<std::string> icon = LoadIconFile(number, 256);
     if (!icon) {
         errno = ENOENT;
         return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<std::string> InstallShortcutIcon() {
     const std::optional<std::string> data = WritableFolder(QStandardPaths::GenericDataLocation);
     if (!data)
         return std::nullopt;
-    const std::string path = *data + "/icons/hicolor/256x256/apps/zarn-velmire-launcher.png";
+    const std::string path = *data + "/icons/hicolor/256x256/apps/" ZVL_ICON_NAME ".png";
     CreateFolderOf(path);
     if (!ReplaceFile(path, *icon))
         return std::nullopt;

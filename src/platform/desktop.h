@@ -24,7 +24,8 @@ std::optional<std::string> ExecutablePath();
 // of that name, and marks it executable as desktops ask of launchers; false on failure.
 bool WriteDesktopEntry(const std::string& path, const std::string& text);
 
-// Copies the launcher's icon into the user's icon folder; its path, or none on failure.
-std::optional<std::string> InstallShortcutIcon();
+// Copies icon resource `number`, under the launcher's icon name, into the user's icon folder;
+// its path, or none on failure.
+std::optional<std::string> InstallShortcutIcon(int number);
 
 } // namespace platform
