@@ -2,16 +2,14 @@
 // shows it as a window:
 //   template_preview in.ui out.png      render off screen into a PNG
 //   template_preview --show in.ui       show it; prints "accepted" or "rejected" when it closes
+#include "platform/ui/form_access.h"
+#include "platform/ui/template_loader.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFont>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextOption>
-#include <QToolButton>
-#include <QUiLoader>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <cstring>
@@ -19,56 +17,20 @@
 
 namespace {
 
-// The templates name one custom class, the spin control; a pair of small arrows stands in for it.
-class PreviewLoader : public QUiLoader {
-  public:
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-        if (className != QLatin1String("UpDown"))
-            return QUiLoader::createWidget(className, parent, name);
-        auto* upDown = new QWidget(parent);
-        upDown->setObjectName(name);
-        auto* arrows = new QVBoxLayout(upDown);
-        arrows->setContentsMargins(0, 0, 0, 0);
-        arrows->setSpacing(0);
-        for (Qt::ArrowType type : {Qt::UpArrow, Qt::DownArrow}) {
-            auto* arrow = new QToolButton(upDown);
-            arrow->setArrowType(type);
-            arrow->setFocusPolicy(Qt::NoFocus);
-            arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-            arrows->addWidget(arrow);
-        }
-        return upDown;
-    }
-};
-
-// Template styles that a .ui file can only carry as dynamic properties.
-void ApplyTemplateStyles(QWidget* root) {
-    for (auto* edit : root->findChildren<QPlainTextEdit*>()) {
-        if (edit->property("centred").toBool())
-            edit->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    }
-    for (auto* widget : root->findChildren<QWidget*>()) {
-        if (widget->property("upperCase").toBool()) {
-            QFont font = widget->font();
-            font.setCapitalization(QFont::AllUppercase);
-            widget->setFont(font);
-        }
-    }
-}
-
 std::unique_ptr<QWidget> Load(const char* path) {
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "template_preview: cannot open %s\n", path);
         return nullptr;
     }
-    PreviewLoader loader;
-    std::unique_ptr<QWidget> root(loader.load(&file));
+    const std::unique_ptr<platform::ui::TemplateLoader> loader = platform::ui::MakeTemplateLoader();
+    std::unique_ptr<QWidget> root(loader->load(&file));
     if (!root) {
-        std::fprintf(stderr, "template_preview: %s: %s\n", path, qPrintable(loader.errorString()));
+        std::fprintf(stderr, "template_preview: %s: %s\n", path, qPrintable(loader->errorString()));
         return nullptr;
     }
-    ApplyTemplateStyles(root.get());
+    for (QWidget* child : root->findChildren<QWidget*>())
+        platform::ui::ApplyTemplateStyles(child);
     return root;
 }
 
@@ -92,6 +54,11 @@ int Show(const char* path) {
     if (!qobject_cast<QDialog*>(root.get()))
         root = InSheetDialog(std::move(root));
     auto* dialog = static_cast<QDialog*>(root.get());
+    // A dialog template's window leaves its ending to whoever shows it, as the launcher's forms do.
+    if (auto* window = dynamic_cast<platform::ui::DialogWindow*>(dialog)) {
+        window->onAccept = [window] { window->done(QDialog::Accepted); };
+        window->onReject = [window] { window->done(QDialog::Rejected); };
+    }
     for (auto* button : dialog->findChildren<QPushButton*>()) {
         const int rid = button->property("rid").toInt();
         if (rid == 1)
