@@ -7,8 +7,6 @@
 #include "util/messages.h"
 #include "util/paths.h"
 
-int g_comInitialized = 0;
-
 bool CLauncherApp::InitInstance() {
     if (const std::optional<std::string> cwd = platform::CurrentDirectory())
         g_startupDir = *cwd;

@@ -1,9 +1,7 @@
 // The application object: start-up, the main dialog's run, shut-down.
 #pragma once
 
-// 1 when the shell service (the user's desktop and menu folders) is available; shortcuts
-// need it.
-extern int g_comInitialized;
+#include "help/shortcuts.h" // g_comInitialized, which start-up sets and shut-down clears
 
 // The icon group resource of the program's icon: its windows' and its shortcuts'.
 inline constexpr int kAppIcon = 108;

@@ -64,14 +64,14 @@ std::string StatusText() {
 
 CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
     SetToolTips({
-        {1001, "Start a Single map game"},
-        {1003, "Select Game Mode and Game Options"},
-        {1004, "Choose Display Mode, Joystick, and Advanced Options"},
-        {1005, "Playback, Edit and Delete Demos"},
-        {1006, "Help, and Miscellaneous Options"},
-        {1008, "Start a Multi Player game"},
-        {1009, "Start Zarn Velmire"},
-        {1016, "Shows some of the Current Settings"},
+        {kSingleMap, "Start a Single map game"},
+        {kGameMode, "Select Game Mode and Game Options"},
+        {kSetup, "Choose Display Mode, Joystick, and Advanced Options"},
+        {kDemos, "Playback, Edit and Delete Demos"},
+        {kHelp, "Help, and Miscellaneous Options"},
+        {kMultiplayer, "Start a Multi Player game"},
+        {kLaunch, "Start Zarn Velmire"},
+        {kStatus, "Shows some of the Current Settings"},
     });
     OnClicked(kLaunch, [this] { Launch(this, nullptr, 0, 1); });
     OnClicked(kSingleMap, [this] {

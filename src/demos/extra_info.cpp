@@ -27,25 +27,34 @@ std::array<char, 4> LittleEndianBytes(uint32_t value) {
             static_cast<char>(value >> 16 & 0xFF), static_cast<char>(value >> 24 & 0xFF)};
 }
 
+// Our chunks, in the order they are written: each tag and the field it fills.
+struct ChunkField {
+    uint32_t tag;
+    std::optional<std::string> LmpInfo::*field;
+};
+
+constexpr ChunkField kChunkFields[] = {
+    {LMP_TAG_EXEC, &LmpInfo::exe},
+    {LMP_TAG_IWAD, &LmpInfo::iwad},
+    {LMP_TAG_PWAD, &LmpInfo::pwads},
+    {LMP_TAG_COMM, &LmpInfo::comments},
+};
+
 // The field a tag fills, or null for a tag that is not one of ours.
 std::optional<std::string>* FieldOf(LmpInfo& info, uint32_t tag) {
-    switch (tag) {
-    case LMP_TAG_EXEC:
-        return &info.exe;
-    case LMP_TAG_IWAD:
-        return &info.iwad;
-    case LMP_TAG_PWAD:
-        return &info.pwads;
-    case LMP_TAG_COMM:
-        return &info.comments;
-    default:
-        return nullptr;
+    for (const ChunkField& chunk : kChunkFields) {
+        if (chunk.tag == tag)
+            return &(info.*chunk.field);
     }
+    return nullptr;
 }
 
 bool IsChunkTag(uint32_t tag) {
-    LmpInfo probe;
-    return FieldOf(probe, tag) != nullptr;
+    for (const ChunkField& chunk : kChunkFields) {
+        if (chunk.tag == tag)
+            return true;
+    }
+    return false;
 }
 
 std::optional<int64_t> SizeOf(std::istream& file) {
@@ -161,14 +170,9 @@ int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
         ErrorBox("shit happens 3");
         return fail();
     }
-    const std::pair<uint32_t, const std::optional<std::string>*> chunks[] = {
-        {LMP_TAG_EXEC, &info.exe},
-        {LMP_TAG_IWAD, &info.iwad},
-        {LMP_TAG_PWAD, &info.pwads},
-        {LMP_TAG_COMM, &info.comments},
-    };
-    for (const auto& [tag, text] : chunks) {
-        if (*text && !LMP_WriteExtraChunk(file, tag, **text))
+    for (const ChunkField& chunk : kChunkFields) {
+        const std::optional<std::string>& text = info.*chunk.field;
+        if (text && !LMP_WriteExtraChunk(file, chunk.tag, *text))
             return fail();
     }
     file.close();

@@ -46,10 +46,7 @@ void CNewDemoDlg::OnOK() {
     }
 
     // A whole string however deep the game directory is: the system refuses what it cannot use.
-    std::string destination = DirectoryOf(m_demoPath);
-    AddTrailingSeparator(destination);
-    destination += name;
-    AddDefaultExtension(destination, ".lmp");
+    const std::string destination = JoinPath(DirectoryOf(m_demoPath), name, ".lmp");
 
     // Keeping the proposed name means the recording is already where it should be: asking to
     // overwrite it would delete the recording itself.

@@ -1,11 +1,13 @@
 #include "dialogs/advanced_setup_dialog.h"
 
 #include "launch/joystick_service.h"
+#include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 
 #include <cstdint>
+#include <iterator>
 
 using platform::ui::ComboBox;
 
@@ -16,7 +18,7 @@ constexpr int kRenderModeList = 1017;
 constexpr int kJoystickList = 1025;
 
 constexpr const char* kRenderModes[] = {"Software (default)", "3Dfx Glide", "OpenGL", "MiniGL"};
-constexpr int kRenderModeCount = 4;
+constexpr int kRenderModeCount = static_cast<int>(std::size(kRenderModes));
 
 struct Switch {
     int id;
@@ -27,8 +29,8 @@ constexpr Switch kSwitches[] = {
     {1019, &cfg_nomusic}, {1020, &cfg_nocd},
 };
 
-} // namespace
-
+// Appends the product name of each attached joystick, in the service's order; reports when the
+// joystick service cannot start.
 void FillJoystickList(ComboBox combo) {
     if (!InitDirectInput()) {
         ErrorBox("Direct input initialisation fail\njoystick can't be detected\n");
@@ -37,6 +39,8 @@ void FillJoystickList(ComboBox combo) {
     for (const std::string& name : AttachedJoysticks())
         combo.AddString(name);
 }
+
+} // namespace
 
 CAdvancedSetupDlg::CAdvancedSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
     SetToolTips({

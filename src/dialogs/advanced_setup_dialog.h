@@ -1,7 +1,6 @@
 // The advanced setup dialog: render mode, mouse and sound switches, and the joystick to use.
 #pragma once
 
-#include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 
 class CAdvancedSetupDlg : public platform::ui::Dialog {
@@ -12,7 +11,3 @@ class CAdvancedSetupDlg : public platform::ui::Dialog {
     void OnInitDialog() override;
     void OnOK() override;
 };
-
-// Appends the product name of each attached joystick, in the service's order; reports when the
-// joystick service cannot start.
-void FillJoystickList(platform::ui::ComboBox combo);

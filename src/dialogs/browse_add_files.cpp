@@ -17,8 +17,8 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId) {
     std::string text;
     GetText(window, comboId, text, kTextLimit + 1);
 
-    std::string folder = DirectoryOf(CurrentIwadPath());
-    AddTrailingSeparator(folder);
+    // Ends with '/', so it also serves as the prefix cut from the chosen paths.
+    const std::string folder = DirectoryOf(CurrentIwadPath());
     platform::ui::OpenFileRequest request;
     request.filter = "Zarn add-on files (*.deh;*.wad)|*.deh; *.wad|WAD Files (*.wad)|*.wad|"
                      "Dehacked Files (*.deh)|*.deh|All Files (*.*)|*.*||";

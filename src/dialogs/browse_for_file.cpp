@@ -1,19 +1,13 @@
 #include "dialogs/browse_for_file.h"
 
 #include "platform/ui/file_dialog.h"
+#include "util/text.h"
 
 #include <vector>
 
 namespace {
 
 constexpr size_t kLongestPath = 259;
-
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (const char byte : text)
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    return count;
-}
 
 } // namespace
 

@@ -2,10 +2,10 @@
 
 #include "dialogs/browse_for_file.h"
 #include "dialogs/weapon_order_dialog.h"
+#include "launch/game_slots.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -20,14 +20,11 @@ constexpr int kFirstBrowseSlot = 1014; // browse button 1014 + i
 constexpr int kWeaponOrderButton = 1054;
 constexpr int kConfigCombo = 1053;
 constexpr int kConfigLimit = 8;
-constexpr int kSlots = 4;
+constexpr int kSlots = static_cast<int>(kGameSlots);
 
 // Read sizes: a setting takes at most 258 characters, a browse starts from at most 260.
 constexpr int kSettingRead = 259;
 constexpr int kBrowseRead = 261;
-
-constexpr std::array<std::string*, kSlots> kSlotPaths = {&cfg_gamedir1, &cfg_gamedir2,
-                                                         &cfg_gamedir3, &cfg_gamedir4};
 
 } // namespace
 
@@ -40,8 +37,9 @@ CGameSetupDlg::CGameSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
 
 void CGameSetupDlg::OnInitDialog() {
     SetText(*this, kProgramEdit, cfg_programpath, 0);
+    const auto slotPaths = GameSlotPaths();
     for (int i = 0; i < kSlots; ++i)
-        SetText(*this, kFirstPathEdit + i, *kSlotPaths[i], 0);
+        SetText(*this, kFirstPathEdit + i, *slotPaths[i], 0);
     // A selection outside 0-3 (hand-edited settings) checks no slot.
     for (int i = 0; i < kSlots; ++i)
         SetCheck(*this, kFirstRadio + i, i == cfg_gamedir);
@@ -50,8 +48,9 @@ void CGameSetupDlg::OnInitDialog() {
 
 void CGameSetupDlg::OnOK() {
     GetText(*this, kProgramEdit, cfg_programpath, kSettingRead);
+    const auto slotPaths = GameSlotPaths();
     for (int i = 0; i < kSlots; ++i)
-        GetText(*this, kFirstPathEdit + i, *kSlotPaths[i], kSettingRead);
+        GetText(*this, kFirstPathEdit + i, *slotPaths[i], kSettingRead);
     for (int i = 0; i < kSlots; ++i) {
         if (GetCheck(*this, kFirstRadio + i) != 0) {
             cfg_gamedir = i;
@@ -64,7 +63,7 @@ void CGameSetupDlg::OnOK() {
 
 void CGameSetupDlg::OnBrowse(int buttonId) {
     const bool program = buttonId == kBrowseProgram;
-    const int target = program ? kProgramEdit : buttonId - 5;
+    const int target = program ? kProgramEdit : buttonId - (kFirstBrowseSlot - kFirstPathEdit);
     std::string path;
     GetText(*this, target, path, kBrowseRead);
     const std::optional<std::string> chosen =

@@ -48,14 +48,8 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
     OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
     OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
     OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
-    OnClicked(kTcpIp, [this] {
-        Enable(*this, kAddress, 1);
-        Enable(*this, kAddressLabel, 1);
-    });
-    OnClicked(kIpx, [this] {
-        Enable(*this, kAddress, 0);
-        Enable(*this, kAddressLabel, 0);
-    });
+    OnClicked(kTcpIp, [this] { EnableAddress(1); });
+    OnClicked(kIpx, [this] { EnableAddress(0); });
 }
 
 void CServerPage::OnInitDialog() {
@@ -89,9 +83,13 @@ void CServerPage::OnSetActive() {
         SetText(*this, kAddress, GetLocalAddress(), 0);
         m_addressShown = 1;
     }
-    Enable(*this, kAddress, cfg_mpprotocol == 0);
-    Enable(*this, kAddressLabel, cfg_mpprotocol == 0);
+    EnableAddress(cfg_mpprotocol == 0);
     cfg_mppage = 1;
+}
+
+void CServerPage::EnableAddress(int on) {
+    Enable(*this, kAddress, on);
+    Enable(*this, kAddressLabel, on);
 }
 
 void CServerPage::OnKillActive() {

@@ -14,5 +14,8 @@ class CServerPage : public platform::ui::PropertyPage {
     void OnKillActive() override;
 
   private:
+    // The address and its label only mean something for TCP/IP.
+    void EnableAddress(int on);
+
     int m_addressShown = 0; // the address was looked up in this showing of the sheet
 };

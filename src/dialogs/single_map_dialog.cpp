@@ -26,32 +26,18 @@ constexpr int kTextLimit = 204;
 } // namespace
 
 CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
-    OnClicked(kUseCommandLine, [this] {
-        const int on = GetCheck(*this, kUseCommandLine);
-        Enable(*this, kCommandLine, on);
-        Enable(*this, kConsoleHelp, on);
-    });
-    OnClicked(kUseAddFiles, [this] {
-        const int on = GetCheck(*this, kUseAddFiles);
-        Enable(*this, kAddFiles, on);
-        Enable(*this, kBrowseAddFiles, on);
-    });
+    OnClicked(kUseCommandLine, [this] { EnableCommandLine(GetCheck(*this, kUseCommandLine)); });
+    OnClicked(kUseAddFiles, [this] { EnableAddFiles(GetCheck(*this, kUseAddFiles)); });
     OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
     OnClicked(kConsoleHelp, [this] { CConsoleCommandsDlg(this).DoModal(); });
 }
 
 void CSingleMapDlg::OnInitDialog() {
     SetCheck(*this, kUseCommandLine, cfg_spusecmdline);
-    if (cfg_spusecmdline == 0) {
-        Enable(*this, kCommandLine, 0);
-        Enable(*this, kConsoleHelp, 0);
-    }
+    EnableCommandLine(cfg_spusecmdline);
     LoadComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
     SetCheck(*this, kUseAddFiles, cfg_spuseaddfiles);
-    if (cfg_spuseaddfiles == 0) {
-        Enable(*this, kAddFiles, 0);
-        Enable(*this, kBrowseAddFiles, 0);
-    }
+    EnableAddFiles(cfg_spuseaddfiles);
     LoadComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, kTextLimit);
     SetCheck(*this, kRecordDemo, cfg_sprecorddemo);
     SetCheck(*this, kNoMonsters, cfg_spnomonsters);
@@ -60,6 +46,16 @@ void CSingleMapDlg::OnInitDialog() {
     FillMapList(*this, kMap);
     SetComboItem(*this, kMap, cfg_spmap);
     SetComboRow(*this, kSkill, cfg_spskill - 1);
+}
+
+void CSingleMapDlg::EnableCommandLine(int on) {
+    Enable(*this, kCommandLine, on);
+    Enable(*this, kConsoleHelp, on);
+}
+
+void CSingleMapDlg::EnableAddFiles(int on) {
+    Enable(*this, kAddFiles, on);
+    Enable(*this, kBrowseAddFiles, on);
 }
 
 void CSingleMapDlg::OnOK() {

@@ -10,4 +10,10 @@ class CSingleMapDlg : public platform::ui::Dialog {
   protected:
     void OnInitDialog() override;
     void OnOK() override;
+
+  private:
+    // The extra commands' box and its help button follow their check box; so do the add-on
+    // files' box and its browse button.
+    void EnableCommandLine(int on);
+    void EnableAddFiles(int on);
 };

@@ -1,7 +1,5 @@
 #include "help/shortcuts.h"
 
-#include "app/launcher_app.h"
-
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "util/messages.h"
@@ -9,6 +7,8 @@
 
 #include <cerrno>
 #include <string_view>
+
+int g_comInitialized = 0;
 
 namespace {
 
@@ -132,8 +132,6 @@ void AddShortcut(ShortcutPlace place) {
         ReportLastError("SHGetSpecialFolderLocation FAILED");
         return;
     }
-    std::string linkPath = *folder;
-    AddTrailingSeparator(linkPath);
-    linkPath += std::string(kShortcutName) + ".desktop";
+    const std::string linkPath = JoinPath(*folder, std::string(kShortcutName) + ".desktop");
     CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0);
 }

@@ -6,6 +6,10 @@
 
 inline constexpr const char* kShortcutName = "Zarn Velmire Launcher";
 
+// 1 when the shell service (the user's desktop and menu folders) is available; shortcuts
+// need it. Set at start-up.
+extern int g_comInitialized;
+
 struct DesktopEntry {
     std::string name;
     std::string comment; // left out when empty

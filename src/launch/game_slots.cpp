@@ -8,7 +8,6 @@
 #include "util/paths.h"
 #include "util/text.h"
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,21 +16,21 @@ namespace {
 
 constexpr std::uintmax_t kFourthEpisodeSize = 12'408'292;
 
-std::array<const std::string*, 4> Slots() {
+} // namespace
+
+std::array<std::string*, kGameSlots> GameSlotPaths() {
     return {&cfg_gamedir1, &cfg_gamedir2, &cfg_gamedir3, &cfg_gamedir4};
 }
 
-} // namespace
-
 std::string CurrentIwadPath() {
     if (cfg_gamedir >= 0 && cfg_gamedir <= 3)
-        return *Slots()[static_cast<size_t>(cfg_gamedir)];
+        return *GameSlotPaths()[static_cast<size_t>(cfg_gamedir)];
     ErrorBox("Invalid 'cfg_gamedir'");
     return cfg_gamedir1;
 }
 
 std::optional<std::string> FindIwadSlot(const std::string& name) {
-    for (const std::string* slot : Slots()) {
+    for (const std::string* slot : GameSlotPaths()) {
         if (EndsWithIgnoringCase(*slot, name))
             return *slot;
     }
@@ -64,12 +63,9 @@ std::vector<std::string> MapNames(GameType type) {
             names.push_back(Format("MAP%02d", n));
         return names;
     }
-    for (int i = 0; i < 27; ++i)
+    const int maps = type == GAME_EPISODIC4 ? 36 : 27; // nine maps an episode
+    for (int i = 0; i < maps; ++i)
         names.push_back(Format("E%dM%d", i / 9 + 1, i % 9 + 1));
-    if (type == GAME_EPISODIC4) {
-        for (int map = 1; map <= 9; ++map)
-            names.push_back(Format("E4M%d", map));
-    }
     return names;
 }
 

@@ -1,6 +1,8 @@
 // The four game slots (IWAD paths), the selected one, and the map names of its game.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,11 @@ class Form;
 }
 
 enum GameType { GAME_EPISODIC = 0, GAME_EPISODIC4 = 1, GAME_MAPS = 2 };
+
+constexpr size_t kGameSlots = 4;
+
+// The settings that hold the slots' IWAD paths, slot 0 first.
+std::array<std::string*, kGameSlots> GameSlotPaths();
 
 // The IWAD path of the selected slot; slot 0's, after an error box, when the selection is out of
 // range.

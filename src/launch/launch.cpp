@@ -96,7 +96,8 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     const std::optional<std::string> engine = EnginePath(demo);
     if (!engine)
         return;
-    const platform::ProgramRun run = platform::RunProgramAndWait(*engine, {"@zarnargs.tmp"});
+    const platform::ProgramRun run =
+        platform::RunProgramAndWait(*engine, {std::string("@") + kResponseFile});
     if (!run.started) {
         // A run that never started recorded nothing: no new demo to name.
         platform::ShowMessageBox(

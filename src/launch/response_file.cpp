@@ -5,9 +5,7 @@
 #include "util/paths.h"
 #include "util/text.h"
 
-#include <algorithm>
 #include <cstdarg>
-#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -92,10 +90,8 @@ void WriteMultiplayerTail(std::ostream& file, bool server) {
 void WriteArgLine(std::ostream& file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line(kLineLimit, '\0');
-    const int n = std::vsnprintf(line.data(), line.size(), format, args);
+    std::string line = FormatBounded(kLineLimit, format, args);
     va_end(args);
-    line.resize(n < 0 ? 0 : std::min(static_cast<size_t>(n), kLineLimit - 1));
     for (char& c : line) {
         if (c == '\n' || c == '\r')
             c = ' ';

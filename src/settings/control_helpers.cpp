@@ -41,17 +41,6 @@ std::string JoinWithTabs(const std::vector<std::string>& entries) {
     return joined;
 }
 
-// The first `count` characters of UTF-8 text.
-std::string FirstCharacters(const std::string& text, int count) {
-    size_t end = 0;
-    for (int seen = 0; end < text.size(); ++end) {
-        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-        if (starts && seen++ == count)
-            break;
-    }
-    return text.substr(0, end);
-}
-
 } // namespace
 
 void Enable(Form& dialog, int id, int enable) {

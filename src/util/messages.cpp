@@ -6,16 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
 std::string FormatBounded(size_t size, const char* format, va_list args) {
     std::string text(size, '\0');
     const int n = std::vsnprintf(text.data(), size, format, args);
     text.resize(n < 0 ? 0 : std::min(static_cast<size_t>(n), size - 1));
     return text;
 }
-
-} // namespace
 
 std::string Format(const char* format, ...) {
     va_list args;

@@ -3,12 +3,17 @@
 
 #include "platform/message_box.h"
 
+#include <cstdarg>
+#include <cstddef>
 #include <string>
 
 #define ZVL_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 
 // printf formatting; the result is cut at 1023 characters.
 std::string Format(const char* format, ...) ZVL_PRINTF(1, 2);
+
+// printf formatting into a buffer of `size` characters: the result is cut at size - 1.
+std::string FormatBounded(size_t size, const char* format, va_list args) ZVL_PRINTF(2, 0);
 
 // Shows the formatted text (cut at 511 characters) in a modal box with the error icon.
 platform::MessageAnswer ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);

@@ -1,7 +1,9 @@
-// Comparisons of text without regard to ASCII letter case.
+// Comparisons of text without regard to ASCII letter case, and counting UTF-8 text by characters.
 #pragma once
 
 #include <cctype>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -24,3 +26,9 @@ inline bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
     return text.size() >= suffix.size() &&
            EqualsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
+
+// The number of UTF-8 characters in `text`: every byte but a continuation byte starts one.
+size_t CharacterCount(std::string_view text);
+
+// The first `count` characters of UTF-8 text; all of it when it has no more.
+std::string FirstCharacters(std::string_view text, int count);
