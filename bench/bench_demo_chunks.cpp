@@ -1,8 +1,8 @@
 // Reading the chunks, summarising and rewriting the chunks touch only the header and the
 // trailers: a 1 GiB demo (sparse) takes about as long as a 1 KiB one.
+#include "bench_support.h"
 #include "demos/demo_summary.h"
 #include "demos/extra_info.h"
-#include "platform/message_box.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 
 namespace {
 
@@ -29,12 +28,7 @@ LmpInfo Record() {
 // sparse), the engine's end marker as its last byte, then the launcher's four chunks.
 std::string MakeDemo(const fs::path& dir, uintmax_t size) {
     const std::string path = (dir / ("demo-" + std::to_string(size) + ".lmp")).string();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        const char header[42] = {109, 2, 1, 7, 0, 0, 0, 0, 0, 1};
-        out.write(header, sizeof header);
-    }
-    fs::resize_file(path, size - 1);
+    bench::WriteSparseDemo(path, size - 1);
     std::ofstream(path, std::ios::binary | std::ios::app) << '\x80';
     if (!LMP_WriteExtraInfo(Record(), path))
         std::abort();
@@ -44,29 +38,16 @@ std::string MakeDemo(const fs::path& dir, uintmax_t size) {
 // The demos, made once for the whole run and removed at its end.
 class Demos {
   public:
-    Demos() {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("zvl-bench-" + std::to_string(random()));
-        fs::create_directories(dir_);
-        platform::SetMessageBoxHandler(
-            [](const std::string&, platform::MessageIcon, platform::MessageButtons) {
-                std::abort(); // every operation here must succeed
-                return platform::MessageAnswer::Ok;
-            });
-    }
-    ~Demos() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    Demos() { bench::AbortOnMessageBox(); }
     const std::string& Path(int64_t size) {
         auto [it, added] = paths_.try_emplace(size);
         if (added)
-            it->second = MakeDemo(dir_, static_cast<uintmax_t>(size));
+            it->second = MakeDemo(dir_.path(), static_cast<uintmax_t>(size));
         return it->second;
     }
 
   private:
-    fs::path dir_;
+    bench::TempDir dir_{"zvl-bench-"};
     std::map<int64_t, std::string> paths_;
 };
 

@@ -1,8 +1,8 @@
 // The demos dialog with a big folder: listing 10,000 demos and 200 subfolders into its list, and
 // showing the summary of a selected demo, small or 1 GiB (sparse), in its info box.
+#include "bench_support.h"
 #include "demos/demos_dialog.h"
 #include "demos/show_demo_info.h"
-#include "platform/message_box.h"
 #include "platform/ui/open_window.h"
 #include "settings/settings.h"
 
@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 namespace {
 
@@ -23,31 +21,16 @@ constexpr int kInfo = 1029;
 
 platform::ui::Form* g_dialog = nullptr;
 
-void WriteDemo(const fs::path& path, uintmax_t size) {
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        const char header[42] = {109, 2, 1, 7, 0, 0, 0, 0, 0, 1};
-        out.write(header, sizeof header);
-    }
-    fs::resize_file(path, size);
-}
-
 struct Folder {
     Folder() {
-        std::random_device random;
-        dir = fs::temp_directory_path() / ("zvl-bench-demos-" + std::to_string(random()));
-        fs::create_directories(dir);
         for (int i = 0; i < 10000; ++i)
-            WriteDemo(dir / ("demo" + std::to_string(i) + ".lmp"), 64);
+            bench::WriteSparseDemo(dir() / ("demo" + std::to_string(i) + ".lmp"), 64);
         for (int i = 0; i < 200; ++i)
-            fs::create_directory(dir / ("folder" + std::to_string(i)));
-        WriteDemo(dir / "huge.lmp", uintmax_t{1} << 30);
+            fs::create_directory(dir() / ("folder" + std::to_string(i)));
+        bench::WriteSparseDemo(dir() / "huge.lmp", uintmax_t{1} << 30);
     }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    fs::path dir;
+    const fs::path& dir() const { return temp.path(); }
+    bench::TempDir temp{"zvl-bench-demos-"};
 };
 
 Folder& TheFolder() {
@@ -56,13 +39,13 @@ Folder& TheFolder() {
 }
 
 void BM_ListFolder(benchmark::State& state) {
-    const std::string dir = TheFolder().dir.string() + "/";
+    const std::string dir = TheFolder().dir().string() + "/";
     for (auto _ : state)
         FillFileList(*g_dialog, kList, kLine, dir, "*.lmp");
 }
 
 void BM_ShowSummary(benchmark::State& state) {
-    const fs::path demo = TheFolder().dir / (state.range(0) ? "huge.lmp" : "demo7.lmp");
+    const fs::path demo = TheFolder().dir() / (state.range(0) ? "huge.lmp" : "demo7.lmp");
     for (auto _ : state)
         benchmark::DoNotOptimize(ShowDemoInfo(demo.string(), *g_dialog, kInfo));
 }
@@ -76,11 +59,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    platform::SetMessageBoxHandler(
-        [](const std::string&, platform::MessageIcon, platform::MessageButtons) {
-            std::abort(); // every operation here must succeed
-            return platform::MessageAnswer::Ok;
-        });
+    bench::AbortOnMessageBox();
     // The benchmarks run inside the real dialog, once it is open.
     platform::ui::SetModalHook([](platform::ui::OpenWindow& window) {
         g_dialog = window.form();

@@ -9,8 +9,8 @@
 // figures wanted are their medians over single runs, not a mean per repetition.
 //
 // Usage: bench_launch [runs]   (default 300 of each way, after 10 of each to warm up)
+#include "bench_support.h"
 #include "launch/launch.h"
-#include "platform/message_box.h"
 #include "platform/process.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -24,7 +24,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -129,15 +128,10 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 300;
     if (runs < 1)
         Fail("the number of runs must be at least 1");
-    platform::SetMessageBoxHandler(
-        [](const std::string& text, platform::MessageIcon, platform::MessageButtons) {
-            Fail(text.c_str()); // every launch here must succeed
-            return platform::MessageAnswer::Ok;
-        });
+    bench::AbortOnMessageBox();
 
-    std::random_device random;
-    const fs::path dir =
-        fs::temp_directory_path() / ("zvl-bench-launch-" + std::to_string(random()));
+    const bench::TempDir temp("zvl-bench-launch-");
+    const fs::path& dir = temp.path();
     fs::create_directories(dir / "game");
     const fs::path iwad = dir / "game" / "zarn2.wad";
     std::ofstream(iwad, std::ios::binary) << "IWAD";
@@ -166,8 +160,5 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i)
         round(i); // each way goes first in every third round
     Print(ways, runs);
-
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
     return 0;
 }

@@ -284,12 +284,8 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct Medians {
-    double seconds;
-    double peakBytes;
-};
-
-Medians MediansOf(const std::vector<Sample>& samples) {
+// The median of each field.
+Sample MediansOf(const std::vector<Sample>& samples) {
     std::vector<double> times, peaks;
     for (const Sample& sample : samples) {
         times.push_back(sample.seconds);
@@ -367,20 +363,20 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::map<std::string, Medians> medians;
+    std::map<std::string, Sample> medians;
     for (const auto& [name, list] : samples)
         if (list.empty())
             return 0; // a filter left it out: nothing to compare
     std::printf("\nMedians of %zu runs each        start until shown   peak memory\n",
                 samples["launcher"].size());
     for (const Program& program : programs) {
-        const Medians m = medians[program.name] = MediansOf(samples[program.name]);
+        const Sample m = medians[program.name] = MediansOf(samples[program.name]);
         std::printf("  %-28s %11.1f ms %12.1f MiB\n", program.name.c_str(), m.seconds * 1e3,
                     m.peakBytes / (1024.0 * 1024.0));
     }
-    const Medians& empty = medians["bare_dialog"];
-    const Medians& label = medians["bare_dialog_label"];
-    const Medians& launcher = medians["launcher"];
+    const Sample& empty = medians["bare_dialog"];
+    const Sample& label = medians["bare_dialog_label"];
+    const Sample& launcher = medians["launcher"];
     std::printf("Launcher against the empty dialog:\n");
     PrintRatio("time", launcher.seconds / empty.seconds, kTimeTarget);
     PrintRatio("memory", launcher.peakBytes / empty.peakBytes, kMemoryTarget);

@@ -2,6 +2,7 @@
 // short for the header.
 #include "demos/demo_summary.h"
 #include "fuzz_support.h"
+#include "support/test_support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& path = fuzz::ScratchFile();
-    fuzz::WriteBytes(path, std::string(reinterpret_cast<const char*>(data), size));
+    test::WriteFile(path, std::string(reinterpret_cast<const char*>(data), size));
     const std::optional<std::string> summary = BuildDemoSummary(path);
     if (summary.has_value() != (size >= 42) || (summary && summary->size() > 4095))
         __builtin_trap();

@@ -5,22 +5,13 @@
 // taken from the bytes after them; the rest of the input is the demo file.
 #include "demos/extra_info.h"
 #include "fuzz_support.h"
+#include "support/demo_files.h"
+#include "support/test_support.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-std::string ChunkBytes(const std::string& tag, const std::string& text) {
-    std::string bytes = text + tag;
-    const uint32_t length = static_cast<uint32_t>(text.size());
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes += static_cast<char>(length >> shift & 0xFF);
-    return bytes;
-}
-
-} // namespace
+#include <sstream>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceMessageBoxes();
@@ -44,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string before = input.substr(at);
 
     const std::string& path = fuzz::ScratchFile();
-    fuzz::WriteBytes(path, before);
+    test::WriteFile(path, before);
     if (!LMP_WriteExtraInfo(record, path)) {
-        if (fuzz::ReadBytes(path) != before)
+        if (test::ReadFile(path) != before)
             __builtin_trap();
         return 0;
     }
@@ -54,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* tags[] = {"EXEC", "IWAD", "PWAD", "COMM"};
     for (int i = 0; i < 4; ++i) {
         if (*fields[i])
-            chunks += ChunkBytes(tags[i], **fields[i]);
+            chunks += test::Chunk(tags[i], **fields[i]);
     }
-    const std::string after = fuzz::ReadBytes(path);
+    const std::string after = test::ReadFile(path);
     if (after.size() < chunks.size() || after.size() - chunks.size() > before.size() ||
         after.size() - chunks.size() < 8)
         __builtin_trap();
@@ -72,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kept > 8 && (back.exe != record.exe || back.iwad != record.iwad ||
                      back.pwads != record.pwads || back.comments != record.comments))
         __builtin_trap();
-    if (!LMP_WriteExtraInfo(record, path) || fuzz::ReadBytes(path) != after)
+    if (!LMP_WriteExtraInfo(record, path) || test::ReadFile(path) != after)
         __builtin_trap();
     return 0;
 }

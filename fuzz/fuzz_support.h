@@ -1,12 +1,10 @@
-// Shared by the demo fuzz targets: silent message boxes and a scratch file of given bytes.
+// Shared by the demo fuzz targets: silent message boxes and one scratch file.
 #pragma once
 
 #include "platform/message_box.h"
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace fuzz {
@@ -35,17 +33,6 @@ inline const std::string& ScratchFile() {
             .string();
     }()};
     return file.path;
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 } // namespace fuzz

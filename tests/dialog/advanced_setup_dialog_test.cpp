@@ -1,3 +1,4 @@
+#include "box_rows.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "launch/joystick_service.h"
 #include "platform/joysticks.h"
@@ -27,14 +28,6 @@ const Switch kSwitches[] = {
     {1021, &cfg_nomouse}, {1024, &cfg_coopsound}, {1018, &cfg_nosound},
     {1019, &cfg_nomusic}, {1020, &cfg_nocd},
 };
-
-std::vector<std::string> Rows(OpenWindow& window, int id) {
-    ComboBox combo(window.Item(id));
-    std::vector<std::string> rows;
-    for (int i = 0; i < combo.Count(); ++i)
-        rows.push_back(combo.ItemText(i));
-    return rows;
-}
 
 class AdvancedSetupTest : public testing::Test {
   protected:
@@ -81,7 +74,7 @@ TEST_F(AdvancedSetupTest, RenderModes) {
         Run([&](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Advanced Setup");
             EXPECT_EQ(
-                Rows(w, kRenderModes),
+                test::Rows<ComboBox>(w.Item(kRenderModes)),
                 (std::vector<std::string>{"Software (default)", "3Dfx Glide", "OpenGL", "MiniGL"}));
             EXPECT_EQ(ComboBox(w.Item(kRenderModes)).CurSel(), c.shown);
             if (c.chosen >= 0)
@@ -139,7 +132,7 @@ TEST_F(AdvancedSetupTest, JoystickRowsAndTheStoredChoice) {
         cfg_nojoystick = c.nojoystick;
         cfg_usejoystick = c.usejoystick;
         Run([&](OpenWindow& w) {
-            EXPECT_EQ(Rows(w, kJoysticks), rows);
+            EXPECT_EQ(test::Rows<ComboBox>(w.Item(kJoysticks)), rows);
             ComboBox list(w.Item(kJoysticks));
             EXPECT_EQ(list.CurSel() < 0 ? "" : list.ItemText(list.CurSel()), c.shown);
             if (c.shown == "Zarn Pad") {
@@ -162,7 +155,8 @@ TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
     {
         test::MessageRecorder recorder;
         Run([](OpenWindow& w) {
-            EXPECT_EQ(Rows(w, kJoysticks), std::vector<std::string>{"Disable"});
+            EXPECT_EQ(test::Rows<ComboBox>(w.Item(kJoysticks)),
+                      std::vector<std::string>{"Disable"});
             test::PressOk(w);
         });
         ASSERT_EQ(recorder.messages.size(), 1u);

@@ -1,3 +1,4 @@
+#include "box_rows.h"
 #include "launch/game_slots.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int kHistory = 1020;
 constexpr int kChoice = 1021;
-
-std::vector<std::string> Rows(Form& dialog, int id) {
-    ComboBox combo(dialog.Item(id));
-    std::vector<std::string> rows;
-    for (int i = 0; i < combo.Count(); ++i)
-        rows.push_back(combo.ItemText(i));
-    return rows;
-}
 
 // One confirmation of a history combo: opened with `list`, the user types `typed`, OK.
 void ConfirmHistory(std::string& list, std::string& value, const std::string& typed,
@@ -53,7 +46,8 @@ TEST(HistoryList, KeepsTheFiveNewestDistinctValuesNewestOnTop) {
 
     WithOpenDialog([&](Form& dialog) {
         LoadComboBox(dialog, kHistory, list, value, 32);
-        EXPECT_EQ(Rows(dialog, kHistory), (std::vector<std::string>{"f", "e", "d", "c", "b"}));
+        EXPECT_EQ(test::Rows<ComboBox>(dialog.Item(kHistory)),
+                  (std::vector<std::string>{"f", "e", "d", "c", "b"}));
         EXPECT_EQ(dialog.Item(kHistory).Text(), "f");
     });
 }
@@ -79,17 +73,12 @@ TEST(HistoryList, ConfirmationCases) {
         SCOPED_TRACE(c.name);
         std::string list = c.list;
         std::string value = "old";
-        test::ScriptedUser user;
-        user.Then([&](OpenWindow& window) {
+        WithOpenDialog([&](Form& dialog) {
             // Typed as the user types, past any limit: the field itself refuses the rest.
-            Form& dialog = *window.form();
             LoadComboBox(dialog, kHistory, list, std::nullopt, 1000);
             dialog.Item(kHistory).SetText(c.typed);
             SaveComboBox(dialog, kHistory, list, value, c.limit);
-            window.Close();
         });
-        TestDialog dialog;
-        dialog.DoModal();
         EXPECT_EQ(list, c.wantList);
         EXPECT_EQ(value, c.wantValue);
     }
@@ -98,7 +87,7 @@ TEST(HistoryList, ConfirmationCases) {
 TEST(HistoryList, LoadingShowsEntriesAndLimitsTyping) {
     WithOpenDialog([](Form& dialog) {
         LoadComboBox(dialog, kHistory, std::string_view(""), std::string_view("too long"), 4);
-        EXPECT_EQ(Rows(dialog, kHistory), std::vector<std::string>{""});
+        EXPECT_EQ(test::Rows<ComboBox>(dialog.Item(kHistory)), std::vector<std::string>{""});
         // A longer text set by the program stays; typing cannot make it longer.
         EXPECT_EQ(dialog.Item(kHistory).Text(), "too long");
         auto* edit =
@@ -264,7 +253,7 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
     WithOpenDialog([](Form& dialog) {
         ComboBox(dialog.Item(kChoice)).AddString("kept");
         FillMapList(dialog, kChoice);
-        const std::vector<std::string> rows = Rows(dialog, kChoice);
+        const std::vector<std::string> rows = test::Rows<ComboBox>(dialog.Item(kChoice));
         ASSERT_EQ(rows.size(), 37u);
         EXPECT_EQ(rows[0], "kept");
         EXPECT_EQ(rows[1], "E1M1");
@@ -274,7 +263,7 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
     cfg_gamedir2 = scratch.dir() + "zarn2.wad";
     WithOpenDialog([](Form& dialog) {
         FillMapList(dialog, kChoice);
-        const std::vector<std::string> rows = Rows(dialog, kChoice);
+        const std::vector<std::string> rows = test::Rows<ComboBox>(dialog.Item(kChoice));
         ASSERT_EQ(rows.size(), 32u);
         EXPECT_EQ(rows.front(), "MAP01");
         EXPECT_EQ(rows.back(), "MAP32");

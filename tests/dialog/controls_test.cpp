@@ -1,3 +1,4 @@
+#include "box_rows.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/list_box.h"
@@ -26,31 +27,24 @@ using test::WithOpenDialog;
 
 namespace {
 
-std::vector<std::string> ListRows(Form& dialog, int id) {
-    ListBox list(dialog.Item(id));
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.Count(); ++i)
-        rows.push_back(list.ItemText(i));
-    return rows;
-}
-
 TEST(Controls, SortedAndUnsortedListBoxes) {
     WithOpenDialog([](Form& dialog) {
         for (int id : {1050, 1051})
             for (const char* row : {"file.lmp", "[..]", "Beta.lmp", "[sub]", "alpha.LMP", "2.lmp"})
                 ListBox(dialog.Item(id)).AddString(row);
-        EXPECT_EQ(ListRows(dialog, 1050),
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1050)),
                   (std::vector<std::string>{"[..]", "[sub]", "2.lmp", "alpha.LMP", "Beta.lmp",
                                             "file.lmp"}));
-        EXPECT_EQ(ListRows(dialog, 1051),
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1051)),
                   (std::vector<std::string>{"file.lmp", "[..]", "Beta.lmp", "[sub]", "alpha.LMP",
                                             "2.lmp"}));
         ListBox all(dialog.Item(1051));
         all.SetContent({"b", "[z]", "A"});
-        EXPECT_EQ(ListRows(dialog, 1051), (std::vector<std::string>{"b", "[z]", "A"}));
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1051)),
+                  (std::vector<std::string>{"b", "[z]", "A"}));
         ListBox list(dialog.Item(1050));
-        list.SetContent(ListRows(dialog, 1050));
-        EXPECT_EQ(ListRows(dialog, 1050),
+        list.SetContent(test::Rows<ListBox>(dialog.Item(1050)));
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1050)),
                   (std::vector<std::string>{"[..]", "[sub]", "2.lmp", "alpha.LMP", "Beta.lmp",
                                             "file.lmp"}))
             << "all at once gives the order one by one gives";

@@ -1,6 +1,7 @@
 // The demos dialog: browsing folders, summaries, delete, edit and playback.
 #include "demos/demos_dialog.h"
 
+#include "box_rows.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -28,16 +29,8 @@ constexpr int kList = 1055;
 constexpr int kLine = 1032;
 constexpr int kInfo = 1029;
 
-std::vector<std::string> Rows(OpenWindow& w) {
-    ListBox list(w.Item(kList));
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.Count(); ++i)
-        rows.push_back(list.ItemText(i));
-    return rows;
-}
-
 int RowOf(OpenWindow& w, const std::string& entry) {
-    const std::vector<std::string> rows = Rows(w);
+    const std::vector<std::string> rows = test::Rows<ListBox>(w.Item(kList));
     const auto found = std::find(rows.begin(), rows.end(), entry);
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
@@ -68,12 +61,8 @@ class DemosDialogTest : public testing::Test {
         test::WriteFile(game() / "BROKEN.LMP", "short");
         test::WriteFile(game() / "notes.txt", "not a demo");
         test::WriteFile(game() / "sub" / "inner.lmp", test::BareDemo());
-        setenv("FAKE_ENGINE_LOG", (scratch.path() / "engine.log").c_str(), 1);
     }
-    ~DemosDialogTest() override {
-        unsetenv("FAKE_ENGINE_LOG");
-        ResetSettings();
-    }
+    ~DemosDialogTest() override { ResetSettings(); }
 
     fs::path game() const { return scratch.path() / "game"; }
     std::string gameDir() const { return game().string() + "/"; }
@@ -85,6 +74,7 @@ class DemosDialogTest : public testing::Test {
     }
 
     test::ScratchDir scratch;
+    test::FakeEngineLog engine{scratch.path() / "engine.log"};
     test::MessageRecorder messages;
     test::ScriptedUser user;
 };
@@ -93,14 +83,16 @@ TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
     Run([&](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Demos");
         EXPECT_EQ(w.Item(kLine).Text(), gameDir());
-        EXPECT_EQ(Rows(w), (std::vector<std::string>{"[..]", "[sub]", "BROKEN.LMP", "good.lmp"}));
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+                  (std::vector<std::string>{"[..]", "[sub]", "BROKEN.LMP", "good.lmp"}));
         EXPECT_EQ(w.Item(kInfo).Text(), "");
 
         Click(w, "[sub]");
         EXPECT_EQ(w.Item(kInfo).Text(), "Not a demo.");
         Click(w, "[sub]", true);
         EXPECT_EQ(w.Item(kLine).Text(), gameDir() + "sub");
-        EXPECT_EQ(Rows(w), (std::vector<std::string>{"[..]", "[deeper]", "inner.lmp"}));
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+                  (std::vector<std::string>{"[..]", "[deeper]", "inner.lmp"}));
         Click(w, "[..]", true);
         Click(w, "[..]", true);
         EXPECT_EQ(w.Item(kLine).Text(), scratch.path().string());
@@ -187,7 +179,7 @@ TEST_F(DemosDialogTest, PlaybackByDoubleClickWithTheWindowBox) {
         w.Close();
     });
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please select a demo from the list"});
-    const std::vector<test::EngineRun> runs = test::ReadEngineLog(scratch.path() / "engine.log");
+    const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].cwd + "/", gameDir());
     const std::vector<std::string>& lines = runs[0].lines;
@@ -210,7 +202,7 @@ TEST_F(DemosDialogTest, ADemoThatVanishedIsReportedAndNothingStarts) {
     });
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " + gameDir() +
                                                          "good.lmp for reading."});
-    EXPECT_TRUE(test::ReadEngineLog(scratch.path() / "engine.log").empty());
+    EXPECT_TRUE(engine.Runs().empty());
 }
 
 TEST_F(DemosDialogTest, NothingIsRememberedBetweenOpenings) {

@@ -31,7 +31,6 @@ namespace fs = std::filesystem;
 class LaunchTest : public ::testing::Test {
   protected:
     LaunchTest() {
-        setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
         for (const char* dir : {"game0", "game1", "game2", "game3", "engine/sub"})
             fs::create_directories(scratch.path() / dir);
         // Copies of the fake engine under other names, beside the engine and around it.
@@ -44,9 +43,6 @@ class LaunchTest : public ::testing::Test {
     ~LaunchTest() override {
         ResetSettings();
         ReleaseDirectInput();
-        unsetenv("FAKE_ENGINE_LOG");
-        unsetenv("FAKE_ENGINE_EXIT");
-        unsetenv("FAKE_ENGINE_SIGNAL");
     }
 
     // Four game slots, slot 1 selected, and the engine.
@@ -66,12 +62,11 @@ class LaunchTest : public ::testing::Test {
     std::string Engine(const std::string& name = "zarn-velmire") const {
         return scratch.dir() + "engine/" + name;
     }
-    std::vector<test::EngineRun> Runs() const { return test::ReadEngineLog(log); }
     static std::string Cwd() { return platform::CurrentDirectory().value_or("?"); }
 
     test::ScratchDir scratch;
     test::MessageRecorder messages;
-    const fs::path log = scratch.path() / "engine.log";
+    test::FakeEngineLog engine{scratch.path() / "engine.log"};
 };
 
 // A single error box.
@@ -96,7 +91,7 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
     test::ScriptedUser user; // no dialog may open
     Launch(nullptr, nullptr, 0, 1);
 
-    const std::vector<test::EngineRun> runs = Runs();
+    const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
     EXPECT_EQ(runs[0].cwd + "/", GameDir(1));
@@ -172,7 +167,7 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
         EXPECT_EQ(pwads, c.pwads);
         EXPECT_TRUE(user.AllActionsUsed());
     }
-    EXPECT_EQ(Runs().size(), std::size(cases));
+    EXPECT_EQ(engine.Runs().size(), std::size(cases));
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -220,7 +215,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(log);
+        fs::remove(engine.path());
         Configure();
         cfg_gamedir = 0;
         LmpInfo demo;
@@ -229,7 +224,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         demo.exe = c.exe;
         Launch(nullptr, &demo, 0, 1);
 
-        const std::vector<test::EngineRun> runs = Runs();
+        const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{c.program, "@zarnargs.tmp"}));
         EXPECT_EQ(runs[0].cwd + "/", GameDir(c.slot));
@@ -252,7 +247,7 @@ TEST_F(LaunchTest, ADemoCanOnlyNameAProgramBesideTheEngine) {
                                            "', which is not a program in the engine's directory " +
                                            scratch.dir() + "engine/\r\nThe demo is not played."));
     }
-    EXPECT_TRUE(Runs().empty());
+    EXPECT_TRUE(engine.Runs().empty());
 }
 
 TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
@@ -337,7 +332,7 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }
-    EXPECT_TRUE(Runs().empty());
+    EXPECT_TRUE(engine.Runs().empty());
 }
 
 TEST_F(LaunchTest, AResponseFileThatCannotBeClosedIsReportedAndTheEngineStillRuns) {

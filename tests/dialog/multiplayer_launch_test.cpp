@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 class MultiplayerLaunchTest : public testing::Test {
   protected:
     void SetUp() override {
-        setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
         fs::create_directories(scratch.path() / "zarn2");
         g_startupDir = scratch.dir();
         ResetSettings();
@@ -36,7 +35,6 @@ class MultiplayerLaunchTest : public testing::Test {
     void TearDown() override {
         platform::SetAddressResolver({});
         ResetSettings();
-        unsetenv("FAKE_ENGINE_LOG");
     }
 
     std::string GameDir() const { return scratch.dir() + "zarn2/"; }
@@ -73,7 +71,7 @@ class MultiplayerLaunchTest : public testing::Test {
     }
 
     test::ScratchDir scratch;
-    const fs::path log = scratch.path() / "engine.log";
+    test::FakeEngineLog engine{scratch.path() / "engine.log"};
     test::ScriptedUser user;
     test::MessageRecorder messages;
 };
@@ -105,7 +103,7 @@ TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNoth
               (std::vector<std::string>{"Zarn Velmire Launcher", "Start a multiplayer game",
                                         "Start a multiplayer game"}));
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_TRUE(test::ReadEngineLog(log).empty());
+    EXPECT_TRUE(engine.Runs().empty());
 }
 
 TEST_F(MultiplayerLaunchTest, ServerGameWritesTheExampleResponseFile) {
@@ -120,7 +118,7 @@ TEST_F(MultiplayerLaunchTest, ServerGameWritesTheExampleResponseFile) {
         test::Type(sheet.Item(1052), "mymaps.wad");
         sheet.PressKey(Qt::Key_Return);
     });
-    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{FAKE_ENGINE_PATH, "@zarnargs.tmp"}));
     EXPECT_EQ(runs[0].cwd + "/", GameDir());
@@ -139,7 +137,7 @@ TEST_F(MultiplayerLaunchTest, ClientGameConnectsToTheGivenServer) {
         sheet.SelectPage(0);
         sheet.Item(platform::ui::kIdOk).Click();
     });
-    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].cwd + "/", GameDir());
     EXPECT_EQ(test::ReadFile(GameDir() + "zarnargs.tmp"), "-IWAD zarn2.wad\n"

@@ -5,6 +5,7 @@
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "support/fake_engine_log.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
@@ -152,8 +153,7 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
     cfg_gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
     test::UseWorkedExampleSettings();
     SaveSettings(); // the main window loads what it finds
-    const std::string log = scratch.dir() + "engine.log";
-    setenv("FAKE_ENGINE_LOG", log.c_str(), 1);
+    const test::FakeEngineLog engine(scratch.path() / "engine.log");
 
     test::MessageRecorder messages;
     test::ScriptedUser user;
@@ -168,7 +168,6 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
     });
     CLauncherDlg dialog;
     dialog.DoModal();
-    unsetenv("FAKE_ENGINE_LOG");
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
     EXPECT_EQ(test::ReadFile(scratch.path() / "Zarn2/zarnargs.tmp"), test::kSingleMapExample);

@@ -23,17 +23,15 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ "$exec_line" = /usr/bin/launcher ] || harness_fail "the packaged entry starts '$exec_line'"
 
 start_xvfb
-run_dir="$harness_dir/run"
-mkdir "$run_dir"
-cd "$run_dir" || harness_fail "no run folder"
+enter_run_dir
 printf 'titlepic\t\t5\n' >launcher.cfg # a later run: straight to the main window
-start_program "$harness_dir/launcher.out" "$root$exec_line"
+start_launcher "$root$exec_line"
 
-window=$(wait_window "Zarn Velmire Launcher")
-[ -n "$window" ] || harness_fail "the packaged program shows no main window: $(cat "$harness_dir/launcher.out")"
+window=$(wait_window "Zarn Velmire Launcher") ||
+    harness_fail "the packaged program shows no main window: $(cat "$harness_dir/launcher.out")"
 screenshot package-main
 press_until_closed "$window" Escape
 
-wait_program || harness_fail "the packaged program ended with status $?: $(cat "$harness_dir/launcher.out")"
+end_launcher "the packaged program"
 grep -q "^titlepic		6$" launcher.cfg || harness_fail "launcher.cfg was not saved: $(cat launcher.cfg)"
 echo "package: unpacked, started from its desktop entry, quit and saved"

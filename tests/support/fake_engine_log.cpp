@@ -1,6 +1,8 @@
 #include "support/fake_engine_log.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace test {
 
@@ -49,6 +51,16 @@ std::vector<EngineRun> ReadEngineLog(const std::filesystem::path& path) {
             run.recorded.push_back(value);
     }
     return runs;
+}
+
+FakeEngineLog::FakeEngineLog(std::filesystem::path path) : path_(std::move(path)) {
+    setenv("FAKE_ENGINE_LOG", path_.c_str(), 1);
+}
+
+FakeEngineLog::~FakeEngineLog() {
+    unsetenv("FAKE_ENGINE_LOG");
+    unsetenv("FAKE_ENGINE_EXIT");
+    unsetenv("FAKE_ENGINE_SIGNAL");
 }
 
 } // namespace test

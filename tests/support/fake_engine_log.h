@@ -19,4 +19,21 @@ struct EngineRun {
 // The runs in the log at `path`, oldest first; none when there is no log.
 std::vector<EngineRun> ReadEngineLog(const std::filesystem::path& path);
 
+// Points the fake engine at the log `path` (FAKE_ENGINE_LOG) for this object's life; at its end
+// the log and any exit code or signal a test asked for (FAKE_ENGINE_EXIT, FAKE_ENGINE_SIGNAL) are
+// unset, so that no later test inherits them.
+class FakeEngineLog {
+  public:
+    explicit FakeEngineLog(std::filesystem::path path);
+    ~FakeEngineLog();
+    FakeEngineLog(const FakeEngineLog&) = delete;
+    FakeEngineLog& operator=(const FakeEngineLog&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::vector<EngineRun> Runs() const { return ReadEngineLog(path_); }
+
+  private:
+    std::filesystem::path path_;
+};
+
 } // namespace test

@@ -14,20 +14,13 @@ namespace fs = std::filesystem;
 
 class FakeEngineTest : public ::testing::Test {
   protected:
-    FakeEngineTest() { setenv("FAKE_ENGINE_LOG", log.c_str(), 1); }
-    ~FakeEngineTest() override {
-        unsetenv("FAKE_ENGINE_LOG");
-        unsetenv("FAKE_ENGINE_EXIT");
-        unsetenv("FAKE_ENGINE_SIGNAL");
-    }
-
     static platform::ProgramRun Run() {
         return platform::RunProgramAndWait(FAKE_ENGINE_PATH, {"@zarnargs.tmp"});
     }
 
     test::ScratchDir scratch;
     test::MessageRecorder messages;
-    const fs::path log = scratch.path() / "engine.log";
+    test::FakeEngineLog engine{scratch.path() / "engine.log"};
 };
 
 TEST_F(FakeEngineTest, RecordsItsRunAndTheDemoItWasAskedFor) {
@@ -43,7 +36,7 @@ TEST_F(FakeEngineTest, RecordsItsRunAndTheDemoItWasAskedFor) {
     EXPECT_TRUE(run.started) << run.error;
     EXPECT_EQ(run.exitCode, 0);
 
-    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{FAKE_ENGINE_PATH, "@zarnargs.tmp"}));
     EXPECT_EQ(runs[0].cwd, scratch.path().string());
@@ -60,7 +53,7 @@ TEST_F(FakeEngineTest, WithoutRecordingNoDemoAndAMissingFileIsLogged) {
     EXPECT_EQ(run.exitCode, 0);
     test::WriteFile("zarnargs.tmp", "-IWAD zarn.wad\n");
     Run();
-    const std::vector<test::EngineRun> runs = test::ReadEngineLog(log);
+    const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].missing, std::vector<std::string>{"zarnargs.tmp"});
     EXPECT_EQ(runs[1].lines, std::vector<std::string>{"-IWAD zarn.wad"});
@@ -77,7 +70,7 @@ TEST_F(FakeEngineTest, EndsWithTheExitCodeOrSignalItIsGiven) {
     EXPECT_TRUE(crashed.started);
     EXPECT_FALSE(crashed.exitCode);
     // Even a run that crashes has logged what it was given.
-    EXPECT_EQ(test::ReadEngineLog(log).size(), 2u);
+    EXPECT_EQ(engine.Runs().size(), 2u);
 }
 
 } // namespace

@@ -10,13 +10,23 @@
 #   start_program OUT CMD...        runs CMD in the background (stdout and stderr into OUT) with a
 #                                   time limit; sets program_pid
 #   wait_program                    waits for that program; returns its exit status
-#   wait_window TITLE               prints the id of the visible window titled exactly TITLE
+#   enter_run_dir                   makes the folder run_dir (the launcher keeps launcher.cfg in
+#                                   the folder it starts in) and makes it current
+#   start_launcher CMD...           start_program with the output in $harness_dir/launcher.out
+#   end_launcher [WHO]              waits for it; fails with its status and output unless it
+#                                   ended well (WHO names it in the message: "the launcher")
+#   wait_window TITLE               prints the id of the visible window titled exactly TITLE;
+#                                   fails (returns 1) when none is shown in time, so that
+#                                   `w=$(wait_window T) || harness_fail ...` checks it
+#   wait_until CMD...               runs CMD every 0.1 s until it succeeds; returns 1 if it has
+#                                   not within 5 s
 #   press_key WINDOW KEY...         sends real key presses (xdotool key names) to the window
 #   press_until_closed WINDOW KEY   presses KEY every half second until the window is no longer
 #                                   shown (a key sent to a window that has only just come back
 #                                   can be lost without a window manager)
 #   screenshot NAME                 saves the whole screen as $ZVL_SHOT_DIR/NAME.png
-#   harness_fail MESSAGE            reports and ends the test
+#   harness_fail MESSAGE            reports and ends the test (inside $(...) it ends only the
+#                                   subshell: check what such a helper returns instead)
 #
 # The server and every program started here are stopped when the test script exits, whatever
 # the reason.
@@ -94,6 +104,20 @@ wait_program() {
     wait "$program_pid"
 }
 
+enter_run_dir() {
+    run_dir="$harness_dir/run"
+    mkdir "$run_dir" && cd "$run_dir" || harness_fail "no run folder"
+}
+
+start_launcher() {
+    start_program "$harness_dir/launcher.out" "$@"
+}
+
+end_launcher() {
+    wait_program ||
+        harness_fail "${1:-the launcher} ended with status $?: $(cat "$harness_dir/launcher.out")"
+}
+
 title_pattern() {
     # xdotool matches a regular expression; titles are meant literally.
     printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'
@@ -105,8 +129,18 @@ wait_window() {
         head -n 1)
     # Visible is not yet ready for keys: give the toolkit a moment to settle the new window, as
     # a user's reaction time always does.
-    [ -z "$found" ] || sleep 0.5
+    [ -n "$found" ] || return 1
+    sleep 0.5
     printf '%s\n' "$found"
+}
+
+wait_until() {
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        [ $tries -le 50 ] || return 1
+        sleep 0.1
+    done
 }
 
 press_key() {

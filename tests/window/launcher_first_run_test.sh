@@ -6,23 +6,18 @@
 launcher=$1
 
 start_xvfb
-run_dir="$harness_dir/run"
-mkdir "$run_dir"
-cd "$run_dir" || harness_fail "no run folder"
-start_program "$harness_dir/launcher.out" "$launcher"
+enter_run_dir
+start_launcher "$launcher"
 
-window=$(wait_window "Welcome !")
-[ -n "$window" ] || harness_fail "no welcome dialog"
+window=$(wait_window "Welcome !") || harness_fail "no welcome dialog"
 screenshot launcher-welcome
 press_key "$window" Return
 
-window=$(wait_window "Game setup")
-[ -n "$window" ] || harness_fail "no game setup dialog after the welcome"
+window=$(wait_window "Game setup") || harness_fail "no game setup dialog after the welcome"
 screenshot launcher-game-setup
 press_key "$window" Escape
 
-window=$(wait_window "Zarn Velmire Launcher")
-[ -n "$window" ] || harness_fail "no main window"
+window=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 screenshot launcher-main
 # Shells pair the window with the desktop entry (and its large icons) by the window's class.
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../dist/org.zarnvelmire.Launcher.desktop.in")
@@ -30,6 +25,6 @@ xprop -id "$window" WM_CLASS | grep -qF ", \"$entry_class\"" ||
     harness_fail "the main window's class is not the desktop entry's $entry_class: $(xprop -id "$window" WM_CLASS)"
 press_until_closed "$window" Escape
 
-wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
+end_launcher
 grep -q "^titlepic		1$" launcher.cfg || harness_fail "launcher.cfg lacks the advanced counter"
 echo "first run: welcome, main window, saved on quit"

@@ -6,18 +6,14 @@
 launcher=$1
 
 start_xvfb
-run_dir="$harness_dir/run"
-mkdir "$run_dir"
-cd "$run_dir" || harness_fail "no run folder"
+enter_run_dir
 printf 'titlepic\t\t1\n' >launcher.cfg # a later run: no welcome
-start_program "$harness_dir/launcher.out" "$launcher"
+start_launcher "$launcher"
 
-main=$(wait_window "Zarn Velmire Launcher")
-[ -n "$main" ] || harness_fail "no main window"
+main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Tab Tab Tab Tab Tab Tab space # to the seventh button, Help...
 
-sheet=$(wait_window "Zarn Velmire Launcher - Help")
-[ -n "$sheet" ] || harness_fail "no help sheet"
+sheet=$(wait_window "Zarn Velmire Launcher - Help") || harness_fail "no help sheet"
 sleep 0.5
 screenshot help-readme
 press_key "$sheet" ctrl+Tab
@@ -31,6 +27,6 @@ screenshot help-console-commands
 
 press_until_closed "$sheet" Escape
 press_until_closed "$main" Escape
-wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
+end_launcher
 grep -q "^titlepic		2$" launcher.cfg || harness_fail "launcher.cfg was not saved on quit"
 echo "help sheet: three pages shown by keyboard"

@@ -9,23 +9,20 @@ launcher=$1
 engine=$2
 
 start_xvfb
-run_dir="$harness_dir/run"
 game_dir="$harness_dir/game"
-mkdir "$run_dir" "$game_dir"
-cd "$run_dir" || harness_fail "no run folder"
+mkdir "$game_dir"
+enter_run_dir
 # A later run (no welcome), with an engine and a game.
 printf 'programpath\t\t"%s"\ngamedir1\t\t"%s/zarn2.wad"\nmppage\t\t0\nsvtimelimit\t\t20\n' \
     "$engine" "$game_dir" >launcher.cfg
 FAKE_ENGINE_LOG="$harness_dir/engine.log"
 export FAKE_ENGINE_LOG
-start_program "$harness_dir/launcher.out" "$launcher"
+start_launcher "$launcher"
 
-main=$(wait_window "Zarn Velmire Launcher")
-[ -n "$main" ] || harness_fail "no main window"
+main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Tab space
 
-sheet=$(wait_window "Start a multiplayer game")
-[ -n "$sheet" ] || harness_fail "no multiplayer sheet"
+sheet=$(wait_window "Start a multiplayer game") || harness_fail "no multiplayer sheet"
 sleep 0.5
 screenshot multiplayer-client
 press_key "$sheet" ctrl+Tab
@@ -37,18 +34,14 @@ sleep 0.5
 screenshot multiplayer-server
 press_key "$sheet" Return
 
-tries=0
-until [ -s "$FAKE_ENGINE_LOG" ]; do
-    tries=$((tries + 1))
-    [ $tries -le 50 ] || harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
-    sleep 0.1
-done
+wait_until [ -s "$FAKE_ENGINE_LOG" ] ||
+    harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
 sleep 0.5
 screenshot multiplayer-after-launch
 # Back in the main window once the engine has ended.
 press_until_closed "$main" Escape
 
-wait_program || harness_fail "the launcher ended with status $?: $(cat "$harness_dir/launcher.out")"
+end_launcher
 response="$game_dir/zarnargs.tmp"
 [ -f "$response" ] || harness_fail "no response file in the game folder"
 grep -qx -- "-server 1" "$response" || harness_fail "not a server game: $(cat "$response")"

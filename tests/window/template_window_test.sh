@@ -11,8 +11,7 @@ for case in Return:accepted Escape:rejected; do
     key=${case%:*}
     expected=${case#*:}
     start_program "$harness_dir/preview.out" "$preview" --show "$template"
-    window=$(wait_window "$title")
-    [ -n "$window" ] || harness_fail "no window \"$title\" appeared"
+    window=$(wait_window "$title") || harness_fail "no window \"$title\" appeared"
     screenshot "$(basename "$template" .ui)-$key"
     press_key "$window" "$key"
     wait_program || harness_fail "template_preview ended with status $?: $(cat "$harness_dir/preview.out")"
