@@ -3,9 +3,6 @@
 
 #include "help/shortcuts.h" // g_comInitialized, which start-up sets and shut-down clears
 
-// The icon group resource of the program's icon: its windows' and its shortcuts'.
-inline constexpr int kAppIcon = 108;
-
 class CLauncherApp {
   public:
     // Runs the whole launcher; false once the main dialog has closed.

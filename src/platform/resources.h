@@ -11,6 +11,9 @@ class QByteArray;
 
 namespace platform {
 
+// The icon group resource of the program's icon: its windows' and its shortcuts'.
+inline constexpr int kAppIcon = 108;
+
 QPixmap LoadBitmap(int number); // null when there is no such bitmap
 QIcon LoadIcon(int number);     // the icon up to 64 pixels; null when there is none
 std::optional<QByteArray> LoadTemplate(int number);
