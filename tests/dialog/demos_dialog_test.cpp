@@ -171,6 +171,23 @@ TEST_F(DemosDialogTest, EditThenCancelStillRefreshesTheSummary) {
     EXPECT_EQ(messages.messages[0].text, "You must select a file!");
 }
 
+TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
+    user.Then([&](OpenWindow& w) {
+        w.widget()->activateWindow(); // so that the click gives the list the focus
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+        Click(w, "good.lmp");
+        w.PressKey(Qt::Key_Return);
+        if (w.IsOpen()) {
+            ADD_FAILURE() << "Enter left the dialog open";
+            w.Close();
+        }
+    });
+    CDemosDlg dialog(nullptr);
+    EXPECT_EQ(dialog.DoModal(), platform::ui::kIdOk);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(game() / "good.lmp"));
+}
+
 TEST_F(DemosDialogTest, PlaybackByDoubleClickWithTheWindowBox) {
     Run([](OpenWindow& w) {
         w.Item(1058).Click(); // nothing selected
