@@ -1,6 +1,9 @@
 #include "platform/ui/readable_text.h"
 
+#include <QString>
+#include <QUtf8StringView>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,35 @@ TEST(ReadableText, KeepsUtf8AndShowsEveryOtherByteAsItsLatin1Character) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadableText(c.bytes), c.shown) << c.name;
+}
+
+// Against the toolkit's own decoder: the text is unchanged exactly when it is valid UTF-8, and
+// what comes out always is. Every string of up to two bytes, and the longer forms around the
+// boundaries of the lead and continuation bytes.
+TEST(ReadableText, AgreesWithTheToolkitOnWhatIsUtf8) {
+    std::vector<std::string> samples;
+    for (int a = 0; a < 256; ++a) {
+        samples.push_back(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b)
+            samples.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    const int edges[] = {0x00, 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xc0, 0xff};
+    for (int lead = 0xc0; lead <= 0xff; ++lead)
+        for (int b : edges)
+            for (int c : edges) {
+                samples.push_back(
+                    {static_cast<char>(lead), static_cast<char>(b), static_cast<char>(c)});
+                for (int d : edges)
+                    samples.push_back({static_cast<char>(lead), static_cast<char>(b),
+                                       static_cast<char>(c), static_cast<char>(d)});
+            }
+    for (const std::string& bytes : samples) {
+        const std::string shown = ReadableText(bytes);
+        const bool valid = QUtf8StringView(bytes.data(), bytes.size()).isValidUtf8();
+        ASSERT_EQ(shown == bytes, valid) << testing::PrintToString(bytes);
+        ASSERT_EQ(QString::fromUtf8(shown).toUtf8().toStdString(), shown)
+            << testing::PrintToString(bytes);
+    }
 }
 
 } // namespace
