@@ -10,9 +10,10 @@ size_t SequenceLength(std::string_view bytes, size_t at) {
     const unsigned char lead = byte(at);
     if (lead < 0x80)
         return 1;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
     size_t length = 0;
-    unsigned char low = 0x80;  // the range of the second byte, which rules out overlong forms,
-    unsigned char high = 0xBF; // surrogates and code points past U+10FFFF
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
