@@ -187,9 +187,7 @@ int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
     }
     if (!file.Append(chunks.str()) || !file.Close()) {
         const int code = errno;
-        // No piece of a chunk is left behind: the demo stays, bare.
-        if (file.Truncate(demoEnd))
-            file.Close();
+        file.Truncate(demoEnd); // no piece of a chunk is left behind: the demo stays, bare
         ErrorBox("Error: could not write extra info to file %s.\r\n%s", path.c_str(),
                  std::strerror(code));
         return 0;
