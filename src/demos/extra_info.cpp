@@ -123,7 +123,10 @@ LmpInfo ReadChunks(std::istream& file, const std::string& name) {
 } // namespace
 
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    // Only a regular file is opened: a FIFO would block the window for ever.
+    std::ifstream file;
+    if (platform::KindBehindLinks(path) == platform::FileKind::Regular)
+        file.open(path, std::ios::binary);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s for reading.", path.c_str());
         return std::nullopt;

@@ -47,6 +47,8 @@ MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageB
     QMessageBox box(ToQt(icon),
                     QString::fromUtf8(caption.empty() ? kApplicationName : caption.c_str()), shown,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // File names and demo texts come from outside: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
