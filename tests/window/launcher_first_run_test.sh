@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real launcher on its first run in an empty folder: welcome, game setup, the main window;
-# Escape quits and leaves launcher.cfg with the advanced picture counter.
+# Escape quits and leaves launcher.cfg with the advanced picture counter in the user's config
+# folder, and nothing in the folder it started in.
 # Usage: launcher_first_run_test.sh <launcher>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -26,5 +27,7 @@ xprop -id "$window" WM_CLASS | grep -qF ", \"$entry_class\"" ||
 press_until_closed "$window" Escape
 
 end_launcher
-grep -q "^titlepic		1$" launcher.cfg || harness_fail "launcher.cfg lacks the advanced counter"
-echo "first run: welcome, main window, saved on quit"
+settings="$XDG_CONFIG_HOME/zarn-velmire-launcher/launcher.cfg"
+grep -q "^titlepic		1$" "$settings" || harness_fail "$settings lacks the advanced counter"
+[ -z "$(ls -A "$run_dir")" ] || harness_fail "the start folder was written: $(ls -A "$run_dir")"
+echo "first run: welcome, main window, saved on quit in the config folder"
