@@ -23,9 +23,9 @@ bool CLauncherApp::InitInstance() {
     platform::MakeFolders(g_startupDir);
     platform::FolderLock lock(g_startupDir + "launcher.lock");
     if (lock.Lock() == platform::FolderLock::Result::HeldElsewhere) {
-        platform::ShowMessageBox("Zarn Velmire Launcher is already running with the settings in\r\n" +
-                                     g_startupDir,
-                                 platform::MessageIcon::Information);
+        platform::ShowMessageBox(
+            "Zarn Velmire Launcher is already running with the settings in\r\n" + g_startupDir,
+            platform::MessageIcon::Information);
         m_exitCode = 1;
         return false;
     }

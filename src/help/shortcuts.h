@@ -12,10 +12,10 @@ extern int g_comInitialized;
 
 struct DesktopEntry {
     std::string name;
-    std::string comment; // left out when empty
-    std::string program; // an absolute path, started with no arguments
+    std::string comment;          // left out when empty
+    std::string program;          // an absolute path, started with no arguments
     std::string workingDirectory; // left out when empty
-    std::string icon; // left out when empty
+    std::string icon;             // left out when empty
 };
 
 // The text of a desktop entry for an application. The program path is quoted for the Exec key,

@@ -277,9 +277,9 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     // mkstemp makes the file private to the user; give it those asked for, or the old file's
     // permissions, or those a new file gets. Only the first must take: some file systems refuse
     // any change (and a file that keeps mkstemp's stays private).
-    const mode_t wanted = mode ? *mode & ~CurrentUmask()
-                          : replacing ? old.st_mode & 07777
-                                      : 0666 & ~CurrentUmask();
+    mode_t wanted = mode.value_or(0666) & ~CurrentUmask();
+    if (!mode && replacing)
+        wanted = old.st_mode & 07777;
     const bool modeSet = ::fchmod(fd, wanted) == 0;
 
     bool ok = (modeSet || !mode) && WriteAll(fd, content) && ::fsync(fd) == 0;

@@ -186,7 +186,8 @@ void ReadSettings(std::istream& in) {
 int LoadSettings() {
     ResetSettings();
     // Anything but a regular file (a folder, a FIFO, a device) counts as no settings file.
-    const std::optional<std::string> content = platform::ReadRegularFile(g_startupDir, kSettingsFileName);
+    const std::optional<std::string> content =
+        platform::ReadRegularFile(g_startupDir, kSettingsFileName);
     if (!content)
         return 0;
     std::istringstream in(*content);
@@ -209,8 +210,8 @@ std::string SettingsFileText() {
 void SaveSettings() {
     // The folder of a new set-up is made by its first save.
     std::string failed = g_startupDir;
-    bool ok = g_startupDir.empty() || (platform::MakeFolders(g_startupDir) &&
-                                       platform::SetCurrentDirectory(g_startupDir));
+    bool ok = g_startupDir.empty() ||
+              (platform::MakeFolders(g_startupDir) && platform::SetCurrentDirectory(g_startupDir));
     if (ok) {
         failed = g_startupDir + kSettingsFileName;
         ok = platform::ReplaceFile(kSettingsFileName, SettingsFileText());

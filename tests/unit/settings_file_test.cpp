@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <fstream>
-#include <gtest/gtest.h>
 #include <utility>
 
 namespace {
@@ -277,8 +277,8 @@ TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
     // Each says what could not be written, and why.
     EXPECT_EQ(messages.Texts()[0], "Couldn't save launcher settings\r\n\r\n" + scratch.dir() +
                                        "launcher.cfg\r\nNo space left on device");
-    EXPECT_EQ(messages.Texts()[1], "Couldn't save launcher settings\r\n\r\n" + g_startupDir +
-                                       "\r\nNot a directory");
+    EXPECT_EQ(messages.Texts()[1],
+              "Couldn't save launcher settings\r\n\r\n" + g_startupDir + "\r\nNot a directory");
     EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(test::ReadFile(scratch.path() / "launcher.cfg"), "old contents\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1)
@@ -299,7 +299,8 @@ TEST_F(SettingsFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
 
     ASSERT_EQ(messages.Texts().size(), 1u);
     // Read-only for a user, immutable for root: the reason is the system's either way.
-    const std::string start = "Couldn't save launcher settings\r\n\r\n" + g_startupDir + "launcher.cfg\r\n";
+    const std::string start =
+        "Couldn't save launcher settings\r\n\r\n" + g_startupDir + "launcher.cfg\r\n";
     EXPECT_TRUE(messages.Texts()[0] == start + "Permission denied" ||
                 messages.Texts()[0] == start + "Operation not permitted")
         << messages.Texts()[0];
@@ -353,10 +354,10 @@ TEST_F(SettingsFileTest, ValuesComeBackWholeAfterASaveAndALoad) {
         std::istringstream file(test::ReadFile("launcher.cfg"));
         for (std::string line; std::getline(file, line);) {
             const std::string key = line.substr(0, line.find('\t'));
-            EXPECT_TRUE(line.starts_with("//") ||
-                        std::ranges::any_of(SettingsTable(), [&](const SettingEntry& row) {
-                            return key == row.key;
-                        }))
+            EXPECT_TRUE(line.starts_with("//") || std::ranges::any_of(SettingsTable(),
+                                                                      [&](const SettingEntry& row) {
+                                                                          return key == row.key;
+                                                                      }))
                 << line;
         }
     }
@@ -365,9 +366,15 @@ TEST_F(SettingsFileTest, ValuesComeBackWholeAfterASaveAndALoad) {
 
 TEST_F(SettingsFileTest, OverlongValuesAreCutByCharactersNeverInsideOne) {
     Load("configfile \"spieler\xc3\xb6\xc3\xa4\"\n"
-         "spcmdline \"" + Repeated("\xd0\xb6", 300) + "\"\n"
-         "svaddoptions \"" + Repeated("\xf0\x9f\x98\x80", 2000) + "\"\n"
-         "cltxtipaddress \"" + Repeated("\xe9", 40) + "\"\n"
+         "spcmdline \"" +
+         Repeated("\xd0\xb6", 300) +
+         "\"\n"
+         "svaddoptions \"" +
+         Repeated("\xf0\x9f\x98\x80", 2000) +
+         "\"\n"
+         "cltxtipaddress \"" +
+         Repeated("\xe9", 40) +
+         "\"\n"
          "nomouse 1\n");
     EXPECT_EQ(cfg_configfile, "spieler\xc3\xb6");
     EXPECT_EQ(cfg_spcmdline, Repeated("\xd0\xb6", 204));

@@ -91,19 +91,19 @@ TEST(FolderLock, AFolderThatCannotHoldALockIsNoOtherHolder) {
 
 TEST(StaleTemporaries, OnlyTheSaveOwnLeftoversGo) {
     test::ScratchDir scratch;
-    for (const char* name : {"launcher.cfg", "launcher.cfg.a1B2c3", "launcher.cfg.ZZZZZZ",
-                             "launcher.cfg.bak", "launcher.cfg.a1B2c3d", "launcher.cfg.a1B2c!",
-                             "other.cfg.a1B2c3", "launcher.lock"})
+    for (const char* name :
+         {"launcher.cfg", "launcher.cfg.a1B2c3", "launcher.cfg.ZZZZZZ", "launcher.cfg.bak",
+          "launcher.cfg.a1B2c3d", "launcher.cfg.a1B2c!", "other.cfg.a1B2c3", "launcher.lock"})
         test::WriteFile(scratch.path() / name, "x");
     fs::create_directory(scratch.path() / "launcher.cfg.folder");
     platform::RemoveStaleTemporaries(scratch.dir() + "launcher.cfg");
     std::set<std::string> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(scratch.path()))
         left.insert(entry.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{"launcher.cfg", "launcher.cfg.bak",
-                                           "launcher.cfg.a1B2c3d", "launcher.cfg.a1B2c!",
-                                           "other.cfg.a1B2c3", "launcher.lock",
-                                           "launcher.cfg.folder"}));
+    EXPECT_EQ(left,
+              (std::set<std::string>{"launcher.cfg", "launcher.cfg.bak", "launcher.cfg.a1B2c3d",
+                                     "launcher.cfg.a1B2c!", "other.cfg.a1B2c3", "launcher.lock",
+                                     "launcher.cfg.folder"}));
 }
 
 TEST(StaleTemporaries, BesideTheTargetOfALink) {
