@@ -2,7 +2,8 @@
 # The settings of a portable set-up in the real launcher: hand-edited numbers at the ends of
 # their range open every dialog that uses them (the sanitizer build checks the arithmetic); a
 # history entry typed in another letter case is kept as typed; a second launcher in the same
-# folder says so and ends; quitting saves into the start folder and nothing into the home.
+# folder says so and ends; quitting saves into the start folder and nothing into the home, and
+# a temporary file a killed save left there is gone.
 # Usage: launcher_settings_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -21,6 +22,8 @@ for setting in clconnect mpprotocol titlepic displaymode; do
     printf '%s\t\t2147483647\n' "$setting" >>launcher.cfg
 done
 printf 'gamedir\t\t0\nspusecmdline\t\t1\nspcmbcmdline\t\t"+name"\nspcmdline\t\t"+name"\n' >>launcher.cfg
+# What a save killed half-way leaves behind; the start removes it.
+: >launcher.cfg.Xq3b9Z
 FAKE_ENGINE_LOG="$harness_dir/engine.log"
 export FAKE_ENGINE_LOG
 start_launcher "$launcher"
