@@ -26,10 +26,10 @@ std::string DesktopEntryText(const DesktopEntry& entry);
 std::optional<std::string> GetProgramPath();
 
 // Writes the shortcut file `linkPath` that starts `target`, in the settings folder of a portable
-// set-up and in no particular folder otherwise. Its name
-// is the file's name, `description` its comment, and when `iconIndex` is not negative it gets the
-// launcher's icon. Every failure is reported; a shortcut without a usable target is not written,
-// one without its icon is. True when the file was written.
+// set-up and in no particular folder otherwise. Its name is the file's name, `description` its
+// comment, and when `iconIndex` is not negative it gets the launcher's icon. Every failure is
+// reported; a shortcut without a usable target is not written, one without its icon is. True
+// when the file was written.
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
                     const std::string& description, int iconIndex);
 

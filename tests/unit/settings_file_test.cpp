@@ -375,11 +375,15 @@ TEST_F(SettingsFileTest, OverlongValuesAreCutByCharactersNeverInsideOne) {
          "cltxtipaddress \"" +
          Repeated("\xe9", 40) +
          "\"\n"
+         "cmbconfigs \"" +
+         Repeated("\xb1", 60) + // stray continuation bytes, a character each
+         "\"\n"
          "nomouse 1\n");
     EXPECT_EQ(cfg_configfile, "spieler\xc3\xb6");
     EXPECT_EQ(cfg_spcmdline, Repeated("\xd0\xb6", 204));
     EXPECT_EQ(cfg_svaddoptions, Repeated("\xf0\x9f\x98\x80", 204));
     EXPECT_EQ(cfg_cltxtipaddress, Repeated("\xe9", 32));
+    EXPECT_EQ(cfg_cmbconfigs, Repeated("\xb1", 44));
     EXPECT_EQ(cfg_nomouse, 1);
 }
 
