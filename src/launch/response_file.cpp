@@ -146,7 +146,7 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer
         WriteArgLine(file, "+weaponpref %s", cfg_weaponorder.c_str());
     // A name that starts with a blank or a control character means no configuration file.
     if (!cfg_configfile.empty() && static_cast<unsigned char>(cfg_configfile[0]) > 32)
-        WriteArgLine(file, "-config %.8s.cfg", cfg_configfile.c_str());
+        WriteArgLine(file, "-config %s.cfg", FirstCharacters(cfg_configfile, 8).c_str());
 
     if (demo != nullptr)
         WriteDemoTail(file, *demo);

@@ -1,10 +1,17 @@
 #include "platform/system.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <memory>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -50,17 +57,166 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// Closes a descriptor, keeping errno.
+void CloseKeepingErrno(int fd) {
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+}
+
+// A descriptor of the folder `path`, also when the path is longer than the system takes in one
+// call: it is then walked in pieces that each fit. -1 with errno set on failure.
+int OpenFolder(const std::string& path) {
+    constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    if (path.size() < PATH_MAX)
+        return ::open(path.empty() ? "." : path.c_str(), kFlags);
+    int folder = ::open(path.front() == '/' ? "/" : ".", kFlags);
+    size_t begin = 0;
+    while (folder >= 0 && begin < path.size()) {
+        size_t end = path.size();
+        if (end - begin >= PATH_MAX) {
+            end = path.rfind('/', begin + PATH_MAX - 1);
+            if (end == std::string::npos || end < begin) {
+                CloseKeepingErrno(folder);
+                errno = ENAMETOOLONG; // one name longer than any the system allows
+                return -1;
+            }
+        }
+        const std::string piece = path.substr(begin, end - begin);
+        if (!piece.empty()) {
+            const int next = ::openat(folder, piece.c_str(), kFlags);
+            CloseKeepingErrno(folder);
+            folder = next;
+        }
+        begin = end + 1;
+    }
+    return folder;
+}
+
+// The file a chain of symbolic links at `path` leads to (`path` itself when it is none);
+// false with errno set when the chain cannot be followed.
+bool FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::vector<char> buffer(PATH_MAX + 1);
+        const ssize_t n = ::readlink(target.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return errno == EINVAL || errno == ENOENT; // not a link, or nothing there yet
+        const std::string next(buffer.data(), static_cast<size_t>(n));
+        const size_t slash = target.rfind('/');
+        target = next.front() == '/' || slash == std::string::npos
+                     ? next
+                     : target.substr(0, slash + 1) + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 7 || !name.starts_with(base + "."))
+        return false;
+    for (size_t i = base.size() + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> CurrentDirectory() {
-    std::vector<char> buffer(PATH_MAX + 1);
-    if (::getcwd(buffer.data(), buffer.size()) == nullptr)
+    // The C library finds paths of any length when it is given no buffer of its own.
+    std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    if (!path)
         return std::nullopt;
-    return std::string(buffer.data());
+    return std::string(path.get());
 }
 
 bool SetCurrentDirectory(const std::string& path) {
-    return ::chdir(path.c_str()) == 0;
+    if (::chdir(path.c_str()) == 0)
+        return true;
+    if (errno != ENAMETOOLONG)
+        return false;
+    const int folder = OpenFolder(path);
+    if (folder < 0)
+        return false;
+    const bool ok = ::fchdir(folder) == 0;
+    CloseKeepingErrno(folder);
+    return ok;
+}
+
+bool MakeFolders(const std::string& path) {
+    if (const int folder = OpenFolder(path); folder >= 0) {
+        ::close(folder);
+        return true; // there already, whatever the length of its path
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        errno = error.value();
+        return false;
+    }
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+bool IsRegularFile(const std::string& folder, const std::string& name) {
+    const int dir = OpenFolder(folder);
+    if (dir < 0)
+        return false;
+    struct stat info;
+    const bool regular = ::fstatat(dir, name.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode);
+    CloseKeepingErrno(dir);
+    return regular;
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name) {
+    const int dir = OpenFolder(folder);
+    if (dir < 0)
+        return std::nullopt;
+    // Looked at before it is opened: opening a device can do something, opening a FIFO waits.
+    struct stat info;
+    int fd = -1;
+    if (::fstatat(dir, name.c_str(), &info, 0) == 0) {
+        if (S_ISREG(info.st_mode))
+            fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        else
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    }
+    CloseKeepingErrno(dir);
+    if (fd < 0)
+        return std::nullopt;
+    std::string content;
+    // It may have been swapped since: what was opened must be a regular file too.
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ok = false;
+        errno = EINVAL;
+    }
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        content.append(buffer, static_cast<size_t>(n));
+    }
+    CloseKeepingErrno(fd);
+    if (!ok)
+        return std::nullopt;
+    return content;
+}
+
+std::string ErrorText(int error) {
+    return std::strerror(error);
 }
 
 bool FileExists(const std::string& path) {
@@ -103,13 +259,28 @@ bool RenameFileNoReplace(const std::string& from, const std::string& to) {
 
 bool ReplaceFile(const std::string& path, const std::string& content,
                  std::optional<unsigned> mode) {
-    std::string temp = path + ".XXXXXX";
+    std::string target;
+    if (!FollowLinks(path, target))
+        return false;
+    struct stat old;
+    const bool replacing = ::lstat(target.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT)
+        return false;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    // mkstemp makes the file private to the user; give it the permissions a new file gets, or
-    // those asked for. Only the latter must take: some file systems refuse any change.
-    const bool modeSet = ::fchmod(fd, mode.value_or(0666) & ~CurrentUmask()) == 0;
+    // mkstemp makes the file private to the user; give it those asked for, or the old file's
+    // permissions, or those a new file gets. Only the first must take: some file systems refuse
+    // any change (and a file that keeps mkstemp's stays private).
+    mode_t wanted = mode.value_or(0666) & ~CurrentUmask();
+    if (!mode && replacing)
+        wanted = old.st_mode & 07777;
+    const bool modeSet = ::fchmod(fd, wanted) == 0;
 
     bool ok = (modeSet || !mode) && WriteAll(fd, content) && ::fsync(fd) == 0;
     int savedErrno = errno;
@@ -117,7 +288,7 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         ok = false;
         savedErrno = errno;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         savedErrno = errno;
     }
@@ -126,6 +297,26 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         errno = savedErrno;
     }
     return ok;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    std::string target;
+    if (!FollowLinks(path, target))
+        return;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat info;
+        if (IsTemporaryOf(entry->d_name, base) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 void FailWritesAfter(std::optional<size_t> afterBytes, int error) {

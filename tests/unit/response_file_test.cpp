@@ -129,6 +129,7 @@ TEST_F(ResponseFileTest, ConfigLineTakesEightCharactersAndNeedsAPrintableStart) 
     const std::pair<const char*, const char*> cases[] = {
         {"mycfg", "-config mycfg.cfg\n"},
         {"verylongname", "-config verylong.cfg\n"},
+        {"spieler\xc3\xb6\xc3\xa4", "-config spieler\xc3\xb6.cfg\n"}, // characters, not bytes
         {" mycfg", ""},
         {"\tmycfg", ""},
         {"", ""},
