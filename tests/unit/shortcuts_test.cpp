@@ -122,7 +122,11 @@ std::pair<std::string, bool> RunCommand(const std::string& command) {
 
 std::string ShellQuoted(const fs::path& path) {
     EXPECT_EQ(path.string().find('\''), std::string::npos);
-    return "'" + path.string() + "'";
+    // Appended, not "'" + path: GCC 12 warns falsely (-Wrestrict) about that sum at -O3.
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 // Validates with the freedesktop validator: no error, no warning, no hint.

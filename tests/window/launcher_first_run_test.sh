@@ -21,7 +21,7 @@ press_key "$window" Escape
 window=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 screenshot launcher-main
 # Shells pair the window with the desktop entry (and its large icons) by the window's class.
-entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../dist/org.zarnvelmire.Launcher.desktop.in")
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../dist/org.zarnvelmire.launcher.desktop.in")
 xprop -id "$window" WM_CLASS | grep -qF ", \"$entry_class\"" ||
     harness_fail "the main window's class is not the desktop entry's $entry_class: $(xprop -id "$window" WM_CLASS)"
 press_until_closed "$window" Escape
