@@ -95,18 +95,20 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     ReleaseDirectInput();
 
     std::string iwadPath;
-    if (demo && demo->iwad) {
-        const std::optional<std::string> slot = FindIwadSlot(*demo->iwad);
+    if (const std::optional<std::string> iwad = DemoIwad(demo)) {
+        const std::optional<std::string> slot = FindIwadSlot(*iwad);
         if (!slot) {
             ErrorBox("The specified IWAD '%s' is not found in the Game directories\r\n(note: the "
                      "IWAD file specified in the demo should have an '.wad' extension)",
-                     demo->iwad->c_str());
+                     iwad->c_str());
             return;
         }
         iwadPath = *slot;
     } else {
         iwadPath = CurrentIwadPath();
     }
+    if (!CheckResponseFileNames(iwadPath, demo, multiplayer != 0))
+        return;
 
     const std::string gameDir = DirectoryOf(iwadPath);
     if (!platform::SetCurrentDirectory(gameDir)) {

@@ -5,12 +5,71 @@
 #include "util/paths.h"
 #include "util/text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdarg>
-#include <sstream>
 
 namespace {
 
 constexpr size_t kLineLimit = 1023; // characters of a line, its line feed included
+
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// A double-quoted value ends at the next double quote: one inside it is dropped, so that the rest
+// of the value cannot become arguments of its own.
+std::string WithoutQuotes(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '"')
+            out += c;
+    }
+    return out;
+}
+
+// A name from a demo that the engine would take for an option, a console command or another
+// response file still names the same file with "./" in front.
+std::string AsDemoFileName(std::string name) {
+    if (!name.empty() && (name[0] == '-' || name[0] == '+' || name[0] == '@'))
+        name.insert(0, "./");
+    return name;
+}
+
+std::vector<std::string> DemoFileNameList(const std::string& text) {
+    std::vector<std::string> names = SplitFileNames(text);
+    for (std::string& name : names)
+        name = AsDemoFileName(std::move(name));
+    return names;
+}
+
+// The IWAD a playback names: the file of the slot the demo's IWAD text matches, by its name on
+// disk. Without a match (a launch refuses that before writing) the demo's own text stands.
+std::string DemoIwadFileName(const std::string& iwad) {
+    const std::optional<std::string> slot = FindIwadSlot(iwad);
+    return slot ? FileNameOf(*slot, true) : AsDemoFileName(FileNameOf(iwad, true));
+}
+
+// A name that starts with a blank or a control character means no configuration file; the name
+// is cut to eight characters.
+std::optional<std::string> ConfigFileName() {
+    if (cfg_configfile.empty() || static_cast<unsigned char>(cfg_configfile[0]) <= 32)
+        return std::nullopt;
+    return FirstCharacters(cfg_configfile, 8) + ".cfg";
+}
+
+bool IsServerFiles(const SettingEntry& row) {
+    return row.type() == SETTING_STRING && &row.text() == &cfg_svaddfiles;
+}
+
+// The server's add-on files: each name an argument of its own, in double quotes.
+void WriteServerFiles(std::ostream& file, const char* option, const std::string& text) {
+    std::string names;
+    for (const std::string& name : SplitFileNames(text))
+        names += ' ' + ResponseFileName(name, true);
+    if (!names.empty())
+        WriteArgLine(file, "%s%s", option, names.c_str());
+}
 
 bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
     switch (flags & CMD_MODE_MASK) {
@@ -42,8 +101,13 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
     case CMD_PARAM:
         if (isString) {
             if (!IsBlank(row.text()) && (row.defaultString == nullptr ||
-                                         !EqualsIgnoringCase(row.text(), row.defaultString)))
-                WriteArgLine(file, "%s \"%s\"", row.argument, row.text().c_str());
+                                         !EqualsIgnoringCase(row.text(), row.defaultString))) {
+                if (IsServerFiles(row))
+                    WriteServerFiles(file, row.argument, row.text());
+                else
+                    WriteArgLine(file, "%s \"%s\"", row.argument,
+                                 WithoutQuotes(row.text()).c_str());
+            }
         } else if (row.number() != row.defaultInt) {
             WriteArgLine(file, "%s %d", row.argument, row.number());
         }
@@ -60,13 +124,15 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
 }
 
 void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
-    if (demo.iwad)
-        WriteArgLine(file, "-IWAD %s", DemoFileNames(FileNameOf(*demo.iwad, true)).c_str());
-    WriteArgLine(file, "-playdemo %s", DemoFileNames(demo.filename).c_str());
+    if (const std::optional<std::string> iwad = DemoIwad(&demo))
+        WriteArgLine(file, "-IWAD %s", ResponseFileName(DemoIwadFileName(*iwad)).c_str());
+    // The launcher's own absolute path: one name, whatever it holds.
+    WriteArgLine(file, "-playdemo %s", ResponseFileName(demo.filename).c_str());
     if (demo.windowed & 1)
         WriteArgLine(file, "-win");
-    if (demo.pwads)
-        WriteArgLine(file, "-file %s", DemoFileNames(*demo.pwads).c_str());
+    const std::string pwads = demo.pwads ? DemoFileNames(*demo.pwads) : std::string();
+    if (!pwads.empty())
+        WriteArgLine(file, "-file %s", pwads.c_str());
 }
 
 void WriteMultiplayerTail(std::ostream& file, bool server) {
@@ -101,28 +167,86 @@ void WriteArgLine(std::ostream& file, const char* format, ...) {
 }
 
 std::string DemoFileNames(const std::string& text) {
-    std::string unquoted;
-    for (char c : text) {
-        if (c != '"')
-            unquoted += c;
-    }
-    std::istringstream words(unquoted);
     std::string names;
-    for (std::string word; words >> word;) {
+    for (const std::string& name : DemoFileNameList(text)) {
         if (!names.empty())
             names += ' ';
-        if (word[0] == '-' || word[0] == '+' || word[0] == '@')
-            names += "./";
-        names += word;
+        names += ResponseFileName(name);
     }
     return names;
+}
+
+std::string ResponseFileName(const std::string& name, bool quoted) {
+    if (quoted || std::any_of(name.begin(), name.end(), IsSpace))
+        return '"' + name + '"';
+    return name;
+}
+
+std::vector<std::string> SplitFileNames(const std::string& text) {
+    std::vector<std::string> names;
+    std::string name;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted || !IsSpace(c)) {
+            name += c;
+        } else if (!name.empty()) {
+            names.push_back(name);
+            name.clear();
+        }
+    }
+    if (!name.empty())
+        names.push_back(name);
+    return names;
+}
+
+bool CanPassFileName(const std::string& name) {
+    return name.find_first_of("\"\n\r") == std::string::npos;
+}
+
+void ReportUnpassableName(const std::string& name, const char* consequence) {
+    ErrorBox("The file name '%s' holds a double quote or a line break, which cannot be passed to "
+             "the engine.\r\n%s",
+             name.c_str(), consequence);
+}
+
+std::optional<std::string> DemoIwad(const LmpInfo* demo) {
+    if (demo == nullptr || !demo->iwad || demo->iwad->empty())
+        return std::nullopt;
+    return demo->iwad;
+}
+
+bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bool multiplayer) {
+    std::vector<std::string> names = {FileNameOf(iwadPath, true)};
+    if (const std::optional<std::string> config = ConfigFileName())
+        names.push_back(*config);
+    if (demo != nullptr) {
+        names.push_back(demo->filename);
+        if (demo->pwads) {
+            for (const std::string& name : DemoFileNameList(*demo->pwads))
+                names.push_back(name);
+        }
+    } else if (multiplayer && cfg_mppage != 0) {
+        for (const std::string& name : SplitFileNames(cfg_svaddfiles))
+            names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        if (!CanPassFileName(name)) {
+            ReportUnpassableName(name, demo != nullptr ? "The demo is not played."
+                                                       : "The game is not started.");
+            return false;
+        }
+    }
+    return true;
 }
 
 void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
                        bool skipSingleMap) {
     // The engine runs in the IWAD's directory, so the name alone is enough.
-    if (demo == nullptr || !demo->iwad)
-        WriteArgLine(file, "-IWAD %s", FileNameOf(CurrentIwadPath(), true).c_str());
+    if (!DemoIwad(demo))
+        WriteArgLine(file, "-IWAD %s",
+                     ResponseFileName(FileNameOf(CurrentIwadPath(), true)).c_str());
 
     const bool server = multiplayer && cfg_mppage != 0;
     if (!multiplayer && demo == nullptr) {
@@ -144,9 +268,8 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer
 
     if (cfg_originalwpn == 0 && demo == nullptr)
         WriteArgLine(file, "+weaponpref %s", cfg_weaponorder.c_str());
-    // A name that starts with a blank or a control character means no configuration file.
-    if (!cfg_configfile.empty() && static_cast<unsigned char>(cfg_configfile[0]) > 32)
-        WriteArgLine(file, "-config %s.cfg", FirstCharacters(cfg_configfile, 8).c_str());
+    if (const std::optional<std::string> config = ConfigFileName())
+        WriteArgLine(file, "-config %s", ResponseFileName(*config).c_str());
 
     if (demo != nullptr)
         WriteDemoTail(file, *demo);

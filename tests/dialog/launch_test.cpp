@@ -3,6 +3,7 @@
 
 #include "demos/extra_info.h"
 #include "demos/new_demo_dialog.h"
+#include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
 #include "platform/joysticks.h"
@@ -15,8 +16,10 @@
 #include "support/test_support.h"
 #include "typing.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -214,6 +217,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         {"IWAD of slot 2 while slot 0 is selected", "ZARN3.WAD", std::nullopt, 2, Engine()},
         {"no IWAD: the selected slot", std::nullopt, std::nullopt, 0, Engine()},
         {"EXEC naming the configured engine", "zarn4.wad", "zarn-velmire", 3, Engine()},
+        {"empty IWAD: the selected slot", "", std::nullopt, 0, Engine()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +235,12 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{c.program, "@zarnargs.tmp"}));
         EXPECT_EQ(runs[0].cwd + "/", GameDir(c.slot));
         EXPECT_EQ(cfg_gamedir, 0);
+        // The slot's IWAD by its name on disk, whatever the case of the demo's text.
+        const std::vector<std::string> iwad = {"-IWAD",
+                                               fs::path(*GameSlotPaths()[c.slot]).filename()};
+        const std::vector<std::string>& arguments = runs[0].arguments;
+        EXPECT_NE(std::search(arguments.begin(), arguments.end(), iwad.begin(), iwad.end()),
+                  arguments.end());
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -303,6 +313,42 @@ TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
         EXPECT_GT(shown.text.size(), start.size()) << "the system's reason follows";
         EXPECT_EQ(shown.icon, MessageIcon::Warning);
     }
+}
+
+// As a program started by a relative path: the game folder's file, never one found through PATH.
+TEST_F(LaunchTest, AnEnginePathWithoutASeparatorIsTheGameFoldersFile) {
+    fs::copy_file(FAKE_ENGINE_PATH, GameDir(1) + "zarn here");
+    fs::create_directory(scratch.path() / "bin");
+    fs::copy_file(FAKE_ENGINE_PATH, scratch.path() / "bin/zarn-path");
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (scratch.dir() + "bin:" + oldPath).c_str(), 1);
+
+    cfg_programpath = "zarn here";
+    Launch(nullptr, nullptr, 0, 1);
+    cfg_programpath = "zarn-path";
+    Launch(nullptr, nullptr, 0, 1);
+    setenv("PATH", oldPath.c_str(), 1);
+
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{"./zarn here", "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/", GameDir(1));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text.rfind("Could not start 'zarn-path'\r\n", 0), 0u);
+}
+
+TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
+    platform::SetCurrentDirectory(scratch.dir());
+    LmpInfo demo;
+    demo.filename = GameDir(1) + "say \"hi\".lmp";
+    demo.iwad = "zarn2.wad";
+    Launch(nullptr, &demo, 0, 1);
+    EXPECT_EQ(messages.messages,
+              Error("The file name '" + demo.filename +
+                    "' holds a double quote or a line break, which cannot be passed to the "
+                    "engine.\r\nThe demo is not played."));
+    EXPECT_EQ(Cwd() + "/", scratch.dir()) << "nothing changed";
+    EXPECT_TRUE(engine.Runs().empty());
 }
 
 TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
