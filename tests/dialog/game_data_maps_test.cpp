@@ -1,6 +1,7 @@
 // The start map lists of the single map dialog and the server page, read from the game data,
 // and the response file both show before OK.
 #include "app/launcher_dialog.h"
+#include "box_rows.h"
 #include "dialogs/multiplayer_sheet.h"
 #include "dialogs/single_map_dialog.h"
 #include "launch/game_slots.h"
@@ -32,6 +33,7 @@ constexpr int kSingleMapButton = 1001;
 constexpr int kMultiplayerButton = 1008;
 constexpr int kUseAddFiles = 1065;
 constexpr int kSingleAddFiles = 1101;
+constexpr int kBrowseAddFiles = 1103;
 constexpr int kMap = 1051;
 constexpr int kSkill = 1085;
 constexpr int kSingleResponse = 1141;
@@ -42,11 +44,7 @@ constexpr int kTimeLimitCheck = 1089;
 constexpr int kTimeLimitEdit = 1091;
 
 Names Rows(const OpenWindow& w, int id) {
-    platform::ui::ComboBox combo(w.Item(id));
-    Names rows;
-    for (int row = 0; row < combo.Count(); ++row)
-        rows.push_back(combo.ItemText(row));
-    return rows;
+    return test::Rows<platform::ui::ComboBox>(w.Item(id));
 }
 
 // Types `text` as test::Type does; a letter beyond ASCII comes as a key press carrying it.
@@ -66,16 +64,16 @@ void Key(platform::ui::Control control, Qt::Key key, Qt::KeyboardModifiers modif
     QTest::keyClick(control.widget(), key, modifiers);
 }
 
-// A game folder with a blank and a non-ASCII letter in its name, holding an IWAD with only
-// MAP03, MAP07 and MAP09 and, in a folder of its own, an add-on with MAP12.
+// A game folder with a blank in its name, holding an IWAD with only MAP03, MAP07 and MAP09, and
+// two add-ons with MAP12: one beside it, one with a non-ASCII name in a folder of its own.
 class GameDataMapsTest : public testing::Test {
   protected:
     void SetUp() override {
         fs::create_directories(gameDir / "add ons");
         test::WriteFile(gameDir / "zarn2.wad",
                         test::WadBytes("IWAD", test::MapLumps({"MAP03", "MAP07", "MAP09"})));
-        test::WriteFile(gameDir / "add ons" / "zwölf.wad",
-                        test::WadBytes("PWAD", test::MapLumps({"MAP12"})));
+        for (const fs::path& file : {gameDir / "add ons" / "zwölf.wad", gameDir / "maps12.wad"})
+            test::WriteFile(file, test::WadBytes("PWAD", test::MapLumps({"MAP12"})));
         g_startupDir = scratch.dir();
         ResetSettings();
         cfg_programpath = FAKE_ENGINE_PATH;
@@ -164,6 +162,13 @@ TEST_F(GameDataMapsTest, TheSingleMapListFollowsTheAddOnText) {
         Key(w.Item(kUseAddFiles), Qt::Key_Space); // the add-on files are no longer used
         EXPECT_EQ(Rows(w, kMap), iwad);
         EXPECT_EQ(w.Item(kMap).Text(), "MAP03") << "a map that went away gives the first";
+
+        Key(w.Item(kUseAddFiles), Qt::Key_Space);
+        test::Retype(w.Item(kSingleAddFiles), "");
+        user.PickFiles({(gameDir / "maps12.wad").string()});
+        Key(w.Item(kBrowseAddFiles), Qt::Key_Space);
+        EXPECT_EQ(w.Item(kSingleAddFiles).Text(), "maps12.wad");
+        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
         w.PressKey(Qt::Key_Escape);
     });
     EXPECT_TRUE(messages.messages.empty());

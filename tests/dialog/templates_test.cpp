@@ -20,19 +20,19 @@ struct Template {
 
 const Template kTemplates[] = {
     {101, false, {}},
-    {105, false, {}},
+    {105, false, {1140}},
     {109, false, {}},
-    {111, false, {}},
+    {111, false, {1141}},
     {112, false, {}},
     {117, false, {}},
     {118, false, {1, 2, 1028, 1029, 1030, 1059, 1060}},
     {119, false, {1, 2, 1059, 1060}},
     {136, false, {1}},
     {139, false, {1}},
-    {107, true, {}},
+    {107, true, {1142}},
     {125, true, {}},
     {126, true, {}},
-    {128, true, {}},
+    {128, true, {1143}},
     {136, true, {1}},
 };
 
