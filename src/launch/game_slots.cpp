@@ -74,8 +74,10 @@ void FillMapList(platform::ui::Form& dialog, int comboId, const std::string& add
     const std::string iwad = CurrentIwadPath();
     std::vector<std::string> names = WadFileMaps(iwad);
     // Data that cannot be read, or holds no map, gets the fixed list of its game type.
-    if (names.empty())
+    if (names.empty()) {
+        const QuietSlotSelection reported; // a bad selection was reported just above
         names = MapNames(GetGameType());
+    }
     for (std::string& name : AddOnMaps(DirectoryOf(iwad), addFiles))
         names.push_back(std::move(name));
     platform::ui::ComboBox combo(dialog.Item(comboId));
