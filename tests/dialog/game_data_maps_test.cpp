@@ -260,6 +260,7 @@ TEST_F(GameDataMapsTest, TheServerListFollowsItsAddOnTextAndItsPreviewIsWhatOkWr
     RunFromMainWindow(kMultiplayerButton, [&](OpenWindow& sheet) {
         ASSERT_EQ(sheet.ActivePage(), 1);
         EXPECT_EQ(Rows(sheet, kMap), (Names{"MAP03", "MAP07", "MAP09"}));
+        EXPECT_EQ(sheet.Item(kMap).Text(), "MAP03") << "no stored map: the first";
         TypeText(sheet.Item(kServerAddFiles), addOn);
         EXPECT_EQ(Rows(sheet, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
         Key(sheet.Item(kMap), Qt::Key_End);
