@@ -40,7 +40,8 @@ TEST_F(IwadFinderTest, IwadsOfTheOwnFolderThenOfEachGamesFolderInOrder) {
     const std::string homeA = Iwad("data home/games/a game/zärn plus.wad");
     const std::string shared = Iwad("shared 2/games/zarn/tnt.wad");
     Iwad("data home/games/a game/add-on.wad", "PWAD");
-    test::WriteFile(root / "data home/games/a game/readme.txt", "Read me first: IWAD files go here");
+    test::WriteFile(root / "data home/games/a game/readme.txt",
+                    "Read me first: IWAD files go here");
     Iwad("data home/games/loose.wad");           // not in a games/*/ folder
     Iwad("data home/games/a game/deeper/x.wad"); // nor below one
     fs::create_directories(root / "shared 1/games/empty/folder.wad");
