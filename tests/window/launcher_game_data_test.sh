@@ -30,7 +30,7 @@ start_xvfb
 game_dir="$harness_dir/data/games/zarn spiele"
 mkdir -p "$game_dir"
 wad "$game_dir/zarn2.wad" IWAD MAP03 THINGS MAP07 THINGS MAP09 THINGS
-wad "$game_dir/zwölf.wad" PWAD MAP12 THINGS
+wad "$game_dir/map 12.wad" PWAD MAP12 THINGS
 XDG_DATA_HOME="$harness_dir/data"
 XDG_DATA_DIRS="$harness_dir/no shared data"
 export XDG_DATA_HOME XDG_DATA_DIRS
@@ -63,7 +63,8 @@ press_key "$main" Tab Tab space
 single=$(wait_window "Start single player") || harness_fail "no single map dialog"
 # Start Map, on to the add-on box's tick, tick it, back to its now enabled box, type the add-on.
 press_key "$single" alt+m Tab space shift+Tab shift+Tab
-xdotool type --window "$single" '"zwölf.wad"' 2>>"$harness_dir/xdotool.log"
+# ASCII only: typing other letters remaps a key on the fly, which a busy machine can race.
+xdotool type --window "$single" '"map 12.wad"' 2>>"$harness_dir/xdotool.log"
 press_key "$single" alt+m End
 sleep 0.5
 screenshot game-data-single-map
@@ -78,6 +79,6 @@ end_launcher
 response="$game_dir/zarnargs.tmp"
 [ -f "$response" ] || harness_fail "no response file in the game folder"
 grep -qx -- '+map "MAP12"' "$response" || harness_fail "not the last map: $(cat "$response")"
-grep -qx -- '-file "zwölf.wad"' "$response" || harness_fail "no add-on: $(cat "$response")"
+grep -qx -- '-file "map 12.wad"' "$response" || harness_fail "no add-on: $(cat "$response")"
 grep -q "^spmap		\"MAP12\"$" launcher.cfg || harness_fail "the map was not stored"
 echo "game data: IWAD found on the first run, its maps and the add-on's listed, MAP12 launched"
