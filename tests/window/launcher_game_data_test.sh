@@ -2,7 +2,7 @@
 # The real launcher, by keyboard only, on its first run with game data installed: the game setup
 # opens with the IWAD found, OK keeps it; Single map... lists the IWAD's maps and, once the
 # add-on box is ticked and filled, the add-on's too; the last one, MAP12, is what the engine is
-# given, as the response file the dialog shows said.
+# given. The screenshots show the game setup and the single map dialog with its response file.
 # Usage: launcher_game_data_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
