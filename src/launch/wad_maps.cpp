@@ -1,10 +1,10 @@
 #include "launch/wad_maps.h"
 
+#include "launch/response_file.h"
 #include "launch/wad_directory.h"
 #include "util/paths.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <tuple>
 
@@ -20,30 +20,6 @@ std::tuple<int, int, int> MapOrderKey(const std::string& name) {
 }
 
 } // namespace
-
-std::vector<std::string> SplitFileNames(const std::string& text) {
-    std::vector<std::string> names;
-    std::string name;
-    bool quoted = false;
-    bool inName = false;
-    for (const char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-            inName = true; // "" is an empty name of its own
-        } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
-            if (inName)
-                names.push_back(std::move(name));
-            name.clear();
-            inName = false;
-        } else {
-            name += c;
-            inName = true;
-        }
-    }
-    if (inName)
-        names.push_back(std::move(name));
-    return names;
-}
 
 std::vector<std::string> WadFileMaps(const std::string& path) {
     const std::optional<WadMaps> wad = ReadWadMaps(path);

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-// The file names of an add-on text, split as the engine splits its arguments: a double-quoted
-// run is one name (its quotes dropped), the rest is split at blanks.
-std::vector<std::string> SplitFileNames(const std::string& text);
-
 // The maps of the WAD file at `path`, in map order, each once; none when it cannot be read.
 std::vector<std::string> WadFileMaps(const std::string& path);
 

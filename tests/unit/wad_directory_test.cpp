@@ -1,3 +1,4 @@
+#include "launch/response_file.h"
 #include "launch/wad_directory.h"
 #include "launch/wad_maps.h"
 #include "support/test_support.h"
@@ -118,7 +119,7 @@ TEST(WadMaps, FileNamesAreSplitAsTheEngineSplitsArguments) {
         {"\"my maps.wad\" x.wad", {"my maps.wad", "x.wad"}},
         {"a\"b c\"d e", {"ab cd", "e"}},
         {"\"never closed name", {"never closed name"}},
-        {"\"\" a", {"", "a"}},
+        {"\"\" a", {"a"}}, // an empty name names no file
         {"", {}},
     };
     for (const auto& [text, names] : cases)

@@ -38,6 +38,8 @@ unset ZVL_IWAD_DIR
 FAKE_ENGINE_LOG="$harness_dir/engine.log"
 export FAKE_ENGINE_LOG
 enter_run_dir
+# No launcher.cfg in the start folder: the settings live in the user's config folder.
+cfg="$XDG_CONFIG_HOME/zarn-velmire-launcher/launcher.cfg"
 
 # The first run: the game setup shows the IWAD found; OK keeps it, quitting saves it.
 start_launcher "$launcher"
@@ -51,12 +53,11 @@ press_key "$setup" space
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_until_closed "$main" Escape
 end_launcher
-grep -qF "gamedir1		\"$game_dir/zarn2.wad\"" launcher.cfg ||
-    harness_fail "the IWAD found was not kept: $(grep gamedir launcher.cfg)"
+grep -qF "gamedir1		\"$game_dir/zarn2.wad\"" "$cfg" ||
+    harness_fail "the IWAD found was not kept: $(grep gamedir "$cfg")"
 
 # An engine, which only the game setup's file browser sets: given in launcher.cfg instead.
-sed "/^gamedir1	/i programpath		\"$engine\"" launcher.cfg >launcher.new &&
-    mv launcher.new launcher.cfg
+sed "/^gamedir1	/i programpath		\"$engine\"" "$cfg" >"$cfg.new" && mv "$cfg.new" "$cfg"
 start_launcher "$launcher"
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window on the second run"
 press_key "$main" Tab Tab space
@@ -80,5 +81,5 @@ response="$game_dir/zarnargs.tmp"
 [ -f "$response" ] || harness_fail "no response file in the game folder"
 grep -qx -- '+map "MAP12"' "$response" || harness_fail "not the last map: $(cat "$response")"
 grep -qx -- '-file "map 12.wad"' "$response" || harness_fail "no add-on: $(cat "$response")"
-grep -q "^spmap		\"MAP12\"$" launcher.cfg || harness_fail "the map was not stored"
+grep -q "^spmap		\"MAP12\"$" "$cfg" || harness_fail "the map was not stored"
 echo "game data: IWAD found on the first run, its maps and the add-on's listed, MAP12 launched"
