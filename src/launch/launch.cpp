@@ -1,6 +1,7 @@
 #include "launch/launch.h"
 
 #include "demos/new_demo_dialog.h"
+#include "launch/engine_end.h"
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
@@ -11,6 +12,7 @@
 #include "util/messages.h"
 #include "util/paths.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@
 // is and handed to the system, which refuses what it cannot use.
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kResponseFile = "zarnargs.tmp";
 
@@ -56,6 +60,13 @@ std::optional<std::string> EnginePath(const LmpInfo* demo) {
         return std::nullopt;
     }
     return path;
+}
+
+// When the file at `path` was last written; none while there is no such file.
+std::optional<fs::file_time_type> LastWritten(const std::string& path) {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(path, error);
+    return error ? std::nullopt : std::optional(time);
 }
 
 // What the new demo dialog stores as the recording's add-on files.
@@ -96,6 +107,11 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     const std::optional<std::string> engine = EnginePath(demo);
     if (!engine)
         return;
+    const bool recording =
+        !demo &&
+        (multiplayer != 0 ? cfg_mprecorddemo != 0 : skipSingleMap == 0 && cfg_sprecorddemo != 0);
+    const std::string recordingPath = JoinPath(gameDir, "tempdemo.lmp");
+    const std::optional<fs::file_time_type> recordingBefore = LastWritten(recordingPath);
     const platform::ProgramRun run =
         platform::RunProgramAndWait(*engine, {std::string("@") + kResponseFile});
     if (!run.started) {
@@ -105,17 +121,21 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
             platform::MessageIcon::Warning);
         return;
     }
-    // How the engine ended does not matter: whatever it recorded is offered below.
-
-    if (demo)
-        return;
-    const bool recorded =
-        multiplayer != 0 ? cfg_mprecorddemo != 0 : skipSingleMap == 0 && cfg_sprecorddemo != 0;
-    if (!recorded)
+    if (run.abandoned)
+        return; // the launcher is quitting; a game still running is left to itself
+    // Some engines end a recording with a non-zero status: a recording written is a good end.
+    const std::optional<fs::file_time_type> recordingAfter = LastWritten(recordingPath);
+    const bool recorded = recording && recordingAfter && recordingAfter != recordingBefore;
+    if (!recorded) {
+        if (const std::optional<std::string> report = BadEndReport(run))
+            platform::ShowMessageBox(*report, platform::MessageIcon::Warning);
+    }
+    // Whatever the engine recorded, however it ended, is offered below.
+    if (!recording)
         return;
 
     CNewDemoDlg dialog(owner);
-    dialog.m_demoPath = JoinPath(gameDir, "tempdemo.lmp");
+    dialog.m_demoPath = recordingPath;
     // Kept whole even past the 12 characters the demo info dialog allows: a cut name would
     // name a program that does not exist when the demo is played back.
     dialog.m_exe = FileNameOf(cfg_programpath, true);
