@@ -1,8 +1,9 @@
 #!/bin/sh
 # While the game runs, the main window is greyed and throws away what it is given: Enter twice,
 # a click on Setup... and Escape during the game start nothing and quit nothing, then or after.
-# SIGTERM (during a game), SIGINT and SIGHUP (over the demos dialog) end the launcher as Quit
-# does, launcher.cfg saved; the game left running goes on, its error output still coming out.
+# SIGTERM (during a game, over a first run's welcome), SIGINT and SIGHUP (over the demos dialog)
+# end the launcher as Quit does, launcher.cfg saved; the game left running goes on, its error
+# output still coming out.
 # Usage: launcher_running_game_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -95,4 +96,13 @@ for name in INT HUP; do
     counter=$((counter + 1))
     saved_counter $counter "SIG$name"
 done
+# SIGTERM over the welcome of a first run: the game setup that would follow opens no more, and
+# the main window's own Quit still saves.
+rm launcher.cfg
+start_launcher "$launcher"
+wait_window "Welcome !" >/dev/null || harness_fail "no welcome dialog"
+kill -TERM "$(launcher_pid)"
+end_launcher "the launcher after SIGTERM over the welcome"
+saved_counter 1 "SIGTERM over the welcome"
+
 echo "running game: input thrown away, signals quit and save, the game left running goes on"
