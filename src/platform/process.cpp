@@ -140,7 +140,7 @@ void RelayOnItsOwn(ErrorOutput& output) {
             }
         }
     }
-    close(fd);
+    close(fd); // without a relay (no fork), the game's next error write may end it
 }
 
 // True once `pid` has ended; its wait status in `status`.

@@ -22,7 +22,12 @@ export FAKE_ENGINE_LOG FAKE_ENGINE_SLEEP
 count() { cat "$FAKE_ENGINE_LOG" 2>/dev/null | grep -c "^$1	"; }
 runs_are() { [ "$(count run)" = "$1" ]; }
 ended_are() { [ "$(count ended)" = "$1" ]; }
-launcher_pid() { pgrep -P "$program_pid"; }
+# The launcher itself, not the timeout around it, which would pass a signal on to the game too.
+launcher_pid() {
+    for stat in /proc/[0-9]*/stat; do
+        read -r pid _ _ parent _ 2>/dev/null <"$stat" && [ "$parent" = "$program_pid" ] && echo "$pid"
+    done
+}
 saved_counter() {
     grep -q "^titlepic		$1\$" launcher.cfg ||
         harness_fail "$2 did not save launcher.cfg: $(grep titlepic launcher.cfg)"
