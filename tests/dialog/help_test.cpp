@@ -57,7 +57,7 @@ TEST(ConsoleCommands, StandaloneDialogBuildsAFreshTreeEachOpening) {
             EXPECT_EQ(w.Item(1029).Text(), "Click on a command to see the description here.");
             BrowseReferenceTree(w);
             EXPECT_FALSE(g_consoleTreeText.empty());
-            w.PressKey(Qt::Key_Escape);
+            w.PressKey(OpenWindow::Key::Escape);
         });
         CConsoleCommandsDlg dialog(nullptr);
         EXPECT_EQ(dialog.DoModal(), kIdCancel);

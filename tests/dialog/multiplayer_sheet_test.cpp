@@ -75,7 +75,7 @@ TEST_F(MultiplayerSheetTest, FirstUseOpensOnTheClientWithTcpIpAndLan) {
         EXPECT_TRUE(w.Item(1081).IsEnabled());
         EXPECT_FALSE(w.Item(1087).IsEnabled()) << "the address box and its history";
         EXPECT_TRUE(w.Item(1127).IsEnabled());
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(result, kIdCancel);
     EXPECT_EQ(cfg_mppage, kClient);
@@ -127,7 +127,7 @@ TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
         EXPECT_EQ(w.Item(1081).Check(), 0);
         EXPECT_FALSE(w.Item(1081).IsEnabled());
         EXPECT_FALSE(w.Item(1087).IsEnabled());
-        w.PressKey(Qt::Key_Return);
+        w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, kIdOk);
     EXPECT_EQ(cfg_clconnect, 0);

@@ -1,6 +1,6 @@
 #include "platform/ui/dialog.h"
 
-#include "platform/ui/form_access.h"
+#include "platform/internal/form_access.h"
 #include "platform/ui/open_window.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "platform/ui/open_window.h"
 
+#include "platform/internal/form_access.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/form.h"
-#include "platform/ui/form_access.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 
@@ -86,14 +86,14 @@ void OpenWindow::Close() {
         window->close();
 }
 
-void OpenWindow::PressKey(int qtKey) {
+void OpenWindow::PressKey(Key pressed) {
     QWidget* window = widget();
     if (!window)
         return;
     QWidget* target = window->focusWidget();
     if (!target)
         target = window;
-    const auto key = static_cast<Qt::Key>(qtKey);
+    const Qt::Key key = pressed == Key::Return ? Qt::Key_Return : Qt::Key_Escape;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     const QPointer<QWidget> guard(target); // the key may close the window

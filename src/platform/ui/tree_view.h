@@ -7,11 +7,11 @@
 #include <string>
 
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace platform::ui {
 
-using TreeItem = QTreeWidgetItem*;
+struct TreeNode; // opaque: a node of a tree view, valid while its window is open
+using TreeItem = TreeNode*;
 inline constexpr TreeItem kTreeRoot = nullptr;
 
 enum class TreePlacement {
