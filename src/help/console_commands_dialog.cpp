@@ -23,11 +23,9 @@ class TreeControlSink : public ConsoleTreeSink {
 
     bool Insert(const ConsoleTreeItem& item) override {
         const ui::TreeItem parent = item.parent ? nodes_.at(*item.parent) : ui::kTreeRoot;
-        const ui::TreePlacement placement = item.placement == TreePlacement::Sorted
-                                                ? ui::TreePlacement::Sorted
-                                                : ui::TreePlacement::Last;
         descriptions_.push_back(item.description);
-        const ui::TreeItem node = tree_.Insert(parent, item.title, placement, descriptions_.size());
+        const ui::TreeItem node =
+            tree_.Insert(parent, item.title, item.placement, descriptions_.size());
         if (!node) {
             descriptions_.pop_back();
             return false;

@@ -1,7 +1,7 @@
 #include "platform/ui/tree_view.h"
 
+#include "platform/internal/qt_list_order.h"
 #include "platform/internal/qt_text.h"
-#include "platform/ui/list_order.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/list_order.h" // TreePlacement
 
 #include <cstdint>
 #include <string>
@@ -13,11 +14,6 @@ namespace platform::ui {
 struct TreeNode; // opaque: a node of a tree view, valid while its window is open
 using TreeItem = TreeNode*;
 inline constexpr TreeItem kTreeRoot = nullptr;
-
-enum class TreePlacement {
-    Last,   // after the parent's last child
-    Sorted, // before the first child whose title sorts after it (letter case ignored)
-};
 
 class TreeView {
   public:
