@@ -3,11 +3,10 @@
 
 namespace {
 
-CLauncherApp theApp;
-
 int RunLauncher() {
-    theApp.InitInstance();
-    return theApp.ExitInstance();
+    CLauncherApp app;
+    app.InitInstance();
+    return app.ExitInstance();
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 
 namespace ui = platform::ui;
 
-ConsoleDescriptions g_consoleTreeText;
-
 namespace {
 
 constexpr int kTemplate = 136;
@@ -67,23 +65,23 @@ void ShowConsoleDescription(ui::Form& window, const ConsoleDescriptions& descrip
 }
 
 CConsoleCommandsDlg::CConsoleCommandsDlg(Form* owner) : Dialog(kTemplate, owner) {
-    OnSelChange(kTree, [this] { ShowConsoleDescription(*this, g_consoleTreeText); });
+    OnSelChange(kTree, [this] { ShowConsoleDescription(*this, m_consoleTreeText); });
 }
 
 void CConsoleCommandsDlg::OnInitDialog() {
     SetText(*this, kDescription, "Click on a command to see the description here.", 0);
-    g_consoleTreeText.clear();
-    LoadConsoleTree(*this, g_consoleTreeText);
+    m_consoleTreeText.clear();
+    LoadConsoleTree(*this, m_consoleTreeText);
     Item(ui::kIdOk).SetFocus();
 }
 
 void CConsoleCommandsDlg::OnOK() {
-    g_consoleTreeText.clear();
+    m_consoleTreeText.clear();
     EndDialog(ui::kIdOk);
 }
 
 void CConsoleCommandsDlg::OnCancel() {
-    g_consoleTreeText.clear();
+    m_consoleTreeText.clear();
     EndDialog(ui::kIdCancel);
 }
 
