@@ -12,5 +12,5 @@ int RunLauncher() {
 } // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunApplication(argc, argv, RunLauncher);
+    return platform::RunApplication(argc, argv, {kLauncherName, kLauncherIcon}, RunLauncher);
 }

@@ -1,8 +1,8 @@
 #include "help/shortcuts.h"
 
+#include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
-#include "platform/resources.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
@@ -104,7 +104,7 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     entry.workingDirectory = DirectoryOf(*target);
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
-        if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::kAppIcon))
+        if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
             entry.icon = *icon;
         else
             ReportLastError("SetIconLocation FAILED");

@@ -7,9 +7,6 @@
 
 namespace platform {
 
-// The icon group resource of the program's icon: its windows' and its shortcuts'.
-inline constexpr int kAppIcon = 108;
-
 // The PNG bytes of a bitmap; none when there is no such bitmap.
 std::optional<std::string> LoadBitmapFile(int number);
 std::optional<std::string> LoadTextResource(int number);
