@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
+#include "platform/resources.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
