@@ -1,4 +1,5 @@
 #include "app/launcher_app.h"
+#include "platform/app_identity.h"
 #include "platform/application.h"
 
 namespace {
@@ -12,5 +13,6 @@ int RunLauncher() {
 } // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunApplication(argc, argv, {kLauncherName, kLauncherIcon}, RunLauncher);
+    platform::SetAppIdentity({kLauncherName, kLauncherIcon});
+    return platform::RunApplication(argc, argv, RunLauncher);
 }

@@ -1,6 +1,6 @@
 #include "help/shortcuts.h"
 
-#include "platform/application.h"
+#include "platform/app_identity.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"

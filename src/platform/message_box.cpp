@@ -1,6 +1,6 @@
 #include "platform/message_box.h"
 
-#include "platform/application.h"
+#include "platform/app_identity.h"
 #include "platform/ui/readable_text.h"
 
 #include <QApplication>

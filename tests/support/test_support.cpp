@@ -1,7 +1,7 @@
 #include "support/test_support.h"
 
 #include "app/launcher_app.h"
-#include "platform/application.h"
+#include "platform/app_identity.h"
 
 #include <fstream>
 #include <random>
