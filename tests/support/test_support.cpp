@@ -1,10 +1,23 @@
 #include "support/test_support.h"
 
+#include "app/launcher_app.h"
+#include "platform/app_identity.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
 
 namespace test {
+
+namespace {
+
+// The tests run the launcher's code without its start, so they give its identity here.
+[[maybe_unused]] const bool kLauncherIdentityGiven = [] {
+    platform::SetAppIdentity({kLauncherName, kLauncherIcon});
+    return true;
+}();
+
+} // namespace
 
 MessageRecorder::MessageRecorder() {
     platform::SetMessageBoxHandler([this](const std::string& text, platform::MessageIcon icon,
