@@ -1,6 +1,7 @@
 #include "launch/launch.h"
 
 #include "demos/new_demo_dialog.h"
+#include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
@@ -84,7 +85,10 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
         iwadPath = CurrentIwadPath();
     }
 
-    const std::string gameDir = DirectoryOf(iwadPath);
+    const std::optional<std::string> gameFolder = GameFolder(iwadPath);
+    if (!gameFolder)
+        return;
+    const std::string& gameDir = *gameFolder;
     if (!platform::SetCurrentDirectory(gameDir)) {
         ReportLastError("Couldn't change current directory to selected game dir\r\n(verify the "
                         "game directories in the 'Setup' panel)");

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +41,37 @@ bool WriteAll(int fd, const std::string& data) {
     }
     if (limit < data.size()) {
         errno = fault.error;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string>& ReadOnlyFolder() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+std::string WithTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
+// True, with errno EROFS, when `path` lies in the folder the test seam makes read-only.
+bool SimulatedReadOnly(const std::string& path) {
+    const std::optional<std::string>& folder = ReadOnlyFolder();
+    if (!folder || WithTrailingSlash(path).compare(0, folder->size(), *folder) != 0)
+        return false;
+    errno = EROFS;
+    return true;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
         return false;
     }
     return true;
@@ -126,6 +159,54 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         errno = savedErrno;
     }
     return ok;
+}
+
+bool CanCreateFilesIn(const std::string& dir) {
+    if (!IsDirectory(dir) || SimulatedReadOnly(dir))
+        return false;
+    std::string probe = WithTrailingSlash(dir) + ".write-test-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool MakeDirectories(const std::string& path) {
+    // From the top down; a folder that is there already, or appears meanwhile, is fine.
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!IsDirectory(part)) {
+            if (errno != ENOENT || SimulatedReadOnly(part))
+                return false;
+            if (::mkdir(part.c_str(), 0777) != 0 && (errno != EEXIST || !IsDirectory(part)))
+                return false;
+        }
+        if (end == std::string::npos)
+            return true;
+    }
+}
+
+std::optional<std::string> UserDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/')
+        return std::string(data);
+    std::string home;
+    if (const char* variable = std::getenv("HOME"); variable != nullptr && variable[0] == '/')
+        home = variable;
+    else if (const passwd* user = ::getpwuid(::getuid());
+             user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/')
+        home = user->pw_dir;
+    else
+        return std::nullopt;
+    return WithTrailingSlash(home) + ".local/share";
+}
+
+void SimulateReadOnlyFolder(std::optional<std::string> folder) {
+    if (folder)
+        folder = WithTrailingSlash(*folder);
+    ReadOnlyFolder() = std::move(folder);
 }
 
 void FailWritesAfter(std::optional<size_t> afterBytes, int error) {

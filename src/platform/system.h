@@ -1,4 +1,4 @@
-// Operating-system services: current directory, files and whole-file replacement.
+// Operating-system services: current directory, files, folders and whole-file replacement.
 // Every function leaves errno set when it fails, for ReportLastError.
 #pragma once
 
@@ -38,5 +38,20 @@ bool ReplaceFile(const std::string& path, const std::string& content,
 // Test seam: while set, ReplaceFile fails with this errno after writing `afterBytes` bytes of the
 // temporary file, as a full disk would. Clear it with FailWritesAfter(std::nullopt).
 void FailWritesAfter(std::optional<size_t> afterBytes, int error = 28 /* ENOSPC */);
+
+// True when a file can be made in folder `dir`, found by making one there and removing it again,
+// as permission bits alone do not tell (root writes anywhere, a read-only mount refuses all).
+bool CanCreateFilesIn(const std::string& dir);
+
+// Makes folder `path` and every missing folder above it; true when it is a folder afterwards.
+bool MakeDirectories(const std::string& path);
+
+// The user's folder for program data: $XDG_DATA_HOME, or ~/.local/share when that is not set to
+// an absolute path; none when not even the home folder is known.
+std::optional<std::string> UserDataFolder();
+
+// Test seam: while set, `folder` and every folder below it act as a read-only mount:
+// CanCreateFilesIn and MakeDirectories fail there with EROFS. Clear it with std::nullopt.
+void SimulateReadOnlyFolder(std::optional<std::string> folder);
 
 } // namespace platform

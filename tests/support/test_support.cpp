@@ -1,5 +1,9 @@
 #include "support/test_support.h"
 
+#include "platform/system.h"
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -44,6 +48,50 @@ ScratchDir::~ScratchDir() {
         std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
+}
+
+ScopedEnvironment::ScopedEnvironment(
+    const std::map<std::string, std::optional<std::string>>& values) {
+    for (const auto& [name, value] : values) {
+        const char* old = std::getenv(name.c_str());
+        saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+}
+
+ScratchHome::ScratchHome(const std::filesystem::path& root)
+    : home_(root / "home"), environment_({{"HOME", home_.string()},
+                                          {"XDG_DATA_HOME", (home_ / ".local/share").string()},
+                                          {"XDG_CONFIG_HOME", (home_ / ".config").string()}}) {
+    std::filesystem::create_directories(home_);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const std::filesystem::path& folder) {
+    platform::SimulateReadOnlyFolder(folder.string());
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    platform::SimulateReadOnlyFolder(std::nullopt);
+}
+
+std::vector<std::string> TreeOf(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
