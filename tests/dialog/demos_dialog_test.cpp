@@ -2,6 +2,8 @@
 #include "demos/demos_dialog.h"
 
 #include "box_rows.h"
+#include "launch/game_folder.h"
+#include "platform/system.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -74,6 +76,7 @@ class DemosDialogTest : public testing::Test {
     }
 
     test::ScratchDir scratch;
+    test::ScratchHome home{scratch.path()};
     test::FakeEngineLog engine{scratch.path() / "engine.log"};
     test::MessageRecorder messages;
     test::ScriptedUser user;
@@ -102,6 +105,8 @@ TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
 }
 
 TEST_F(DemosDialogTest, TheRootHasNoParentEntry) {
+    if (!platform::CanCreateFilesIn("/"))
+        GTEST_SKIP() << "the root's game folder is the user's own";
     cfg_gamedir1 = "/zarn2.wad";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(kLine).Text(), "/");

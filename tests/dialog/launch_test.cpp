@@ -3,6 +3,7 @@
 
 #include "demos/extra_info.h"
 #include "demos/new_demo_dialog.h"
+#include "launch/game_folder.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
 #include "platform/joysticks.h"
@@ -65,6 +66,7 @@ class LaunchTest : public ::testing::Test {
     static std::string Cwd() { return platform::CurrentDirectory().value_or("?"); }
 
     test::ScratchDir scratch;
+    test::ScratchHome home{scratch.path()};
     test::MessageRecorder messages;
     test::FakeEngineLog engine{scratch.path() / "engine.log"};
 };
@@ -100,6 +102,7 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
     EXPECT_TRUE(runs[0].recorded.empty());
     EXPECT_EQ(Cwd() + "/", GameDir(1));
     EXPECT_FALSE(platform::JoystickSubsystemRunning()) << "the engine gets the joysticks";
+    EXPECT_FALSE(fs::exists(home.dataFolder())) << "a writable game needs no folder of the user's";
     EXPECT_TRUE(user.openedCaptions.empty());
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -333,6 +336,20 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }
     EXPECT_TRUE(engine.Runs().empty());
+}
+
+TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
+    fs::create_directories(home.path() / ".local");
+    test::WriteFile(home.path() / ".local/share", "in the way");
+    const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
+    const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
+    Launch(nullptr, nullptr, 0, 1);
+    EXPECT_EQ(messages.messages,
+              (std::vector<test::Message>{{"Couldn't make the game folder " + userDir + "\r\n" +
+                                               std::strerror(ENOTDIR),
+                                           MessageIcon::Warning, MessageButtons::Ok}}));
+    EXPECT_TRUE(engine.Runs().empty());
+    EXPECT_EQ(Cwd() + "/", scratch.dir());
 }
 
 TEST_F(LaunchTest, AResponseFileThatCannotBeClosedIsReportedAndTheEngineStillRuns) {
