@@ -35,16 +35,16 @@ void ReportFolder(const std::string& text) {
 
 std::string UserGameFolderName(const std::string& iwadDir) {
     std::string readable;
-    for (size_t start = 0; start < iwadDir.size();) {
-        size_t end = iwadDir.find('/', start);
-        if (end == std::string::npos)
-            end = iwadDir.size();
-        if (end > start) {
-            if (!readable.empty())
-                readable += '-';
-            readable.append(iwadDir, start, end - start);
+    bool separator = false; // a '/' between two folder names
+    for (const char c : iwadDir) {
+        if (c == '/') {
+            separator = !readable.empty();
+            continue;
         }
-        start = end + 1;
+        if (separator)
+            readable += '-';
+        separator = false;
+        readable += c;
     }
     if (readable.size() > kReadableLimit) {
         // Keep the end, which names the game; start at a whole folder name's character.
@@ -67,8 +67,8 @@ std::optional<std::string> GameFolder(const std::string& iwadPath) {
     const std::optional<std::string> data = platform::UserDataFolder();
     if (!data) {
         platform::ShowMessageBox(
-            Format("The game folder %s cannot be written, and there is no home folder to keep "
-                   "the game's files in instead.",
+            Format("No file can be made in the IWAD's folder %s, and there is no home folder "
+                   "to keep the game's files in instead.",
                    iwadDir.c_str()),
             platform::MessageIcon::Warning);
         return std::nullopt;

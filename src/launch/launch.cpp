@@ -24,13 +24,14 @@ namespace {
 constexpr const char* kResponseFile = "zarnargs.tmp";
 
 // Writes the response file into the current directory; false when it could not be created.
-bool WriteResponseFile(const LmpInfo* demo, int multiplayer, int skipSingleMap) {
+bool WriteResponseFile(const LmpInfo* demo, int multiplayer, int skipSingleMap,
+                       const std::optional<std::string>& iwadFolder) {
     std::ofstream file(kResponseFile, std::ios::binary | std::ios::trunc);
     if (!file.is_open()) {
         ReportLastError("Launch: CreateFile FAILED, unable to pass arguments");
         return false;
     }
-    WriteArgumentFile(file, demo, multiplayer != 0, skipSingleMap != 0);
+    WriteArgumentFile(file, demo, multiplayer != 0, skipSingleMap != 0, iwadFolder);
     file.close();
     if (file.fail())
         ErrorBox("Launch: warning, CloseHandle FAILED");
@@ -85,6 +86,7 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
         iwadPath = CurrentIwadPath();
     }
 
+    const std::string iwadDir = DirectoryOf(iwadPath);
     const std::optional<std::string> gameFolder = GameFolder(iwadPath);
     if (!gameFolder)
         return;
@@ -94,7 +96,10 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
                         "game directories in the 'Setup' panel)");
         return;
     }
-    if (!WriteResponseFile(demo, multiplayer, skipSingleMap))
+    // Run elsewhere, the engine is told where the game's own files are.
+    const std::optional<std::string> iwadFolder =
+        gameDir == iwadDir ? std::nullopt : std::optional<std::string>(iwadDir);
+    if (!WriteResponseFile(demo, multiplayer, skipSingleMap, iwadFolder))
         return;
 
     const std::optional<std::string> engine = EnginePath(demo);

@@ -12,6 +12,35 @@ namespace {
 
 constexpr size_t kLineLimit = 1023; // characters of a line, its line feed included
 
+// The IWAD's folder while the response file of an engine that runs in another folder is written.
+std::optional<std::string> g_iwadFolder;
+
+// A file name as the engine finds it from its own folder: when that is not the IWAD's, a name
+// relative to the IWAD's folder is made full.
+std::string FullName(const std::string& name) {
+    if (!g_iwadFolder || name.empty() || name[0] == '/')
+        return name;
+    return JoinPath(*g_iwadFolder, name);
+}
+
+// FullName, in double quotes when the folder put a blank into it.
+std::string ForEngine(const std::string& name) {
+    const std::string full = FullName(name);
+    return full == name || full.find(' ') == std::string::npos ? full : '"' + full + '"';
+}
+
+// A blank-separated list of names, each through `map`; the text as it is when the engine runs in
+// the IWAD's folder.
+std::string NamesForEngine(const std::string& names, std::string (*map)(const std::string&)) {
+    if (!g_iwadFolder)
+        return names;
+    std::istringstream words(names);
+    std::string mapped;
+    for (std::string word; words >> word;)
+        mapped += (mapped.empty() ? "" : " ") + map(word);
+    return mapped;
+}
+
 bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
     switch (flags & CMD_MODE_MASK) {
     case CMD_ALWAYS:
@@ -41,9 +70,12 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
         break;
     case CMD_PARAM:
         if (isString) {
+            // The server's add-on files: one quoted value, their names inside it made full.
+            const std::string value =
+                &row.text() == &cfg_svaddfiles ? NamesForEngine(row.text(), FullName) : row.text();
             if (!IsBlank(row.text()) && (row.defaultString == nullptr ||
                                          !EqualsIgnoringCase(row.text(), row.defaultString)))
-                WriteArgLine(file, "%s \"%s\"", row.argument, row.text().c_str());
+                WriteArgLine(file, "%s \"%s\"", row.argument, value.c_str());
         } else if (row.number() != row.defaultInt) {
             WriteArgLine(file, "%s %d", row.argument, row.number());
         }
@@ -59,14 +91,25 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
     }
 }
 
+// The demo's IWAD as the engine is to find it: by the full path of the slot it matched when the
+// engine runs in another folder.
+std::string DemoIwad(const std::string& iwad) {
+    if (g_iwadFolder) {
+        if (const std::optional<std::string> slot = FindIwadSlot(iwad))
+            return ForEngine(FileNameOf(*slot, true));
+    }
+    return DemoFileNames(FileNameOf(iwad, true));
+}
+
 void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
     if (demo.iwad)
-        WriteArgLine(file, "-IWAD %s", DemoFileNames(FileNameOf(*demo.iwad, true)).c_str());
+        WriteArgLine(file, "-IWAD %s", DemoIwad(*demo.iwad).c_str());
     WriteArgLine(file, "-playdemo %s", DemoFileNames(demo.filename).c_str());
     if (demo.windowed & 1)
         WriteArgLine(file, "-win");
     if (demo.pwads)
-        WriteArgLine(file, "-file %s", DemoFileNames(*demo.pwads).c_str());
+        WriteArgLine(file, "-file %s",
+                     NamesForEngine(DemoFileNames(*demo.pwads), ForEngine).c_str());
 }
 
 void WriteMultiplayerTail(std::ostream& file, bool server) {
@@ -119,17 +162,18 @@ std::string DemoFileNames(const std::string& text) {
 }
 
 void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
-                       bool skipSingleMap) {
-    // The engine runs in the IWAD's directory, so the name alone is enough.
+                       bool skipSingleMap, const std::optional<std::string>& iwadFolder) {
+    g_iwadFolder = iwadFolder;
+    // When the engine runs in the IWAD's directory, the name alone is enough.
     if (demo == nullptr || !demo->iwad)
-        WriteArgLine(file, "-IWAD %s", FileNameOf(CurrentIwadPath(), true).c_str());
+        WriteArgLine(file, "-IWAD %s", ForEngine(FileNameOf(CurrentIwadPath(), true)).c_str());
 
     const bool server = multiplayer && cfg_mppage != 0;
     if (!multiplayer && demo == nullptr) {
         if (cfg_spusecmdline != 0 && !cfg_spcmdline.empty())
             WriteArgLine(file, "%s", cfg_spcmdline.c_str());
         if (cfg_spuseaddfiles != 0 && !cfg_spaddfiles.empty())
-            WriteArgLine(file, "-file %s", cfg_spaddfiles.c_str());
+            WriteArgLine(file, "-file %s", NamesForEngine(cfg_spaddfiles, ForEngine).c_str());
     }
 
     for (const SettingEntry& row : SettingsTable()) {
@@ -152,4 +196,5 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer
         WriteDemoTail(file, *demo);
     else if (multiplayer)
         WriteMultiplayerTail(file, server);
+    g_iwadFolder.reset();
 }

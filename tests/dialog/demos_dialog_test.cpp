@@ -224,4 +224,32 @@ TEST_F(DemosDialogTest, NothingIsRememberedBetweenOpenings) {
     });
 }
 
+// Game data installed read-only: the dialog opens on the user's folder for the game, where the
+// recordings are, and plays them back there.
+TEST_F(DemosDialogTest, AReadOnlyGameShowsAndPlaysTheUsersFolder) {
+    const std::string userDir = (home.dataFolder() / UserGameFolderName(gameDir())).string() + "/";
+    fs::create_directories(userDir);
+    test::WriteFile(fs::path(userDir) / "mine.lmp", test::BareDemo() +
+                                                        test::Chunk("IWAD", "zarn2.wad") +
+                                                        test::Chunk("PWAD", "maps/a.wad"));
+    const std::vector<std::string> before = test::TreeOf(game());
+    const test::ReadOnlyFolder readOnly(game());
+    Run([&](OpenWindow& w) {
+        EXPECT_EQ(w.Item(kLine).Text(), userDir);
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+                  (std::vector<std::string>{"[..]", "mine.lmp"}));
+        Click(w, "mine.lmp", true);
+        w.Close();
+    });
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].cwd + "/", userDir);
+    const std::vector<std::string> tail(runs[0].lines.end() - 3, runs[0].lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"-IWAD " + gameDir() + "zarn2.wad",
+                                              "-playdemo " + userDir + "mine.lmp",
+                                              "-file " + gameDir() + "maps/a.wad"}));
+    EXPECT_EQ(test::TreeOf(game()), before);
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+}
+
 } // namespace

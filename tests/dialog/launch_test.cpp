@@ -338,6 +338,45 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
     EXPECT_TRUE(engine.Runs().empty());
 }
 
+// Game data installed read-only: everything the launch writes goes to the user's folder for the
+// game, and the engine is told where the game's own files are.
+TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
+    cfg_sprecorddemo = 1;
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = "maps.wad " + scratch.dir() + "elsewhere.wad";
+    cfg_configfile = "mycfg";
+    const std::vector<std::string> before = test::TreeOf(scratch.path() / "game1");
+    const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
+    const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
+
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& w) {
+        auto* dialog = dynamic_cast<CNewDemoDlg*>(w.form());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->m_demoPath, userDir + "tempdemo.lmp");
+        EXPECT_EQ(dialog->m_iwad, "zarn2.wad");
+        test::Retype(w.Item(1059), "demo1");
+        test::PressOk(w);
+    });
+    Launch(nullptr, nullptr, 0, 0);
+    EXPECT_TRUE(user.AllActionsUsed());
+
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/", userDir);
+    EXPECT_EQ(Cwd() + "/", userDir);
+    ASSERT_GE(runs[0].lines.size(), 2u);
+    EXPECT_EQ(runs[0].lines[0], "-IWAD " + GameDir(1) + "zarn2.wad");
+    EXPECT_EQ(runs[0].lines[1],
+              "-file " + GameDir(1) + "maps.wad " + scratch.dir() + "elsewhere.wad");
+    EXPECT_EQ(runs[0].lines.back(), "-config mycfg.cfg") << "the engine's own file, in its folder";
+    EXPECT_EQ(test::TreeOf(userDir), (std::vector<std::string>{"demo1.lmp", "zarnargs.tmp"}));
+    EXPECT_TRUE(LMP_ReadExtraInfo(userDir + "demo1.lmp"));
+    EXPECT_EQ(test::TreeOf(scratch.path() / "game1"), before) << "nothing in the game's folder";
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+}
+
 TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
     fs::create_directories(home.path() / ".local");
     test::WriteFile(home.path() / ".local/share", "in the way");
@@ -345,9 +384,9 @@ TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
     const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
     Launch(nullptr, nullptr, 0, 1);
     EXPECT_EQ(messages.messages,
-              (std::vector<test::Message>{{"Couldn't make the game folder " + userDir + "\r\n" +
-                                               std::strerror(ENOTDIR),
-                                           MessageIcon::Warning, MessageButtons::Ok}}));
+              (std::vector<test::Message>{
+                  {"Couldn't make the game folder " + userDir + "\r\n" + std::strerror(ENOTDIR),
+                   MessageIcon::Warning, MessageButtons::Ok}}));
     EXPECT_TRUE(engine.Runs().empty());
     EXPECT_EQ(Cwd() + "/", scratch.dir());
 }
