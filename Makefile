@@ -2,28 +2,36 @@
 BUILD     ?= build
 SAN_BUILD ?= build-san
 PREFIX    ?= /usr/local
-CMAKE_GEN := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PROGRAM   := zarn-velmire-launcher
+# Our own builds treat warnings as errors; a plain CMake build (a packager's) does not.
+CMAKE_GEN := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVL_WERROR=ON
 
-.PHONY: all deps build run test test-main test-san san bench install package format clean
+.PHONY: all deps deps-program build run test test-main test-san san bench install package format clean
 
 all: build
 
 deps:
 	@./scripts/deps.sh
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN)
+deps-program:
+	@./scripts/deps.sh program
 
 $(SAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZVL_SANITIZE=ON
 
-build: deps $(BUILD)/build.ninja
+# $(BUILD) with its tests; a folder that `make run` set up without them gets them now.
+build: deps
+	grep -qsx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt && [ -f $(BUILD)/build.ninja ] || \
+		cmake -S . -B $(BUILD) $(CMAKE_GEN) -DBUILD_TESTING=ON
 	cmake --build $(BUILD)
 
-# The launcher keeps launcher.cfg in the folder it starts in: run it from run/.
-run: build
+# Only the program, and only what building it needs; started from run/, which git ignores, so
+# that a launcher.cfg put there makes a portable set-up of its own.
+run: deps-program
+	[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) $(CMAKE_GEN) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) --target $(PROGRAM)
 	mkdir -p run
-	cd run && $(abspath $(BUILD))/src/launcher
+	cd run && $(abspath $(BUILD))/src/$(PROGRAM)
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j2
@@ -42,7 +50,7 @@ bench: build
 	$(BUILD)/bench/bench_demo_chunks
 	$(BUILD)/bench/bench_demos_dialog
 	$(BUILD)/bench/bench_launch
-	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/launcher $(BUILD)/bench/bare_dialog
+	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/$(PROGRAM) $(BUILD)/bench/bare_dialog
 
 # The program, its desktop entry, icons and metainfo under $(PREFIX) (DESTDIR is honoured).
 install: build

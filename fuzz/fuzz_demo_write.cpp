@@ -1,5 +1,6 @@
 // The chunk writer on any file: it either leaves the file as it was, or keeps the engine's data
-// byte for byte and follows it with exactly the record's chunks, which read back as written.
+// (at least the 42-byte header) byte for byte and follows it with exactly the record's chunks,
+// which read back as written.
 //
 // Input: byte 0 says which texts the record holds (bits 0-3), bytes 1-4 their lengths (mod 32),
 // taken from the bytes after them; the rest of the input is the demo file.
@@ -48,20 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             chunks += test::Chunk(tags[i], **fields[i]);
     }
     const std::string after = test::ReadFile(path);
+    // The demo's 42-byte header is never cut.
     if (after.size() < chunks.size() || after.size() - chunks.size() > before.size() ||
-        after.size() - chunks.size() < 8)
+        after.size() - chunks.size() < 42)
         __builtin_trap();
     const size_t kept = after.size() - chunks.size();
     if (after.compare(0, kept, before, 0, kept) != 0 || after.compare(kept, chunks.size(), chunks))
         __builtin_trap();
 
-    // The chunks read back as written (unless all that is left of the engine's data is 8 bytes,
-    // which the writer never takes for a trailer but the reader may), and a second write changes
-    // nothing.
+    // The chunks read back as written, and a second write changes nothing.
     std::istringstream written(after);
     const LmpInfo back = LMP_ReadExtraInfo(written);
-    if (kept > 8 && (back.exe != record.exe || back.iwad != record.iwad ||
-                     back.pwads != record.pwads || back.comments != record.comments))
+    if (back.exe != record.exe || back.iwad != record.iwad || back.pwads != record.pwads ||
+        back.comments != record.comments)
         __builtin_trap();
     if (!LMP_WriteExtraInfo(record, path) || test::ReadFile(path) != after)
         __builtin_trap();

@@ -1,6 +1,12 @@
-// launcher.cfg is outside input: any bytes must load without a crash or a hang.
+// launcher.cfg is outside input: any bytes must load without a crash or a hang, and what uses
+// the values outside the dialogs (the status text, the title picture, the response file of each
+// kind of launch) must take whatever was loaded.
+#include "app/launcher_dialog.h"
+#include "launch/response_file.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "support/test_support.h"
+#include "util/text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +17,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     ReadSettings(in);
     for (const SettingEntry& row : SettingsTable()) {
-        if (row.type() == SETTING_STRING && row.text().size() > row.longest)
+        if (row.type() == SETTING_STRING && CharacterCount(row.text()) > row.longest)
             __builtin_trap();
+    }
+    {
+        test::MessageRecorder messages; // a bad game slot is reported, never shown here
+        StatusText();
+        TitlePicture(cfg_titlepic);
+        if (NextTitleCounter(cfg_titlepic) < 0 || NextTitleCounter(cfg_titlepic) > 15)
+            __builtin_trap();
+        for (const auto& [multiplayer, skipSingleMap] :
+             {std::pair{false, false}, std::pair{false, true}, std::pair{true, true}}) {
+            std::ostringstream file;
+            WriteArgumentFile(file, nullptr, multiplayer, skipSingleMap);
+        }
     }
     // Saving and loading again is stable (after one round, which brings back the defaults of
     // blank values).

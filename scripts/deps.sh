@@ -1,16 +1,22 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need; quick when all are present.
+# Usage: deps.sh [program]   with `program`, only what building the program itself needs
 set -eu
 
 PACKAGES="
-cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+cmake ninja-build g++ pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
 qt6-tools-dev libqt6opengl6-dev
 libsdl2-dev libfontconfig-dev
+"
+if [ "${1:-}" != program ]; then
+    PACKAGES="$PACKAGES
+clang libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
 xvfb xauth xdotool x11-utils fonts-dejavu-core
-desktop-file-utils appstream libglib2.0-bin dpkg-dev
+desktop-file-utils appstream libglib2.0-bin dpkg-dev lintian
 "
+fi
 
 missing=""
 for p in $PACKAGES; do

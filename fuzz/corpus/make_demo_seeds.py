@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the demo fuzz targets (demo_read, demo_write, demo_summary)."""
+"""Writes the seed inputs of the demo fuzz targets (demo_read, demo_write, demo_summary,
+demo_playback)."""
 import os
 import struct
 
@@ -58,3 +59,17 @@ write('demo_write', 'comments_only', bytes([0x08, 0, 0, 0, 4]) + b'note' + demos
 write('demo_write', 'no_texts', bytes([0, 0, 0, 0, 0]) + demos['all_four'])
 for name, data in {**summaries, 'all_four': demos['all_four'], 'bare': demos['bare']}.items():
     write('demo_summary', name, data)
+
+# demo_playback: the windowed flag, the file name's length and the name, then the demo file.
+hostile = (chunk(b'EXEC', b'sh') + chunk(b'IWAD', b'-x.wad\n-config evil') +
+           chunk(b'PWAD', b'maps.wad; echo INJECTED > x # +quit @zarnargs.tmp "-a b"') +
+           chunk(b'COMM', b'line\r\n+god'))
+playbacks = {
+    'bare': (0, b'demo1.lmp', demo()),
+    'all_four': (1, b'Zo\xc3\xab run.lmp', demo() + all_four),
+    'hostile_texts': (0, b'-playdemo @x.lmp', demo() + hostile),
+    'configured_engine': (1, b'demo2.lmp', demo() + chunk(b'EXEC', b'zarn-velmire')),
+    'empty_texts': (0, b'e.lmp', demo() + chunk(b'EXEC', b'') + chunk(b'PWAD', b'')),
+}
+for name, (flags, file_name, data) in playbacks.items():
+    write('demo_playback', name, bytes([flags, len(file_name)]) + file_name + data)

@@ -1,18 +1,36 @@
 #include "app/launcher_app.h"
 
 #include "app/launcher_dialog.h"
+#include "platform/config_folder.h"
 #include "platform/desktop.h"
+#include "platform/folder_lock.h"
 #include "platform/system.h"
 #include "settings/settings.h"
+#include "settings/settings_folder.h"
 #include "util/messages.h"
-#include "util/paths.h"
 
 bool CLauncherApp::InitInstance() {
-    if (const std::optional<std::string> cwd = platform::CurrentDirectory())
-        g_startupDir = *cwd;
-    else
+    const std::optional<std::string> cwd = platform::CurrentDirectory();
+    if (!cwd)
         ReportLastError("Error retrieving current working directory");
-    AddTrailingSeparator(g_startupDir);
+    const SettingsFolder settings = ChooseSettingsFolder(cwd, platform::ConfigHome());
+    g_startupDir = settings.path;
+    g_portableSettings = settings.portable;
+
+    // One launcher per settings folder, or the one that quits last drops the other's changes.
+    // The lock lives in the settings folder, so a new user's folder is made here already; when
+    // it cannot be, the save at quit says why.
+    platform::MakeFolders(g_startupDir);
+    platform::FolderLock lock(g_startupDir + "launcher.lock");
+    if (lock.Lock() == platform::FolderLock::Result::HeldElsewhere) {
+        platform::ShowMessageBox(
+            "Zarn Velmire Launcher is already running with the settings in\r\n" + g_startupDir,
+            platform::MessageIcon::Information);
+        m_exitCode = 1;
+        return false;
+    }
+    // Only now is no other launcher saving here: what a killed save left behind can go.
+    platform::RemoveStaleTemporaries(g_startupDir + kSettingsFileName);
 
     g_comInitialized = platform::ShellServiceAvailable() ? 1 : 0;
     if (!g_comInitialized)
@@ -25,5 +43,5 @@ bool CLauncherApp::InitInstance() {
 
 int CLauncherApp::ExitInstance() {
     g_comInitialized = 0;
-    return 0;
+    return m_exitCode;
 }

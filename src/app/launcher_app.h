@@ -7,6 +7,9 @@ class CLauncherApp {
   public:
     // Runs the whole launcher; false once the main dialog has closed.
     bool InitInstance();
-    // The process exit code.
+    // The process exit code: 1 when another launcher already ran with the same settings.
     int ExitInstance();
+
+  private:
+    int m_exitCode = 0;
 };

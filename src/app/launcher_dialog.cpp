@@ -50,7 +50,7 @@ int TitlePicture(int counter) {
 }
 
 int NextTitleCounter(int counter) {
-    return (counter + 1) & 15;
+    return ((counter & 15) + 1) & 15; // the same for any counter, INT_MAX too
 }
 
 std::string StatusText() {

@@ -1,6 +1,7 @@
 #include "demos/demo_info_dialog.h"
 
 #include "demos/extra_info.h"
+#include "platform/ui/readable_text.h"
 #include "settings/control_helpers.h"
 #include "util/paths.h"
 
@@ -24,6 +25,7 @@ constexpr Field kFields[] = {
     {1029, 1024, &LmpInfo::pwads},
     {1060, 256, &LmpInfo::comments},
 };
+static_assert(std::size(kFields) == CDemoInfoDlg::kFieldCount);
 
 } // namespace
 
@@ -37,29 +39,36 @@ CDemoInfoDlg::CDemoInfoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner)
 }
 
 void CDemoInfoDlg::OnInitDialog() {
-    SetText(*this, kFileName, FileNameOf(m_demoPath, true), 0);
+    SetText(*this, kFileName, platform::ui::ReadableText(FileNameOf(m_demoPath, true)), 0);
     // A demo that cannot be read (the reader has said so) shows empty fields.
-    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(m_demoPath);
-    for (const Field& field : kFields) {
+    read_ = LMP_ReadExtraInfo(m_demoPath).value_or(LmpInfo{});
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        const Field& field = kFields[i];
         platform::ui::Control control = Item(field.id);
         control.LimitText(field.limit);
-        if (info && (*info).*field.text) {
-            control.SetText(*((*info).*field.text)); // a longer text is shown whole
+        if (const std::optional<std::string>& text = read_.*field.text) {
+            control.SetText(platform::ui::ReadableText(*text)); // a longer text is shown whole
             control.SetModified(false);
         }
+        shown_[i] = control.Text();
     }
 }
 
 void CDemoInfoDlg::OnOK() {
     LmpInfo info;
     bool changed = false;
-    for (const Field& field : kFields) {
-        std::string text;
-        GetText(*this, field.id, text, field.limit + 1);
-        if (!text.empty())
-            info.*field.text = text;
-        if (Item(field.id).IsModified())
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        const Field& field = kFields[i];
+        const platform::ui::Control control = Item(field.id);
+        const std::string text = control.Text();
+        if (control.IsModified())
             changed = true;
+        // A field the user left as it was shown goes back as the file had it, byte for byte and
+        // whatever its length. An edited one is what the user typed, within the typing limit.
+        if (!control.IsModified() || text == shown_[i])
+            info.*field.text = read_.*field.text;
+        else if (!text.empty())
+            info.*field.text = text;
     }
     // The writer reports its own failures; the dialog closes either way.
     if (changed)

@@ -1,14 +1,17 @@
 // The demo info dialog: edits the extra information of an existing demo and writes it back only
-// when the user changed something.
+// when the user changed something; the fields the user did not change are written back as read.
 #pragma once
 
+#include "demos/lmp_info.h"
 #include "platform/ui/dialog.h"
 
+#include <array>
 #include <string>
 
 class CDemoInfoDlg : public platform::ui::Dialog {
   public:
     static constexpr int kTemplate = 118;
+    static constexpr size_t kFieldCount = 4; // Exe, IWAD, PWADs, Comments
 
     explicit CDemoInfoDlg(platform::ui::Form* owner);
 
@@ -17,4 +20,8 @@ class CDemoInfoDlg : public platform::ui::Dialog {
   protected:
     void OnInitDialog() override;
     void OnOK() override;
+
+  private:
+    LmpInfo read_;                               // the chunks as the file holds them
+    std::array<std::string, kFieldCount> shown_; // the fields' texts as they were shown
 };

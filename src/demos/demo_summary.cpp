@@ -1,6 +1,7 @@
 #include "demos/demo_summary.h"
 
 #include "demos/extra_info.h"
+#include "platform/safe_files.h"
 #include "util/messages.h"
 
 #include <algorithm>
@@ -110,7 +111,10 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info) {
 } // namespace
 
 std::optional<std::string> BuildDemoSummary(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    // Only a regular file is opened: a FIFO would block the window for ever.
+    std::ifstream file;
+    if (platform::KindBehindLinks(path) == platform::FileKind::Regular)
+        file.open(path, std::ios::binary);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s.", path.c_str());
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "launch/launch.h"
 #include "platform/system.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/readable_text.h"
 #include "settings/control_helpers.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -17,6 +18,7 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 using platform::ui::ListBox;
+using platform::ui::ReadableText;
 
 std::string g_demoDir;
 
@@ -32,34 +34,45 @@ constexpr int kInfo = 1029;
 constexpr int kWindowed = 1100;
 constexpr const char* kPattern = "*.lmp";
 constexpr const char* kExtension = ".lmp";
+constexpr int kFolderRow = 1; // the item data of a folder's row
 
-// The selected entry's text; none when no entry is selected.
-std::optional<std::string> SelectedEntry(platform::ui::Form& dialog, int list) {
+// The selected row: a file's name, or a folder's name in brackets.
+struct Entry {
+    std::string text;
+    bool folder;
+};
+
+// None when no entry is selected.
+std::optional<Entry> SelectedEntry(platform::ui::Form& dialog, int list) {
     ListBox box(dialog.Item(list));
-    if (box.CurSel() < 0)
+    const int row = box.CurSel();
+    if (row < 0)
         return std::nullopt;
-    return box.ItemText(box.CurSel());
-}
-
-bool IsDirectoryEntry(const std::string& entry) {
-    return !entry.empty() && entry[0] == '[';
+    return Entry{box.ItemText(row), box.ItemData(row) == kFolderRow};
 }
 
 } // namespace
 
 void FillFileList(platform::ui::Form& dialog, int list, int line, const std::string& directory,
                   const std::optional<std::string>& pattern) {
-    SetText(dialog, line, directory, 0);
-    ListBox(dialog.Item(list)).SetContent(ListDirectory(directory, pattern.value_or("*")));
+    SetText(dialog, line, ReadableText(directory), 0);
+    std::vector<platform::ui::ListRow> rows;
+    for (const DirectoryEntry& entry : ListDirectory(directory, pattern.value_or("*"))) {
+        if (entry.folder)
+            rows.push_back({"[" + entry.name + "]", kFolderRow});
+        else
+            rows.push_back({entry.name});
+    }
+    ListBox(dialog.Item(list)).SetContent(rows);
 }
 
 std::optional<std::string> GetSelectedFile(platform::ui::Form& dialog, int list,
                                            const std::string& directory,
                                            const std::string& extension) {
-    const std::optional<std::string> entry = SelectedEntry(dialog, list);
-    if (!entry || IsDirectoryEntry(*entry))
+    const std::optional<Entry> entry = SelectedEntry(dialog, list);
+    if (!entry || entry->folder)
         return std::nullopt;
-    return JoinPath(directory, *entry, extension);
+    return JoinPath(directory, entry->text, extension);
 }
 
 std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int list,
@@ -110,31 +123,31 @@ void CDemosDlg::OnOK() {
 }
 
 void CDemosDlg::SelectionChanged() {
-    const std::optional<std::string> entry = SelectedEntry(*this, kList);
+    const std::optional<Entry> entry = SelectedEntry(*this, kList);
     if (!entry)
         return;
-    if (IsDirectoryEntry(*entry))
+    if (entry->folder)
         SetText(*this, kInfo, "Not a demo.", 0);
     else
-        ShowDemoInfo(JoinPath(g_demoDir, *entry, kExtension), *this, kInfo);
+        ShowDemoInfo(JoinPath(g_demoDir, entry->text, kExtension), *this, kInfo);
 }
 
 void CDemosDlg::DoubleClicked() {
-    const std::optional<std::string> entry = SelectedEntry(*this, kList);
+    const std::optional<Entry> entry = SelectedEntry(*this, kList);
     if (!entry)
         return;
-    if (!IsDirectoryEntry(*entry)) {
+    if (!entry->folder) {
         PlaybackSelectedDemo();
         return;
     }
-    ChangeDirInPath(g_demoDir, entry->substr(1, entry->size() - 2));
+    ChangeDirInPath(g_demoDir, entry->text.substr(1, entry->text.size() - 2));
     FillFileList(*this, kList, kDirectoryLine, g_demoDir, kPattern);
 }
 
 void CDemosDlg::DeleteClicked() {
     if (const std::optional<std::string> path =
             DeleteSelectedFile(*this, kList, g_demoDir, kExtension))
-        SetText(*this, kInfo, Format("Deleted demo file '%s'.", path->c_str()), 0);
+        SetText(*this, kInfo, ReadableText(Format("Deleted demo file '%s'.", path->c_str())), 0);
 }
 
 void CDemosDlg::EditClicked() {

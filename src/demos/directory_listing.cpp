@@ -35,21 +35,22 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-std::vector<std::string> ListDirectory(const std::string& directory, const std::string& pattern) {
-    std::vector<std::string> entries;
+std::vector<DirectoryEntry> ListDirectory(const std::string& directory,
+                                          const std::string& pattern) {
+    std::vector<DirectoryEntry> entries;
     std::error_code error;
     const fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
     fs::directory_iterator it(folder, error);
     if (error)
         return entries;
     if (fs::weakly_canonical(folder, error) != fs::path("/"))
-        entries.push_back("[..]");
+        entries.push_back({"..", true});
     for (const fs::directory_entry& entry : it) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory(error))
-            entries.push_back("[" + name + "]");
+            entries.push_back({name, true});
         else if (entry.is_regular_file(error) && MatchesPattern(name, pattern))
-            entries.push_back(name);
+            entries.push_back({name, false});
     }
     return entries;
 }

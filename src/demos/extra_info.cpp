@@ -1,16 +1,19 @@
 #include "demos/extra_info.h"
 
+#include "platform/safe_files.h"
 #include "util/messages.h"
 
 #include <array>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <limits>
-#include <system_error>
+#include <sstream>
 
 namespace {
 
 constexpr int64_t kTrailerSize = 8;
+// The engine's demo header, which the summary reads: chunks never reach into it.
+constexpr int64_t kDemoHeaderSize = 42;
 
 struct Trailer {
     uint32_t tag;
@@ -74,7 +77,12 @@ bool ReadAt(std::istream& file, int64_t offset, char* into, int64_t count) {
     return file.gcount() == count;
 }
 
-std::optional<Trailer> ReadTrailerAt(std::istream& file, int64_t offset) {
+bool ReadAt(const platform::UpdateFile& file, int64_t offset, char* into, int64_t count) {
+    return file.ReadAt(offset, into, static_cast<size_t>(count));
+}
+
+// `file` is a std::istream or a platform::UpdateFile.
+template <typename File> std::optional<Trailer> ReadTrailerAt(File& file, int64_t offset) {
     std::array<unsigned char, kTrailerSize> bytes;
     if (offset < 0 || !ReadAt(file, offset, reinterpret_cast<char*>(bytes.data()), kTrailerSize))
         return std::nullopt;
@@ -99,10 +107,10 @@ LmpInfo ReadChunks(std::istream& file, const std::string& name) {
         std::optional<std::string>* field = FieldOf(info, trailer->tag);
         if (field == nullptr)
             return info;
-        // A length reaching before the start of the file is refused before anything is
-        // allocated, so no text is ever larger than the file.
+        // A length reaching before the start of the file, or longer than any chunk holds, is
+        // refused before anything is allocated.
         const int64_t textAt = trailerAt - trailer->length;
-        if (textAt < 0)
+        if (textAt < 0 || trailer->length > LMP_MAX_CHUNK_LENGTH)
             return retrieveError();
         std::string text(trailer->length, '\0');
         if (!ReadAt(file, textAt, text.data(), trailer->length))
@@ -115,7 +123,10 @@ LmpInfo ReadChunks(std::istream& file, const std::string& name) {
 } // namespace
 
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    // Only a regular file is opened: a FIFO would block the window for ever.
+    std::ifstream file;
+    if (platform::KindBehindLinks(path) == platform::FileKind::Regular)
+        file.open(path, std::ios::binary);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s for reading.", path.c_str());
         return std::nullopt;
@@ -128,10 +139,13 @@ LmpInfo LMP_ReadExtraInfo(std::istream& file) {
 }
 
 int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
-    // in|out never creates the file.
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file.is_open()) {
-        ErrorBox("File Error: Unable to open %s for writing.", path.c_str());
+    platform::UpdateFile file;
+    if (const platform::FileOutcome opened = file.Open(path); !opened) {
+        if (opened.status == platform::FileOutcome::kRefused)
+            ErrorBox("File Error: Unable to open %s for writing.\r\n%s", path.c_str(),
+                     opened.reason.c_str());
+        else
+            ErrorBox("File Error: Unable to open %s for writing.", path.c_str());
         return 0;
     }
     auto fail = [&] {
@@ -141,7 +155,7 @@ int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
 
     // Step back over our chunks to the last trailer-sized piece of the engine's data. The 8 bytes
     // at offset 0 are never taken for a trailer.
-    const std::optional<int64_t> size = SizeOf(file);
+    const std::optional<int64_t> size = file.Size();
     if (!size)
         return fail();
     int64_t trailerAt = *size - kTrailerSize;
@@ -153,35 +167,40 @@ int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
         }
         if (!IsChunkTag(trailer->tag))
             break;
+        if (trailer->length > LMP_MAX_CHUNK_LENGTH)
+            return fail(); // a damaged chunk: where the demo ends is not known
         trailerAt -= static_cast<int64_t>(trailer->length) + kTrailerSize;
     }
-    // A length reaching before the start: the file stays as it is.
-    if (trailerAt < 0)
+    // A walk ending before the start, or inside the header: a damaged length reaches into the
+    // demo, and the file stays as it is.
+    const int64_t demoEnd = trailerAt + kTrailerSize;
+    if (demoEnd < kDemoHeaderSize)
         return fail();
 
-    std::error_code error;
-    std::filesystem::resize_file(path, static_cast<uintmax_t>(trailerAt + kTrailerSize), error);
-    if (error) {
+    // The chunks are put together first, so that a text that cannot be written changes nothing.
+    std::ostringstream chunks;
+    for (const ChunkField& chunk : kChunkFields) {
+        const std::optional<std::string>& text = info.*chunk.field;
+        if (text && !LMP_WriteExtraChunk(chunks, chunk.tag, *text))
+            return fail();
+    }
+    if (!file.Truncate(demoEnd)) {
         ErrorBox("shit happens 2");
         return fail();
     }
-    file.clear();
-    if (!file.seekp(0, std::ios::end)) {
-        ErrorBox("shit happens 3");
-        return fail();
+    if (!file.Append(chunks.str()) || !file.Close()) {
+        const int code = errno;
+        file.Truncate(demoEnd); // no piece of a chunk is left behind: the demo stays, bare
+        ErrorBox("Error: could not write extra info to file %s.\r\n%s", path.c_str(),
+                 std::strerror(code));
+        return 0;
     }
-    for (const ChunkField& chunk : kChunkFields) {
-        const std::optional<std::string>& text = info.*chunk.field;
-        if (text && !LMP_WriteExtraChunk(file, chunk.tag, *text))
-            return fail();
-    }
-    file.close();
-    return file.fail() ? fail() : 1;
+    return 1;
 }
 
 int LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text) {
     // Each piece is flushed so that a failed write is noticed here, not lost in a buffer.
-    if (text.size() > std::numeric_limits<uint32_t>::max() ||
+    if (text.size() > LMP_MAX_CHUNK_LENGTH ||
         !file.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
         ErrorBox("LMP_WriteExtraChunk 1 FAILED");
         return 0;

@@ -17,8 +17,14 @@ inline constexpr uint32_t LMP_TAG_IWAD = 0x44415749; // "IWAD"
 inline constexpr uint32_t LMP_TAG_PWAD = 0x44415750; // "PWAD"
 inline constexpr uint32_t LMP_TAG_COMM = 0x4D4D4F43; // "COMM"
 
+// The longest text a chunk may hold. The dialogs' fields take far less; a longer length is a
+// damaged chunk, so that no demo file can make the launcher allocate more than this per chunk,
+// whatever its (possibly sparse) size.
+inline constexpr uint32_t LMP_MAX_CHUNK_LENGTH = 64 * 1024;
+
 // Reads the chunks of the demo at `path`. None only when the file cannot be opened; otherwise the
-// texts that could be read (a damaged chunk ends the walk with a message).
+// texts that could be read (a damaged chunk, one reaching before the start of the file or longer
+// than LMP_MAX_CHUNK_LENGTH, ends the walk with a message).
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path);
 
 // The same on a file the caller holds open for reading: seeks in it as needed, leaves it open,
@@ -26,10 +32,12 @@ std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path);
 LmpInfo LMP_ReadExtraInfo(std::istream& file);
 
 // Replaces all chunks of the existing demo at `path` by chunks for the texts present in `info`,
-// in the order EXEC, IWAD, PWAD, COMM. The file is never created, and the engine's data is never
-// touched: a walk that does not end inside the file fails before anything is truncated.
-// 1 on success, 0 on failure (reported).
+// in the order EXEC, IWAD, PWAD, COMM. Only a regular file is written: the file is never created,
+// a link at `path` is not followed, and a FIFO or device there is refused without waiting. The
+// engine's data is never touched: a damaged chunk, or a walk that would end inside the demo's
+// 42-byte header, fails before anything is truncated. 1 on success, 0 on failure (reported).
 int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path);
 
-// Appends one chunk at the stream's current position. 1 on success, 0 on failure (reported).
+// Appends one chunk at the stream's current position; a text longer than LMP_MAX_CHUNK_LENGTH is
+// refused. 1 on success, 0 on failure (reported).
 int LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text);

@@ -26,6 +26,9 @@ CNewDemoDlg::CNewDemoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner) {
 void CNewDemoDlg::OnInitDialog() {
     SetText(*this, kFileName, FileNameOf(m_demoPath, false), kFileNameLimit);
     Item(kComments).LimitText(kCommentsLimit);
+    // The name is what the user came for: typing at once replaces the proposed one.
+    Item(kFileName).SetFocus();
+    Item(kFileName).SelectAllText();
 }
 
 void CNewDemoDlg::OnOK() {

@@ -1,6 +1,7 @@
 #include "demos/show_demo_info.h"
 
 #include "demos/demo_summary.h"
+#include "platform/ui/readable_text.h"
 #include "settings/control_helpers.h"
 
 #include <optional>
@@ -9,6 +10,6 @@ int ShowDemoInfo(const std::string& path, platform::ui::Form& dialog, int id) {
     const std::optional<std::string> summary = BuildDemoSummary(path);
     if (!summary)
         return 0;
-    SetText(dialog, id, *summary, 0);
+    SetText(dialog, id, platform::ui::ReadableText(*summary), 0); // the chunks' bytes, shown
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/browse_add_files.h"
 
 #include "launch/game_slots.h"
+#include "launch/response_file.h"
 #include "platform/ui/file_dialog.h"
 #include "settings/control_helpers.h"
 #include "util/messages.h"
@@ -29,15 +30,25 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId) {
         return;
 
     for (const std::string& path : files) {
+        const std::string name =
+            StartsWithIgnoringCase(path, folder) ? path.substr(folder.size()) : path;
+        if (!CanPassFileName(name)) {
+            ReportUnpassableName(path, "The file is not added.");
+            continue;
+        }
+        // Quoted when it holds a blank: the text in the box is what reaches the engine.
+        const std::string added = ResponseFileName(name);
         if (!text.empty() && text.back() != ' ')
             text += ' ';
-        // The full path counts, even when only its part below the IWAD folder is added.
-        if (text.size() + path.size() >= kTextLimit + 1) {
+        // The full path counts, even when only its part below the IWAD folder is added, and so
+        // do the quotes around it.
+        const size_t counted = CharacterCount(path) + added.size() - name.size();
+        if (CharacterCount(text) + counted >= kTextLimit + 1) {
             ErrorBox("There are too many files selected, try to free some space in\r\n"
                      "the additional files text box");
             break;
         }
-        text += StartsWithIgnoringCase(path, folder) ? path.substr(folder.size()) : path;
+        text += added;
     }
     SetText(window, comboId, text, 0);
 }

@@ -38,7 +38,7 @@ void CClientPage::OnSetActive() {
     SetCheck(*this, kSplitScreen, cfg_mpsplitscreen);
     SetCheck(*this, kTcpIp, cfg_mpprotocol == 0);
     SetCheck(*this, kIpx, cfg_mpprotocol == 1);
-    SelectProtocol(kTcpIp + cfg_mpprotocol);
+    SelectProtocol(cfg_mpprotocol == 0 ? kTcpIp : cfg_mpprotocol == 1 ? kIpx : 0);
     cfg_mppage = 0;
 }
 

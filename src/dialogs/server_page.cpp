@@ -6,6 +6,8 @@
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTemplate = 128;
@@ -66,7 +68,7 @@ void CServerPage::OnInitDialog() {
     SetCheck(*this, kNoTime, cfg_svnotime);
     SetComboRow(*this, kGameMode, cfg_svgamemode);
     SetComboRow(*this, kTeamPlay, cfg_svteammode);
-    SetComboRow(*this, kSkill, cfg_svskill - 1);
+    SetComboRow(*this, kSkill, std::max(cfg_svskill, 1) - 1); // skill 1 is row 0
     FillMapList(*this, kMap);
     SetComboItem(*this, kMap, cfg_svmap);
     LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);

@@ -6,6 +6,8 @@
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTemplate = 111;
@@ -45,7 +47,7 @@ void CSingleMapDlg::OnInitDialog() {
     SetCheck(*this, kFastMonsters, cfg_spfastmonsters);
     FillMapList(*this, kMap);
     SetComboItem(*this, kMap, cfg_spmap);
-    SetComboRow(*this, kSkill, cfg_spskill - 1);
+    SetComboRow(*this, kSkill, std::max(cfg_spskill, 1) - 1); // skill 1 is row 0
 }
 
 void CSingleMapDlg::EnableCommandLine(int on) {

@@ -3,6 +3,8 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "settings/settings.h"
+#include "settings/settings_folder.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
@@ -64,7 +66,8 @@ std::string DesktopEntryText(const DesktopEntry& entry) {
     if (!entry.comment.empty())
         text += "Comment=" + EscapeValue(entry.comment) + "\n";
     text += "Exec=" + EscapeValue(QuoteExecArgument(entry.program)) + "\n";
-    text += "Path=" + EscapeValue(entry.workingDirectory) + "\n";
+    if (!entry.workingDirectory.empty())
+        text += "Path=" + EscapeValue(entry.workingDirectory) + "\n";
     if (!entry.icon.empty())
         text += "Icon=" + EscapeValue(entry.icon) + "\n";
     text += "Terminal=false\n"
@@ -101,7 +104,10 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     if (description != entry.name)
         entry.comment = description;
     entry.program = *target;
-    entry.workingDirectory = DirectoryOf(*target);
+    // A portable set-up is found by the folder the program starts in; any other start finds
+    // the user's own settings wherever it starts. The program's folder is never one to write in.
+    if (g_portableSettings)
+        entry.workingDirectory = g_startupDir;
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::kAppIcon))

@@ -12,10 +12,10 @@ extern int g_comInitialized;
 
 struct DesktopEntry {
     std::string name;
-    std::string comment; // left out when empty
-    std::string program; // an absolute path, started with no arguments
-    std::string workingDirectory;
-    std::string icon; // left out when empty
+    std::string comment;          // left out when empty
+    std::string program;          // an absolute path, started with no arguments
+    std::string workingDirectory; // left out when empty
+    std::string icon;             // left out when empty
 };
 
 // The text of a desktop entry for an application. The program path is quoted for the Exec key,
@@ -25,10 +25,11 @@ std::string DesktopEntryText(const DesktopEntry& entry);
 // The launcher's own program: the absolute path of the running executable, found on first use.
 std::optional<std::string> GetProgramPath();
 
-// Writes the shortcut file `linkPath` that starts `target` in the target's directory. Its name
-// is the file's name, `description` its comment, and when `iconIndex` is not negative it gets the
-// launcher's icon. Every failure is reported; a shortcut without a usable target is not written,
-// one without its icon is. True when the file was written.
+// Writes the shortcut file `linkPath` that starts `target`, in the settings folder of a portable
+// set-up and in no particular folder otherwise. Its name is the file's name, `description` its
+// comment, and when `iconIndex` is not negative it gets the launcher's icon. Every failure is
+// reported; a shortcut without a usable target is not written, one without its icon is. True
+// when the file was written.
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
                     const std::string& description, int iconIndex);
 

@@ -1,5 +1,6 @@
 #include "launch/game_folder.h"
 
+#include "platform/config_folder.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "util/messages.h"
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -28,7 +28,8 @@ uint32_t CheckCode(const std::string& text) {
 // `text` with the system's reason for the failure that has just happened.
 void ReportFolder(const std::string& text) {
     const int code = errno;
-    platform::ShowMessageBox(text + "\r\n" + std::strerror(code), platform::MessageIcon::Warning);
+    platform::ShowMessageBox(text + "\r\n" + platform::ErrorText(code),
+                             platform::MessageIcon::Warning);
 }
 
 } // namespace
@@ -64,18 +65,10 @@ std::optional<std::string> GameFolder(const std::string& iwadPath) {
     if (platform::CanCreateFilesIn(iwadDir) || errno == ENOENT || errno == ENOTDIR)
         return iwadDir;
 
-    const std::optional<std::string> data = platform::UserDataFolder();
-    if (!data) {
-        platform::ShowMessageBox(
-            Format("No file can be made in the IWAD's folder %s, and there is no home folder "
-                   "to keep the game's files in instead.",
-                   iwadDir.c_str()),
-            platform::MessageIcon::Warning);
-        return std::nullopt;
-    }
-    std::string folder = JoinPath(JoinPath(*data, kDataFolder), UserGameFolderName(iwadDir));
+    std::string folder =
+        JoinPath(JoinPath(platform::DataHome(), kDataFolder), UserGameFolderName(iwadDir));
     AddTrailingSeparator(folder);
-    if (!platform::MakeDirectories(folder)) {
+    if (!platform::MakeFolders(folder)) {
         ReportFolder("Couldn't make the game folder " + folder);
         return std::nullopt;
     }

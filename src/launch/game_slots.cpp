@@ -30,8 +30,10 @@ std::string CurrentIwadPath() {
 }
 
 std::optional<std::string> FindIwadSlot(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
     for (const std::string* slot : GameSlotPaths()) {
-        if (EndsWithIgnoringCase(*slot, name))
+        if (EqualsIgnoringCase(FileNameOf(*slot, true), name))
             return *slot;
     }
     return std::nullopt;

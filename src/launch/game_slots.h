@@ -22,7 +22,8 @@ std::array<std::string*, kGameSlots> GameSlotPaths();
 // range.
 std::string CurrentIwadPath();
 
-// The IWAD path of the first slot whose path ends with `name`, letter case ignored.
+// The IWAD path of the first slot whose file name is `name`, letter case ignored; none for an
+// empty name. The engine is given the slot's file name, as it is on disk.
 std::optional<std::string> FindIwadSlot(const std::string& name);
 
 GameType GetGameType();

@@ -1,19 +1,22 @@
 #include "launch/launch.h"
 
 #include "demos/new_demo_dialog.h"
+#include "launch/engine_choice.h"
 #include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/safe_files.h"
 #include "platform/system.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
-#include <fstream>
+#include <cerrno>
 #include <optional>
+#include <sstream>
 #include <string>
 
 // The game directory and the engine path are whole strings: a path of any length is kept as it
@@ -23,41 +26,61 @@ namespace {
 
 constexpr const char* kResponseFile = "zarnargs.tmp";
 
-// Writes the response file into the current directory; false when it could not be created.
-bool WriteResponseFile(const LmpInfo* demo, int multiplayer, int skipSingleMap,
-                       const std::optional<std::string>& iwadFolder) {
-    std::ofstream file(kResponseFile, std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
+constexpr const char* kRecording = "tempdemo.lmp";
+
+// Writes the response file into the current directory, the game directory `gameDir`; false
+// (reported) unless it was written whole. The game directory may hold files others put there:
+// a link, FIFO or device at the name is refused, never written through or waited on.
+bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, int multiplayer,
+                       int skipSingleMap, const std::optional<std::string>& iwadFolder) {
+    std::ostringstream text;
+    WriteArgumentFile(text, demo, multiplayer != 0, skipSingleMap != 0, iwadFolder);
+    const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text.str());
+    if (written)
+        return true;
+    if (written.status == platform::FileOutcome::kNotOpened) {
         ReportLastError("Launch: CreateFile FAILED, unable to pass arguments");
         return false;
     }
-    WriteArgumentFile(file, demo, multiplayer != 0, skipSingleMap != 0, iwadFolder);
-    file.close();
-    if (file.fail())
-        ErrorBox("Launch: warning, CloseHandle FAILED");
-    return true;
+    platform::ShowMessageBox(Format("Could not write the response file '%s'\r\n%s",
+                                    JoinPath(gameDir, kResponseFile).c_str(),
+                                    written.reason.c_str()),
+                             platform::MessageIcon::Error);
+    return false;
 }
 
-// A demo's EXEC text comes with the demo file: it may only name a program beside the configured
-// engine, never a path of its own.
-bool IsBareFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
-}
-
-// The program to start; none (after a message) when the demo names an engine that may not run.
-std::optional<std::string> EnginePath(const LmpInfo* demo) {
-    if (!demo || !demo->exe)
-        return cfg_programpath;
-    const std::string engineDir = DirectoryOf(cfg_programpath);
-    const std::string& exe = *demo->exe;
-    const std::string path = JoinPath(engineDir, exe);
-    if (!IsBareFileName(exe) || !platform::IsExecutableFile(path)) {
-        ErrorBox("The demo asks for the engine '%s', which is not a program in the engine's "
-                 "directory %s\r\nThe demo is not played.",
-                 exe.c_str(), engineDir.c_str());
-        return std::nullopt;
+// The program to start, after a message when the demo asks for another one.
+std::string EnginePath(const LmpInfo* demo) {
+    const EngineChoice choice = ChooseEngine(demo);
+    if (choice.asked) {
+        platform::ShowMessageBox(
+            Format("The demo asks for the engine '%s', which is not the engine set up in the "
+                   "'Setup' panel.\r\nThe demo is played with %s",
+                   choice.asked->c_str(), choice.program.c_str()),
+            platform::MessageIcon::Warning);
     }
-    return path;
+    return choice.program;
+}
+
+// A recording nobody named is kept under the first free name tempdemoN.lmp before the engine
+// records the next one over it. Anything at the name but a directory is moved, a planted link
+// too, which the engine would otherwise write through. False (reported) when it cannot be moved.
+bool KeepEarlierRecording(const std::string& gameDir) {
+    const std::string recording = JoinPath(gameDir, kRecording);
+    const platform::FileKind kind = platform::KindOf(recording);
+    if (kind == platform::FileKind::None || kind == platform::FileKind::Directory)
+        return true;
+    for (int n = 1; n < 1000000; ++n) {
+        const std::string kept = JoinPath(gameDir, "tempdemo" + std::to_string(n) + ".lmp");
+        if (platform::RenameFileNoReplace(recording, kept))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    ReportLastError(Format("Could not keep the earlier recording '%s'; the game is not started.",
+                           recording.c_str())
+                        .c_str());
+    return false;
 }
 
 // What the new demo dialog stores as the recording's add-on files.
@@ -73,58 +96,66 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     ReleaseDirectInput();
 
     std::string iwadPath;
-    if (demo && demo->iwad) {
-        const std::optional<std::string> slot = FindIwadSlot(*demo->iwad);
+    if (const std::optional<std::string> iwad = DemoIwad(demo)) {
+        const std::optional<std::string> slot = FindIwadSlot(*iwad);
         if (!slot) {
             ErrorBox("The specified IWAD '%s' is not found in the Game directories\r\n(note: the "
                      "IWAD file specified in the demo should have an '.wad' extension)",
-                     demo->iwad->c_str());
+                     iwad->c_str());
             return;
         }
         iwadPath = *slot;
     } else {
         iwadPath = CurrentIwadPath();
     }
+    if (!CheckResponseFileNames(iwadPath, demo, multiplayer != 0))
+        return;
 
     const std::string iwadDir = DirectoryOf(iwadPath);
     const std::optional<std::string> gameFolder = GameFolder(iwadPath);
     if (!gameFolder)
         return;
     const std::string& gameDir = *gameFolder;
+    // Run elsewhere, the engine is told where the game's own files are, by their full paths.
+    const std::optional<std::string> iwadFolder =
+        gameDir == iwadDir ? std::nullopt : std::optional<std::string>(iwadDir);
+    if (iwadFolder && !CanPassFileName(*iwadFolder)) {
+        ReportUnpassableName(*iwadFolder, demo != nullptr ? "The demo is not played."
+                                                          : "The game is not started.");
+        return;
+    }
     if (!platform::SetCurrentDirectory(gameDir)) {
         ReportLastError("Couldn't change current directory to selected game dir\r\n(verify the "
                         "game directories in the 'Setup' panel)");
         return;
     }
-    // Run elsewhere, the engine is told where the game's own files are.
-    const std::optional<std::string> iwadFolder =
-        gameDir == iwadDir ? std::nullopt : std::optional<std::string>(iwadDir);
-    if (!WriteResponseFile(demo, multiplayer, skipSingleMap, iwadFolder))
+    if (!WriteResponseFile(gameDir, demo, multiplayer, skipSingleMap, iwadFolder))
         return;
 
-    const std::optional<std::string> engine = EnginePath(demo);
-    if (!engine)
+    // An engine path given relative to the game folder names a file beside the game's data.
+    std::string engine = EnginePath(demo);
+    if (iwadFolder && !engine.empty() && engine[0] != '/')
+        engine = JoinPath(*iwadFolder, engine);
+    const bool recorded = !demo && (multiplayer != 0 ? cfg_mprecorddemo != 0
+                                                     : skipSingleMap == 0 && cfg_sprecorddemo != 0);
+    if (recorded && !KeepEarlierRecording(gameDir))
         return;
     const platform::ProgramRun run =
-        platform::RunProgramAndWait(*engine, {std::string("@") + kResponseFile});
+        platform::RunProgramAndWait(engine, {std::string("@") + kResponseFile});
     if (!run.started) {
         // A run that never started recorded nothing: no new demo to name.
         platform::ShowMessageBox(
-            Format("Could not start '%s'\r\n%s", engine->c_str(), run.error.c_str()),
+            Format("Could not start '%s'\r\n%s", engine.c_str(), run.error.c_str()),
             platform::MessageIcon::Warning);
         return;
     }
     // How the engine ended does not matter: whatever it recorded is offered below.
 
-    if (demo)
-        return;
-    const bool recorded =
-        multiplayer != 0 ? cfg_mprecorddemo != 0 : skipSingleMap == 0 && cfg_sprecorddemo != 0;
     if (!recorded)
         return;
 
     CNewDemoDlg dialog(owner);
-    dialog.m_demoPath = JoinPath(gameDir, "tempdemo.lmp");
+    dialog.m_demoPath = JoinPath(gameDir, kRecording);
     // Kept whole even past the 12 characters the demo info dialog allows: a cut name would
     // name a program that does not exist when the demo is played back.
     dialog.m_exe = FileNameOf(cfg_programpath, true);

@@ -5,8 +5,9 @@
 #include "util/paths.h"
 #include "util/text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdarg>
-#include <sstream>
 
 namespace {
 
@@ -15,30 +16,81 @@ constexpr size_t kLineLimit = 1023; // characters of a line, its line feed inclu
 // The IWAD's folder while the response file of an engine that runs in another folder is written.
 std::optional<std::string> g_iwadFolder;
 
-// A file name as the engine finds it from its own folder: when that is not the IWAD's, a name
-// relative to the IWAD's folder is made full.
+// A file name as the engine finds it from its own folder: while the response file of an engine
+// that runs elsewhere is written, a name relative to the IWAD's folder is made full.
 std::string FullName(const std::string& name) {
     if (!g_iwadFolder || name.empty() || name[0] == '/')
         return name;
     return JoinPath(*g_iwadFolder, name);
 }
 
-// FullName, in double quotes when the folder put a blank into it.
-std::string ForEngine(const std::string& name) {
-    const std::string full = FullName(name);
-    return full == name || full.find(' ') == std::string::npos ? full : '"' + full + '"';
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// A blank-separated list of names, each through `map`; the text as it is when the engine runs in
-// the IWAD's folder.
-std::string NamesForEngine(const std::string& names, std::string (*map)(const std::string&)) {
-    if (!g_iwadFolder)
-        return names;
-    std::istringstream words(names);
-    std::string mapped;
-    for (std::string word; words >> word;)
-        mapped += (mapped.empty() ? "" : " ") + map(word);
-    return mapped;
+// A double-quoted value ends at the next double quote: one inside it is dropped, so that the rest
+// of the value cannot become arguments of its own.
+std::string WithoutQuotes(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '"')
+            out += c;
+    }
+    return out;
+}
+
+// A name from a demo that the engine would take for an option, a console command or another
+// response file still names the same file with "./" in front.
+std::string AsDemoFileName(std::string name) {
+    if (!name.empty() && (name[0] == '-' || name[0] == '+' || name[0] == '@'))
+        name.insert(0, "./");
+    return name;
+}
+
+std::vector<std::string> DemoFileNameList(const std::string& text) {
+    std::vector<std::string> names = SplitFileNames(text);
+    for (std::string& name : names)
+        name = AsDemoFileName(std::move(name));
+    return names;
+}
+
+// Names as the response file carries them (made full where needed), joined by blanks.
+std::string JoinedFileNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        if (!joined.empty())
+            joined += ' ';
+        joined += ResponseFileName(FullName(name));
+    }
+    return joined;
+}
+
+// The IWAD a playback names: the file of the slot the demo's IWAD text matches, by its name on
+// disk. Without a match (a launch refuses that before writing) the demo's own text stands.
+std::string DemoIwadFileName(const std::string& iwad) {
+    const std::optional<std::string> slot = FindIwadSlot(iwad);
+    return slot ? FileNameOf(*slot, true) : AsDemoFileName(FileNameOf(iwad, true));
+}
+
+// A name that starts with a blank or a control character means no configuration file; the name
+// is cut to eight characters.
+std::optional<std::string> ConfigFileName() {
+    if (cfg_configfile.empty() || static_cast<unsigned char>(cfg_configfile[0]) <= 32)
+        return std::nullopt;
+    return FirstCharacters(cfg_configfile, 8) + ".cfg";
+}
+
+bool IsServerFiles(const SettingEntry& row) {
+    return row.type() == SETTING_STRING && &row.text() == &cfg_svaddfiles;
+}
+
+// The server's add-on files: each name an argument of its own, in double quotes.
+void WriteServerFiles(std::ostream& file, const char* option, const std::string& text) {
+    std::string names;
+    for (const std::string& name : SplitFileNames(text))
+        names += ' ' + ResponseFileName(FullName(name), true);
+    if (!names.empty())
+        WriteArgLine(file, "%s%s", option, names.c_str());
 }
 
 bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
@@ -70,12 +122,14 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
         break;
     case CMD_PARAM:
         if (isString) {
-            // The server's add-on files: one quoted value, their names inside it made full.
-            const std::string value =
-                &row.text() == &cfg_svaddfiles ? NamesForEngine(row.text(), FullName) : row.text();
             if (!IsBlank(row.text()) && (row.defaultString == nullptr ||
-                                         !EqualsIgnoringCase(row.text(), row.defaultString)))
-                WriteArgLine(file, "%s \"%s\"", row.argument, value.c_str());
+                                         !EqualsIgnoringCase(row.text(), row.defaultString))) {
+                if (IsServerFiles(row))
+                    WriteServerFiles(file, row.argument, row.text());
+                else
+                    WriteArgLine(file, "%s \"%s\"", row.argument,
+                                 WithoutQuotes(row.text()).c_str());
+            }
         } else if (row.number() != row.defaultInt) {
             WriteArgLine(file, "%s %d", row.argument, row.number());
         }
@@ -91,25 +145,16 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
     }
 }
 
-// The demo's IWAD as the engine is to find it: by the full path of the slot it matched when the
-// engine runs in another folder.
-std::string DemoIwad(const std::string& iwad) {
-    if (g_iwadFolder) {
-        if (const std::optional<std::string> slot = FindIwadSlot(iwad))
-            return ForEngine(FileNameOf(*slot, true));
-    }
-    return DemoFileNames(FileNameOf(iwad, true));
-}
-
 void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
-    if (demo.iwad)
-        WriteArgLine(file, "-IWAD %s", DemoIwad(*demo.iwad).c_str());
-    WriteArgLine(file, "-playdemo %s", DemoFileNames(demo.filename).c_str());
+    if (const std::optional<std::string> iwad = DemoIwad(&demo))
+        WriteArgLine(file, "-IWAD %s", ResponseFileName(FullName(DemoIwadFileName(*iwad))).c_str());
+    // The launcher's own absolute path: one name, whatever it holds.
+    WriteArgLine(file, "-playdemo %s", ResponseFileName(demo.filename).c_str());
     if (demo.windowed & 1)
         WriteArgLine(file, "-win");
-    if (demo.pwads)
-        WriteArgLine(file, "-file %s",
-                     NamesForEngine(DemoFileNames(*demo.pwads), ForEngine).c_str());
+    const std::string pwads = demo.pwads ? DemoFileNames(*demo.pwads) : std::string();
+    if (!pwads.empty())
+        WriteArgLine(file, "-file %s", pwads.c_str());
 }
 
 void WriteMultiplayerTail(std::ostream& file, bool server) {
@@ -144,36 +189,92 @@ void WriteArgLine(std::ostream& file, const char* format, ...) {
 }
 
 std::string DemoFileNames(const std::string& text) {
-    std::string unquoted;
+    return JoinedFileNames(DemoFileNameList(text));
+}
+
+std::string ResponseFileName(const std::string& name, bool quoted) {
+    if (quoted || std::any_of(name.begin(), name.end(), IsSpace))
+        return '"' + name + '"';
+    return name;
+}
+
+std::vector<std::string> SplitFileNames(const std::string& text) {
+    std::vector<std::string> names;
+    std::string name;
+    bool quoted = false;
     for (char c : text) {
-        if (c != '"')
-            unquoted += c;
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted || !IsSpace(c)) {
+            name += c;
+        } else if (!name.empty()) {
+            names.push_back(name);
+            name.clear();
+        }
     }
-    std::istringstream words(unquoted);
-    std::string names;
-    for (std::string word; words >> word;) {
-        if (!names.empty())
-            names += ' ';
-        if (word[0] == '-' || word[0] == '+' || word[0] == '@')
-            names += "./";
-        names += word;
-    }
+    if (!name.empty())
+        names.push_back(name);
     return names;
+}
+
+bool CanPassFileName(const std::string& name) {
+    return name.find_first_of("\"\n\r") == std::string::npos;
+}
+
+void ReportUnpassableName(const std::string& name, const char* consequence) {
+    ErrorBox("The file name '%s' holds a double quote or a line break, which cannot be passed to "
+             "the engine.\r\n%s",
+             name.c_str(), consequence);
+}
+
+std::optional<std::string> DemoIwad(const LmpInfo* demo) {
+    if (demo == nullptr || !demo->iwad || demo->iwad->empty())
+        return std::nullopt;
+    return demo->iwad;
+}
+
+bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bool multiplayer) {
+    std::vector<std::string> names = {FileNameOf(iwadPath, true)};
+    if (const std::optional<std::string> config = ConfigFileName())
+        names.push_back(*config);
+    if (demo != nullptr) {
+        names.push_back(demo->filename);
+        if (demo->pwads) {
+            for (const std::string& name : DemoFileNameList(*demo->pwads))
+                names.push_back(name);
+        }
+    } else if (multiplayer && cfg_mppage != 0) {
+        for (const std::string& name : SplitFileNames(cfg_svaddfiles))
+            names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        if (!CanPassFileName(name)) {
+            ReportUnpassableName(name, demo != nullptr ? "The demo is not played."
+                                                       : "The game is not started.");
+            return false;
+        }
+    }
+    return true;
 }
 
 void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
                        bool skipSingleMap, const std::optional<std::string>& iwadFolder) {
     g_iwadFolder = iwadFolder;
     // When the engine runs in the IWAD's directory, the name alone is enough.
-    if (demo == nullptr || !demo->iwad)
-        WriteArgLine(file, "-IWAD %s", ForEngine(FileNameOf(CurrentIwadPath(), true)).c_str());
+    if (!DemoIwad(demo))
+        WriteArgLine(file, "-IWAD %s",
+                     ResponseFileName(FullName(FileNameOf(CurrentIwadPath(), true))).c_str());
 
     const bool server = multiplayer && cfg_mppage != 0;
     if (!multiplayer && demo == nullptr) {
         if (cfg_spusecmdline != 0 && !cfg_spcmdline.empty())
             WriteArgLine(file, "%s", cfg_spcmdline.c_str());
+        // As typed, unless its names must be made full.
         if (cfg_spuseaddfiles != 0 && !cfg_spaddfiles.empty())
-            WriteArgLine(file, "-file %s", NamesForEngine(cfg_spaddfiles, ForEngine).c_str());
+            WriteArgLine(
+                file, "-file %s",
+                (g_iwadFolder ? JoinedFileNames(SplitFileNames(cfg_spaddfiles)) : cfg_spaddfiles)
+                    .c_str());
     }
 
     for (const SettingEntry& row : SettingsTable()) {
@@ -188,9 +289,8 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer
 
     if (cfg_originalwpn == 0 && demo == nullptr)
         WriteArgLine(file, "+weaponpref %s", cfg_weaponorder.c_str());
-    // A name that starts with a blank or a control character means no configuration file.
-    if (!cfg_configfile.empty() && static_cast<unsigned char>(cfg_configfile[0]) > 32)
-        WriteArgLine(file, "-config %.8s.cfg", cfg_configfile.c_str());
+    if (const std::optional<std::string> config = ConfigFileName())
+        WriteArgLine(file, "-config %s", ResponseFileName(*config).c_str());
 
     if (demo != nullptr)
         WriteDemoTail(file, *demo);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Writes every line of the response file to `file` (open and empty; the caller opens and closes
 // it). `demo` is the demo to play back, or null; `multiplayer` and `skipSingleMap` are the launch
@@ -25,8 +26,31 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer
 // the text is cut to 1022 characters so that the line with its line feed stays within 1023.
 void WriteArgLine(std::ostream& file, const char* format, ...) ZVL_PRINTF(2, 3);
 
-// A list of file names from a demo, as it goes into the response file: words split at white
-// space and joined by single blanks, double quotes dropped, and a word that the engine would take
-// for an option, a console command or another response file ('-', '+' or '@' first) made
-// relative with "./", so that it still names the same file.
+// A list of file names from a demo, as it goes into the response file: split into names the
+// engine's way (see SplitFileNames), a name that the engine would take for an option, a console
+// command or another response file ('-', '+' or '@' first) made relative with "./", so that it
+// still names the same file, and each name written in its response-file form, joined by blanks.
 std::string DemoFileNames(const std::string& text);
+
+// One file name in the form the response file carries it: in double quotes when it holds a
+// blank (or `quoted` asks for them), so that the engine reads it as one argument; as it is
+// otherwise. Every file name the response file names goes through here.
+std::string ResponseFileName(const std::string& name, bool quoted = false);
+
+// The names in a list of file names as the engine reads them: white space separates names, a
+// double-quoted run is part of one name (its quotes dropped; an unclosed run goes to the end).
+std::vector<std::string> SplitFileNames(const std::string& text);
+
+// False for a name that cannot reach the engine as one argument: its reader knows no escape for
+// a double quote, and a line break would end the line.
+bool CanPassFileName(const std::string& name);
+
+// The message box for a name that cannot be passed; `consequence` says what is left undone.
+void ReportUnpassableName(const std::string& name, const char* consequence);
+
+// The demo's IWAD text when it names one; an empty text names none.
+std::optional<std::string> DemoIwad(const LmpInfo* demo);
+
+// Checks every file name the response file of this launch would carry, the IWAD at `iwadPath`
+// among them; reports the first that cannot be passed and returns false: nothing is started.
+bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bool multiplayer);

@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/ui/readable_text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -38,12 +40,15 @@ MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageB
     if (Handler())
         return Handler()(text, icon, buttons);
 
-    // The launcher's texts may end lines with CR LF; the toolkit wants LF alone.
-    const QString shown =
-        QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The launcher's texts may end lines with CR LF; the toolkit wants LF alone. A file name in
+    // the text may not be UTF-8.
+    const QString shown = QString::fromUtf8(ui::ReadableText(text))
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(ToQt(icon),
                     QString::fromUtf8(caption.empty() ? kApplicationName : caption.c_str()), shown,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // File names and demo texts come from outside: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);

@@ -18,8 +18,12 @@ ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::
     for (const std::string& arg : args)
         arguments << QString::fromStdString(arg);
 
+    // A path without a separator names a file in the current folder, as starting a program by a
+    // relative path does; the program search path is not looked at.
+    const std::string path = program.find('/') == std::string::npos ? "./" + program : program;
+
     QProcess process;
-    process.setProgram(QString::fromStdString(program));
+    process.setProgram(QString::fromStdString(path));
     process.setArguments(arguments);
     process.setWorkingDirectory(QDir::currentPath());
     process.setProcessChannelMode(QProcess::ForwardedChannels);

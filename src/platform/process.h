@@ -14,7 +14,9 @@ struct ProgramRun {
 };
 
 // Starts `program` with argv {program, args...} in the current directory, no shell, and waits
-// until it has ended. Meanwhile the windows keep repainting but take no user input.
+// until it has ended. Meanwhile the windows keep repainting but take no user input. A `program`
+// without a '/' is the file of that name in the current directory ("./name"), never one found
+// through PATH.
 ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::string>& args);
 
 } // namespace platform

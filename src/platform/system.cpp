@@ -1,12 +1,17 @@
 #include "platform/system.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
+#include <filesystem>
+#include <memory>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -46,6 +51,76 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Closes a descriptor, keeping errno.
+void CloseKeepingErrno(int fd) {
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+}
+
+// A descriptor of the folder `path`, also when the path is longer than the system takes in one
+// call: it is then walked in pieces that each fit. -1 with errno set on failure.
+int OpenFolder(const std::string& path) {
+    constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    if (path.size() < PATH_MAX)
+        return ::open(path.empty() ? "." : path.c_str(), kFlags);
+    int folder = ::open(path.front() == '/' ? "/" : ".", kFlags);
+    size_t begin = 0;
+    while (folder >= 0 && begin < path.size()) {
+        size_t end = path.size();
+        if (end - begin >= PATH_MAX) {
+            end = path.rfind('/', begin + PATH_MAX - 1);
+            if (end == std::string::npos || end < begin) {
+                CloseKeepingErrno(folder);
+                errno = ENAMETOOLONG; // one name longer than any the system allows
+                return -1;
+            }
+        }
+        const std::string piece = path.substr(begin, end - begin);
+        if (!piece.empty()) {
+            const int next = ::openat(folder, piece.c_str(), kFlags);
+            CloseKeepingErrno(folder);
+            folder = next;
+        }
+        begin = end + 1;
+    }
+    return folder;
+}
+
+// The file a chain of symbolic links at `path` leads to (`path` itself when it is none);
+// false with errno set when the chain cannot be followed.
+bool FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::vector<char> buffer(PATH_MAX + 1);
+        const ssize_t n = ::readlink(target.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return errno == EINVAL || errno == ENOENT; // not a link, or nothing there yet
+        const std::string next(buffer.data(), static_cast<size_t>(n));
+        const size_t slash = target.rfind('/');
+        target = next.front() == '/' || slash == std::string::npos
+                     ? next
+                     : target.substr(0, slash + 1) + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 7 || !name.starts_with(base + "."))
+        return false;
+    for (size_t i = base.size() + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
 std::optional<std::string>& ReadOnlyFolder() {
     static std::optional<std::string> folder;
     return folder;
@@ -66,7 +141,42 @@ bool SimulatedReadOnly(const std::string& path) {
     return true;
 }
 
-bool IsDirectory(const std::string& path) {
+} // namespace
+
+std::optional<std::string> CurrentDirectory() {
+    // The C library finds paths of any length when it is given no buffer of its own.
+    std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    if (!path)
+        return std::nullopt;
+    return std::string(path.get());
+}
+
+bool SetCurrentDirectory(const std::string& path) {
+    if (::chdir(path.c_str()) == 0)
+        return true;
+    if (errno != ENAMETOOLONG)
+        return false;
+    const int folder = OpenFolder(path);
+    if (folder < 0)
+        return false;
+    const bool ok = ::fchdir(folder) == 0;
+    CloseKeepingErrno(folder);
+    return ok;
+}
+
+bool MakeFolders(const std::string& path) {
+    if (const int folder = OpenFolder(path); folder >= 0) {
+        ::close(folder);
+        return true; // there already, whatever the length of its path
+    }
+    if (SimulatedReadOnly(path))
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        errno = error.value();
+        return false;
+    }
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
         return false;
@@ -77,23 +187,58 @@ bool IsDirectory(const std::string& path) {
     return true;
 }
 
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
+bool IsRegularFile(const std::string& folder, const std::string& name) {
+    const int dir = OpenFolder(folder);
+    if (dir < 0)
+        return false;
+    struct stat info;
+    const bool regular = ::fstatat(dir, name.c_str(), &info, 0) == 0 && S_ISREG(info.st_mode);
+    CloseKeepingErrno(dir);
+    return regular;
 }
 
-} // namespace
-
-std::optional<std::string> CurrentDirectory() {
-    std::vector<char> buffer(PATH_MAX + 1);
-    if (::getcwd(buffer.data(), buffer.size()) == nullptr)
+std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name) {
+    const int dir = OpenFolder(folder);
+    if (dir < 0)
         return std::nullopt;
-    return std::string(buffer.data());
+    // Looked at before it is opened: opening a device can do something, opening a FIFO waits.
+    struct stat info;
+    int fd = -1;
+    if (::fstatat(dir, name.c_str(), &info, 0) == 0) {
+        if (S_ISREG(info.st_mode))
+            fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        else
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    }
+    CloseKeepingErrno(dir);
+    if (fd < 0)
+        return std::nullopt;
+    std::string content;
+    // It may have been swapped since: what was opened must be a regular file too.
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ok = false;
+        errno = EINVAL;
+    }
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        content.append(buffer, static_cast<size_t>(n));
+    }
+    CloseKeepingErrno(fd);
+    if (!ok)
+        return std::nullopt;
+    return content;
 }
 
-bool SetCurrentDirectory(const std::string& path) {
-    return ::chdir(path.c_str()) == 0;
+std::string ErrorText(int error) {
+    return std::strerror(error);
 }
 
 bool FileExists(const std::string& path) {
@@ -136,13 +281,28 @@ bool RenameFileNoReplace(const std::string& from, const std::string& to) {
 
 bool ReplaceFile(const std::string& path, const std::string& content,
                  std::optional<unsigned> mode) {
-    std::string temp = path + ".XXXXXX";
+    std::string target;
+    if (!FollowLinks(path, target))
+        return false;
+    struct stat old;
+    const bool replacing = ::lstat(target.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT)
+        return false;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    // mkstemp makes the file private to the user; give it the permissions a new file gets, or
-    // those asked for. Only the latter must take: some file systems refuse any change.
-    const bool modeSet = ::fchmod(fd, mode.value_or(0666) & ~CurrentUmask()) == 0;
+    // mkstemp makes the file private to the user; give it those asked for, or the old file's
+    // permissions, or those a new file gets. Only the first must take: some file systems refuse
+    // any change (and a file that keeps mkstemp's stays private).
+    mode_t wanted = mode.value_or(0666) & ~CurrentUmask();
+    if (!mode && replacing)
+        wanted = old.st_mode & 07777;
+    const bool modeSet = ::fchmod(fd, wanted) == 0;
 
     bool ok = (modeSet || !mode) && WriteAll(fd, content) && ::fsync(fd) == 0;
     int savedErrno = errno;
@@ -150,7 +310,7 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         ok = false;
         savedErrno = errno;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         savedErrno = errno;
     }
@@ -161,8 +321,35 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     return ok;
 }
 
+void RemoveStaleTemporaries(const std::string& path) {
+    std::string target;
+    if (!FollowLinks(path, target))
+        return;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat info;
+        if (IsTemporaryOf(entry->d_name, base) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 bool CanCreateFilesIn(const std::string& dir) {
-    if (!IsDirectory(dir) || SimulatedReadOnly(dir))
+    struct stat info;
+    if (::stat(dir.c_str(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    if (SimulatedReadOnly(dir))
         return false;
     std::string probe = WithTrailingSlash(dir) + ".write-test-XXXXXX";
     const int fd = ::mkstemp(probe.data());
@@ -171,36 +358,6 @@ bool CanCreateFilesIn(const std::string& dir) {
     ::close(fd);
     ::unlink(probe.c_str());
     return true;
-}
-
-bool MakeDirectories(const std::string& path) {
-    // From the top down; a folder that is there already, or appears meanwhile, is fine.
-    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-        const std::string part = path.substr(0, end);
-        if (!IsDirectory(part)) {
-            if (errno != ENOENT || SimulatedReadOnly(part))
-                return false;
-            if (::mkdir(part.c_str(), 0777) != 0 && (errno != EEXIST || !IsDirectory(part)))
-                return false;
-        }
-        if (end == std::string::npos)
-            return true;
-    }
-}
-
-std::optional<std::string> UserDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && data[0] == '/')
-        return std::string(data);
-    std::string home;
-    if (const char* variable = std::getenv("HOME"); variable != nullptr && variable[0] == '/')
-        home = variable;
-    else if (const passwd* user = ::getpwuid(::getuid());
-             user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/')
-        home = user->pw_dir;
-    else
-        return std::nullopt;
-    return WithTrailingSlash(home) + ".local/share";
 }
 
 void SimulateReadOnlyFolder(std::optional<std::string> folder) {

@@ -7,11 +7,26 @@
 
 namespace platform {
 
-// The current working directory, or none when it cannot be read.
+// The current working directory, whatever its length, or none when it cannot be read.
 std::optional<std::string> CurrentDirectory();
 
-// Makes `path` the current directory; false on failure.
+// Makes `path` the current directory, whatever its length; false on failure.
 bool SetCurrentDirectory(const std::string& path);
+
+// Makes the folder and the folders above it that are missing; true when it is a folder now.
+bool MakeFolders(const std::string& path);
+
+// True when `name` in `folder` (a path of any length; empty: the current directory) is a
+// regular file, after links.
+bool IsRegularFile(const std::string& folder, const std::string& name);
+
+// The whole content of the regular file `name` in `folder` (a path of any length). None, with
+// errno set, when it cannot be read or is not a regular file: a FIFO or a device is never opened
+// in a way that can block, a folder is never read.
+std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name);
+
+// The system's description of an error number.
+std::string ErrorText(int error);
 
 // True when something exists at `path`: a file, a directory, even a link that leads nowhere.
 bool FileExists(const std::string& path);
@@ -29,11 +44,19 @@ bool DeleteFile(const std::string& path);
 bool RenameFileNoReplace(const std::string& from, const std::string& to);
 
 // Replaces the file at `path` with `content` so that a reader sees either the old file or the
-// whole new one: the content goes to a temporary file beside it, is flushed to disk, and is
-// renamed over the old file. On any failure the old file is left as it was and false returned.
-// The file has the permissions a new file gets, or `mode` less the umask when that is given.
+// whole new one: the content goes to a temporary file `path`.XXXXXX beside it, is flushed to
+// disk, and is renamed over the old file. On any failure the old file is left as it was and
+// false returned. A symbolic link is kept: the file it leads to is replaced, beside itself.
+// Something at `path` that is not a regular file is not replaced (EISDIR for a folder, EINVAL
+// for anything else). The file has `mode` less the umask when that is given, else the
+// permission bits of the file it replaces, else those a new file gets.
 bool ReplaceFile(const std::string& path, const std::string& content,
                  std::optional<unsigned> mode = std::nullopt);
+
+// Removes the temporary files ReplaceFile leaves when it is killed half-way: regular files named
+// like those of `path` (after links), beside it. Only for a caller that knows no other process
+// is replacing the file at the moment.
+void RemoveStaleTemporaries(const std::string& path);
 
 // Test seam: while set, ReplaceFile fails with this errno after writing `afterBytes` bytes of the
 // temporary file, as a full disk would. Clear it with FailWritesAfter(std::nullopt).
@@ -43,15 +66,8 @@ void FailWritesAfter(std::optional<size_t> afterBytes, int error = 28 /* ENOSPC 
 // as permission bits alone do not tell (root writes anywhere, a read-only mount refuses all).
 bool CanCreateFilesIn(const std::string& dir);
 
-// Makes folder `path` and every missing folder above it; true when it is a folder afterwards.
-bool MakeDirectories(const std::string& path);
-
-// The user's folder for program data: $XDG_DATA_HOME, or ~/.local/share when that is not set to
-// an absolute path; none when not even the home folder is known.
-std::optional<std::string> UserDataFolder();
-
 // Test seam: while set, `folder` and every folder below it act as a read-only mount:
-// CanCreateFilesIn and MakeDirectories fail there with EROFS. Clear it with std::nullopt.
+// CanCreateFilesIn and MakeFolders fail there with EROFS. Clear it with std::nullopt.
 void SimulateReadOnlyFolder(std::optional<std::string> folder);
 
 } // namespace platform

@@ -64,7 +64,10 @@ int GetCheck(Form& dialog, int id) {
 }
 
 void SetCheckedButton(Form& dialog, int id, int index) {
-    if (Control control = Find(dialog, id + index, "SetCheckedButton"))
+    // A hand-edited index may be any number: the sum wraps as 32-bit arithmetic would, and names
+    // no control.
+    const int button = static_cast<int>(static_cast<uint32_t>(id) + static_cast<uint32_t>(index));
+    if (Control control = Find(dialog, button, "SetCheckedButton"))
         control.SetCheck(1);
 }
 
@@ -128,10 +131,10 @@ void SaveComboBox(Form& dialog, int id, std::string& list, std::string& text, in
         entries.clear();
     entries.push_back(text);
     // A hand-edited list may hold longer entries than typing allows: drop the oldest until the
-    // list fits the room five typed entries take.
+    // list fits the room five typed entries take, in characters, whatever their script.
     const size_t room = 5 * static_cast<size_t>(limit) + 4;
     std::string joined = JoinWithTabs(entries);
-    while (joined.size() > room && entries.size() > 1) {
+    while (CharacterCount(joined) > room && entries.size() > 1) {
         entries.erase(entries.begin());
         joined = JoinWithTabs(entries);
     }

@@ -53,7 +53,8 @@ inline bool IsBlank(const std::string& text) {
     return text.empty() || static_cast<unsigned char>(text[0]) < 32;
 }
 
-// The directory the launcher was started in, ending with '/'; launcher.cfg is saved there.
+// The settings folder, ending with '/': the folder the launcher was started in when it holds a
+// launcher.cfg, else the user's own (settings/settings_folder.h). launcher.cfg is saved there.
 extern std::string g_startupDir;
 
 extern std::string cfg_programpath;

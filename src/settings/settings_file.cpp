@@ -2,20 +2,22 @@
 
 #include "platform/system.h"
 #include "settings/settings.h"
+#include "settings/settings_folder.h"
 #include "util/messages.h"
+#include "util/text.h"
 
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 #include <optional>
+#include <sstream>
 
 namespace {
 
-constexpr const char* kFileName = "launcher.cfg";
 constexpr size_t kKeyLength = 79;
 // A value is read to the end of its line, whatever its length, so an over-long value never
-// spills into the lines that follow. Only this much of it is kept: more than the longest
-// setting (1024 characters) with its two quotes; the rest of the line is skipped.
-constexpr size_t kValueKept = 1026;
+// spills into the lines that follow. Only this many bytes of it are kept: the longest setting
+// (1024 characters of up to four bytes) with its two quotes; the rest of the line is skipped.
+constexpr size_t kValueKept = 4 * 1024 + 2;
 
 // Reads bytes with the text-mode rule that a CR before an LF belongs to the line end.
 class TextReader {
@@ -122,6 +124,15 @@ std::optional<int32_t> ScanNumber(const std::string& text) {
     return static_cast<int32_t>(negative ? 0u - number : number);
 }
 
+// A line break inside a value would split its line of the file: it becomes a blank.
+std::string OnOneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return text;
+}
+
 void Apply(const Entry& entry) {
     const SettingEntry* row = nullptr;
     for (const SettingEntry& candidate : SettingsTable()) {
@@ -141,10 +152,8 @@ void Apply(const Entry& entry) {
             entry.value.substr(1, entry.valueWhole ? entry.value.size() - 2 : std::string::npos);
         // A NUL ends the text, as it ends a C string.
         text.erase(std::min(text.find('\0'), text.size()));
-        // Longer than the setting holds: cut at its longest.
-        if (text.size() > row->longest)
-            text.resize(row->longest);
-        row->text() = std::move(text);
+        // Longer than the setting holds: cut at its longest, counted in characters.
+        row->text() = FirstCharacters(text, static_cast<int>(row->longest));
         return;
     }
     if (row->type() != SETTING_INT)
@@ -176,9 +185,12 @@ void ReadSettings(std::istream& in) {
 
 int LoadSettings() {
     ResetSettings();
-    std::ifstream in(kFileName, std::ios::binary);
-    if (!in.is_open())
+    // Anything but a regular file (a folder, a FIFO, a device) counts as no settings file.
+    const std::optional<std::string> content =
+        platform::ReadRegularFile(g_startupDir, kSettingsFileName);
+    if (!content)
         return 0;
+    std::istringstream in(*content);
     ReadSettings(in);
     return 1;
 }
@@ -189,14 +201,25 @@ std::string SettingsFileText() {
         if (row.type() == SETTING_INT)
             text += Format("%s\t\t%i\n", row.key, row.number());
         else if (!IsBlank(row.text()))
-            text += std::string(row.key) + "\t\t\"" + row.text() + "\"\n";
+            text += std::string(row.key) + "\t\t\"" + OnOneLine(row.text()) + "\"\n";
     }
     text += "//End of file\n";
     return text;
 }
 
 void SaveSettings() {
-    platform::SetCurrentDirectory(g_startupDir);
-    if (!platform::ReplaceFile(g_startupDir + kFileName, SettingsFileText()))
-        ErrorBox("Couldn't save launcher settings");
+    // The folder of a new set-up is made by its first save.
+    std::string failed = g_startupDir;
+    bool ok = g_startupDir.empty() ||
+              (platform::MakeFolders(g_startupDir) && platform::SetCurrentDirectory(g_startupDir));
+    if (ok) {
+        failed = g_startupDir + kSettingsFileName;
+        ok = platform::ReplaceFile(kSettingsFileName, SettingsFileText());
+    }
+    if (!ok) {
+        const int error = errno;
+        platform::ShowMessageBox("Couldn't save launcher settings\r\n\r\n" + failed + "\r\n" +
+                                     platform::ErrorText(error),
+                                 platform::MessageIcon::Error);
+    }
 }

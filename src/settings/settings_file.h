@@ -1,15 +1,17 @@
-// launcher.cfg: the settings file in the start-up directory.
+// launcher.cfg: the settings file in the settings folder g_startupDir.
 #pragma once
 
 #include <istream>
 #include <string>
 
-// Resets every setting to its default, then reads launcher.cfg from the current directory.
-// Returns 0 when the file cannot be opened (the defaults stay), 1 otherwise.
+// Resets every setting to its default, then reads launcher.cfg from g_startupDir (the current
+// directory when that is empty). Returns 0 when there is no regular file to read (the defaults
+// stay), 1 otherwise.
 int LoadSettings();
 
-// Makes g_startupDir the current directory (and leaves it so) and replaces launcher.cfg there.
-// A failed save shows "Couldn't save launcher settings" and leaves the old file whole.
+// Makes g_startupDir (when it is missing) and the current directory (and leaves it so), and
+// replaces launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save
+// launcher settings" with the path and the system's reason, and leaves the old file whole.
 void SaveSettings();
 
 // Every setting to its default.

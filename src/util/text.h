@@ -27,7 +27,8 @@ inline bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
            EqualsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-// The number of UTF-8 characters in `text`: every byte but a continuation byte starts one.
+// The number of characters in UTF-8 `text`; a byte that is not part of a whole UTF-8 character
+// (Latin-1 text) counts as one.
 size_t CharacterCount(std::string_view text);
 
 // The first `count` characters of UTF-8 text; all of it when it has no more.

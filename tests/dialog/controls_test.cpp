@@ -7,6 +7,7 @@
 #include "support/test_support.h"
 #include "test_dialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -213,6 +215,46 @@ TEST(FileDialog, FilterStrings) {
         SCOPED_TRACE(c.filter);
         EXPECT_EQ(ParseFileFilter(c.filter), c.want);
     }
+}
+
+// "*.*" lists every file, one without an extension too; each filter lists its own files.
+TEST(FileDialog, StarDotStarListsEveryFile) {
+    test::ScratchDir scratch;
+    for (const char* name : {"zarn2.wad", "README", "B.DEH", "My Mod.wad"})
+        test::WriteFile(scratch.path() / name, "x");
+    using Names = std::vector<std::string>;
+    const std::vector<Names> expected = {{"B.DEH", "My Mod.wad", "zarn2.wad"},
+                                         {"My Mod.wad", "zarn2.wad"},
+                                         {"B.DEH", "My Mod.wad", "README", "zarn2.wad"}};
+    std::vector<Names> listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        const auto names = [&] {
+            Names shown;
+            QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                shown.push_back(
+                    model->index(row, 0, view->rootIndex()).data().toString().toStdString());
+            std::sort(shown.begin(), shown.end());
+            return shown;
+        };
+        const QStringList filters = dialog->nameFilters();
+        for (qsizetype i = 0; i < filters.size() && i < qsizetype(expected.size()); ++i) {
+            dialog->selectNameFilter(filters[i]);
+            (void)QTest::qWaitFor([&] { return names() == expected[size_t(i)]; }, 5000);
+            listed.push_back(names());
+        }
+        dialog->reject();
+    });
+    OpenFileRequest request;
+    request.filter = "Zarn add-on files (*.deh;*.wad)|*.deh; *.wad|WAD Files (*.wad)|*.wad|"
+                     "All Files (*.*)|*.*||";
+    request.start = scratch.dir();
+    request.multiSelect = true;
+    EXPECT_TRUE(GetOpenFileNames(request).empty());
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(FileDialog, OffersFilesOfAnyLetterCaseFromTheStartFolder) {

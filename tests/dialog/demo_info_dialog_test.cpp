@@ -75,13 +75,12 @@ TEST_F(DemoInfoDialogTest, WritesTheChunksOnlyWhenAFieldWasEdited) {
              test::PressOk(w);
          },
          overlong},
-        {"over-long chunks cut when another field is edited", overlong,
+        {"over-long chunks kept whole when another field is edited", overlong,
          [](OpenWindow& w) {
              test::Type(w.Item(kIwad), "zarn.wad");
              test::PressOk(w);
          },
-         bare + Chunk("EXEC", std::string(12, 'e')) + Chunk("IWAD", "zarn.wad") +
-             Chunk("PWAD", std::string(1024, 'p'))},
+         bare + Chunk("EXEC", longExe) + Chunk("IWAD", "zarn.wad") + Chunk("PWAD", longPwads)},
         {"Cancel after typing", bare + AllFour(),
          [](OpenWindow& w) {
              test::Retype(w.Item(kExe), "other");
@@ -95,6 +94,66 @@ TEST_F(DemoInfoDialogTest, WritesTheChunksOnlyWhenAFieldWasEdited) {
              w.Close();
          },
          bare},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteFile(demo, c.before);
+        Run(c.act);
+        EXPECT_EQ(test::ReadFile(demo), c.after);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// The user goes to the end of the field and takes back `count` characters.
+void EraseAtEnd(platform::ui::Control control, int count) {
+    control.widget()->setFocus();
+    QTest::keyClick(control.widget(), Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(control.widget(), Qt::Key_Backspace);
+}
+
+TEST_F(DemoInfoDialogTest, FieldsTheUserDidNotChangeGoBackByteForByte) {
+    using test::Chunk;
+    const std::string bare = test::BareDemo();
+    const std::string latin = "line one\r\nlatin \xe9\xff\r\nend"; // Latin-1 bytes, CR LF
+    struct Case {
+        const char* name;
+        std::string before;
+        std::function<void(OpenWindow&)> act;
+        std::string after;
+    } cases[] = {
+        {"Exe edited beside Latin-1, CR LF and an empty chunk",
+         bare + Chunk("EXEC", "zarn") + Chunk("IWAD", "zarn\xb2.wad") + Chunk("PWAD", "") +
+             Chunk("COMM", latin),
+         [](OpenWindow& w) {
+             EXPECT_EQ(w.Item(kIwad).Text(), "zarn\u00b2.wad");
+             EXPECT_EQ(w.Item(kComments).Text(), "line one\nlatin \u00e9\u00ff\nend");
+             test::Retype(w.Item(kExe), "zarn-gl");
+             test::PressOk(w);
+         },
+         bare + Chunk("EXEC", "zarn-gl") + Chunk("IWAD", "zarn\xb2.wad") + Chunk("PWAD", "") +
+             Chunk("COMM", latin)},
+        {"comments edited beside an over-long Exe",
+         bare + Chunk("EXEC", "zarn-velmire-engine") + Chunk("COMM", "old"),
+         [](OpenWindow& w) {
+             test::Retype(w.Item(kComments), "new");
+             test::PressOk(w);
+         },
+         bare + Chunk("EXEC", "zarn-velmire-engine") + Chunk("COMM", "new")},
+        {"a field typed back to what it showed", bare + Chunk("COMM", latin),
+         [](OpenWindow& w) {
+             EraseAtEnd(w.Item(kComments), 3);
+             test::Type(w.Item(kComments), "end");
+             test::PressOk(w);
+         },
+         bare + Chunk("COMM", latin)},
+        {"an edited field takes the typed text", bare + Chunk("COMM", "caf\xe9\r\nau lait"),
+         [](OpenWindow& w) {
+             EraseAtEnd(w.Item(kComments), 4);
+             test::Type(w.Item(kComments), "noir");
+             test::PressOk(w);
+         },
+         bare + Chunk("COMM", "caf\u00e9\nau noir")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "support/fake_engine_log.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
+#include "typing.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -176,6 +177,23 @@ TEST_F(DemosDialogTest, EditThenCancelStillRefreshesTheSummary) {
     EXPECT_EQ(messages.messages[0].text, "You must select a file!");
 }
 
+TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
+    user.Then([&](OpenWindow& w) {
+        w.widget()->activateWindow(); // so that the click gives the list the focus
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+        Click(w, "good.lmp");
+        w.PressKey(Qt::Key_Return);
+        if (w.IsOpen()) {
+            ADD_FAILURE() << "Enter left the dialog open";
+            w.Close();
+        }
+    });
+    CDemosDlg dialog(nullptr);
+    EXPECT_EQ(dialog.DoModal(), platform::ui::kIdOk);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(game() / "good.lmp"));
+}
+
 TEST_F(DemosDialogTest, PlaybackByDoubleClickWithTheWindowBox) {
     Run([](OpenWindow& w) {
         w.Item(1058).Click(); // nothing selected
@@ -208,6 +226,84 @@ TEST_F(DemosDialogTest, ADemoThatVanishedIsReportedAndNothingStarts) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " + gameDir() +
                                                          "good.lmp for reading."});
     EXPECT_TRUE(engine.Runs().empty());
+}
+
+// The playdemo line of the one engine run there was.
+std::string PlayedDemo(const test::FakeEngineLog& engine) {
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    if (runs.size() != 1)
+        return "runs: " + std::to_string(runs.size());
+    for (const std::string& line : runs[0].lines) {
+        if (line.rfind("-playdemo ", 0) == 0)
+            return line;
+    }
+    return "no -playdemo in " + runs[0].response;
+}
+
+TEST_F(DemosDialogTest, ANameInBracketsIsADemoLikeAnyOther) {
+    const std::string odd = "[odd].lmp";
+    test::WriteFile(game() / odd, test::BareDemo() + test::Chunk("COMM", "odd one"));
+    Run([&](OpenWindow& w) {
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+                  (std::vector<std::string>{"[..]", odd, "[sub]", "BROKEN.LMP", "good.lmp"}));
+        Click(w, odd);
+        EXPECT_NE(w.Item(kInfo).Text().find("COMMENTS: odd one"), std::string::npos)
+            << w.Item(kInfo).Text();
+        Click(w, odd, true);
+        EXPECT_EQ(w.Item(kLine).Text(), gameDir()) << "a double click plays, it opens no folder";
+        messages.answer = MessageAnswer::Yes;
+        w.Item(1030).Click();
+        EXPECT_EQ(w.Item(kInfo).Text(), "Deleted demo file '" + gameDir() + odd + "'.");
+        w.Close();
+    });
+    EXPECT_EQ(PlayedDemo(engine), "-playdemo " + gameDir() + odd);
+    EXPECT_FALSE(fs::exists(game() / odd));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Are you sure to delete the file:\r\n'" +
+                                                         gameDir() + odd + "' ?"});
+}
+
+TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles) {
+    const std::string latin = "bad\xff.lmp", mark = "bad\xef\xbf\xbd.lmp"; // ÿ as Latin-1, U+FFFD
+    test::WriteFile(game() / latin, test::BareDemo() + test::Chunk("COMM", "latin"));
+    test::WriteFile(game() / mark, test::BareDemo() + test::Chunk("COMM", "mark"));
+    fs::create_directory(game() / "dir\xfe");
+    test::WriteFile(game() / "dir\xfe" / "inner.lmp", test::BareDemo());
+    user.Then([&](OpenWindow& w) {
+        auto* list = qobject_cast<QListWidget*>(w.Item(kList).widget());
+        ASSERT_GE(RowOf(w, latin), 0);
+        ASSERT_GE(RowOf(w, mark), 0);
+        EXPECT_EQ(list->item(RowOf(w, latin))->text(), QString::fromUtf8("bad\u00ff.lmp"));
+        EXPECT_EQ(list->item(RowOf(w, mark))->text(), QString::fromUtf8("bad\ufffd.lmp"));
+        EXPECT_EQ(list->item(RowOf(w, "[dir\xfe]"))->text(), QString::fromUtf8("[dir\u00fe]"));
+        Click(w, latin);
+        EXPECT_NE(w.Item(kInfo).Text().find("latin"), std::string::npos);
+        Click(w, mark);
+        EXPECT_NE(w.Item(kInfo).Text().find("mark"), std::string::npos);
+        w.Item(1031).Click(); // edit the one with the replacement mark in its name
+        EXPECT_NE(w.Item(kInfo).Text().find("edited"), std::string::npos);
+        Click(w, latin);
+        messages.answer = MessageAnswer::Yes;
+        w.Item(1030).Click();
+        EXPECT_EQ(w.Item(kInfo).Text(), "Deleted demo file '" + gameDir() + "bad\u00ff.lmp'.");
+        EXPECT_EQ(RowOf(w, latin), -1);
+        Click(w, mark, true); // played
+        Click(w, "[dir\xfe]", true);
+        EXPECT_EQ(w.Item(kLine).Text(), gameDir() + "dir\u00fe");
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+                  (std::vector<std::string>{"[..]", "inner.lmp"}));
+        w.Close();
+    });
+    user.Then([&](OpenWindow& edit) {
+        EXPECT_EQ(edit.Item(1059).Text(), "BAD\ufffd.LMP");
+        EXPECT_EQ(edit.Item(1060).Text(), "mark");
+        test::Retype(edit.Item(1060), "edited");
+        test::PressOk(edit);
+    });
+    CDemosDlg dialog(nullptr);
+    dialog.DoModal();
+    EXPECT_FALSE(fs::exists(game() / latin));
+    EXPECT_EQ(test::ReadFile(game() / mark), test::BareDemo() + test::Chunk("COMM", "edited"));
+    EXPECT_EQ(PlayedDemo(engine), "-playdemo " + gameDir() + mark);
 }
 
 TEST_F(DemosDialogTest, NothingIsRememberedBetweenOpenings) {

@@ -4,9 +4,11 @@
 #include "demos/extra_info.h"
 #include "demos/new_demo_dialog.h"
 #include "launch/game_folder.h"
+#include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
 #include "platform/joysticks.h"
+#include "platform/safe_files.h"
 #include "platform/system.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -15,11 +17,14 @@
 #include "support/test_support.h"
 #include "typing.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 using platform::MessageButtons;
 using platform::MessageIcon;
@@ -214,7 +219,8 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
     } cases[] = {
         {"IWAD of slot 2 while slot 0 is selected", "ZARN3.WAD", std::nullopt, 2, Engine()},
         {"no IWAD: the selected slot", std::nullopt, std::nullopt, 0, Engine()},
-        {"EXEC beside the engine", "zarn4.wad", "zarn-old", 3, Engine("zarn-old")},
+        {"EXEC naming the configured engine", "zarn4.wad", "zarn-velmire", 3, Engine()},
+        {"empty IWAD: the selected slot", "", std::nullopt, 0, Engine()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,25 +238,65 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{c.program, "@zarnargs.tmp"}));
         EXPECT_EQ(runs[0].cwd + "/", GameDir(c.slot));
         EXPECT_EQ(cfg_gamedir, 0);
+        // The slot's IWAD by its name on disk, whatever the case of the demo's text.
+        const std::vector<std::string> iwad = {"-IWAD",
+                                               fs::path(*GameSlotPaths()[c.slot]).filename()};
+        const std::vector<std::string>& arguments = runs[0].arguments;
+        EXPECT_NE(std::search(arguments.begin(), arguments.end(), iwad.begin(), iwad.end()),
+                  arguments.end());
     }
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(LaunchTest, ADemoCanOnlyNameAProgramBesideTheEngine) {
-    const std::string exes[] = {"../zarn-old", "sub/zarn-old", Engine("zarn-old"), ".", "..", "",
-                                "readme.txt",  "missing"};
+// A demo's EXEC only selects among the engines set up: any other name, even of a program beside
+// the engine, is named in a message and the configured engine plays the demo.
+TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
+    for (const char* program : {"engine/sh", "engine/other"})
+        fs::copy_file(FAKE_ENGINE_PATH, scratch.path() / program);
+    test::WriteFile(GameDir(1) + "@zarnargs.tmp", "-c\necho INJECTED\n"); // unpacked beside it
+    const std::string exes[] = {"sh",
+                                "other",
+                                "zarn-old",
+                                "../zarn-old",
+                                "sub/zarn-old",
+                                Engine("zarn-old"),
+                                Engine(),
+                                ".",
+                                "..",
+                                "readme.txt",
+                                "missing",
+                                "ZARN-VELMIRE",
+                                "zarn-velmire ",
+                                "zarn-velmire\n"};
     for (const std::string& exe : exes) {
         SCOPED_TRACE(exe);
         messages.messages.clear();
+        fs::remove(engine.path());
         LmpInfo demo;
         demo.filename = GameDir(1) + "demo1.lmp";
         demo.exe = exe;
         Launch(nullptr, &demo, 0, 1);
-        EXPECT_EQ(messages.messages, Error("The demo asks for the engine '" + exe +
-                                           "', which is not a program in the engine's directory " +
-                                           scratch.dir() + "engine/\r\nThe demo is not played."));
+        const std::vector<test::EngineRun> runs = engine.Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
+        EXPECT_EQ(messages.messages,
+                  (std::vector<test::Message>{
+                      {"The demo asks for the engine '" + exe +
+                           "', which is not the engine set up in the 'Setup' panel.\r\nThe demo "
+                           "is played with " +
+                           Engine(),
+                       MessageIcon::Warning, MessageButtons::Ok}}));
     }
-    EXPECT_TRUE(engine.Runs().empty());
+
+    // An empty EXEC names no program.
+    messages.messages.clear();
+    fs::remove(engine.path());
+    LmpInfo demo;
+    demo.exe = "";
+    Launch(nullptr, &demo, 0, 1);
+    ASSERT_EQ(engine.Runs().size(), 1u);
+    EXPECT_EQ(engine.Runs()[0].argv[0], Engine());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
@@ -270,6 +316,42 @@ TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
         EXPECT_GT(shown.text.size(), start.size()) << "the system's reason follows";
         EXPECT_EQ(shown.icon, MessageIcon::Warning);
     }
+}
+
+// As a program started by a relative path: the game folder's file, never one found through PATH.
+TEST_F(LaunchTest, AnEnginePathWithoutASeparatorIsTheGameFoldersFile) {
+    fs::copy_file(FAKE_ENGINE_PATH, GameDir(1) + "zarn here");
+    fs::create_directory(scratch.path() / "bin");
+    fs::copy_file(FAKE_ENGINE_PATH, scratch.path() / "bin/zarn-path");
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (scratch.dir() + "bin:" + oldPath).c_str(), 1);
+
+    cfg_programpath = "zarn here";
+    Launch(nullptr, nullptr, 0, 1);
+    cfg_programpath = "zarn-path";
+    Launch(nullptr, nullptr, 0, 1);
+    setenv("PATH", oldPath.c_str(), 1);
+
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{"./zarn here", "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/", GameDir(1));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text.rfind("Could not start 'zarn-path'\r\n", 0), 0u);
+}
+
+TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
+    platform::SetCurrentDirectory(scratch.dir());
+    LmpInfo demo;
+    demo.filename = GameDir(1) + "say \"hi\".lmp";
+    demo.iwad = "zarn2.wad";
+    Launch(nullptr, &demo, 0, 1);
+    EXPECT_EQ(messages.messages,
+              Error("The file name '" + demo.filename +
+                    "' holds a double quote or a line break, which cannot be passed to the "
+                    "engine.\r\nThe demo is not played."));
+    EXPECT_EQ(Cwd() + "/", scratch.dir()) << "nothing changed";
+    EXPECT_TRUE(engine.Runs().empty());
 }
 
 TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
@@ -391,11 +473,100 @@ TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
     EXPECT_EQ(Cwd() + "/", scratch.dir());
 }
 
-TEST_F(LaunchTest, AResponseFileThatCannotBeClosedIsReportedAndTheEngineStillRuns) {
-    fs::create_symlink("/dev/full", GameDir(1) + "zarnargs.tmp"); // every write fails
-    cfg_programpath = "/bin/true";                                // reads nothing of it
+// Whatever was planted at zarnargs.tmp is refused and left as it is, and a response file that
+// could not be written whole fails the launch: the engine never runs without its options.
+TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
+    const std::string response = GameDir(1) + "zarnargs.tmp";
+    const std::string target = scratch.dir() + "profile";
+    auto refused = [&](const std::string& what) {
+        return Error("Could not write the response file '" + response + "'\r\nIt is " + what +
+                     ", not a regular file.");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::vector<test::Message> expected;
+    } cases[] = {
+        {"a link to a user's file", [&] { fs::create_symlink(target, response); },
+         refused("a symbolic link")},
+        {"a link to a file not there yet",
+         [&] { fs::create_symlink(scratch.dir() + "new-file", response); },
+         refused("a symbolic link")},
+        {"a link to a device", [&] { fs::create_symlink("/dev/full", response); },
+         refused("a symbolic link")},
+        {"a FIFO nobody reads", [&] { ASSERT_EQ(mkfifo(response.c_str(), 0600), 0); },
+         refused("a FIFO")},
+        {"a full disk", [] { platform::FailFileWritesAfter(10); },
+         Error("Could not write the response file '" + response + "'\r\n" + std::strerror(ENOSPC))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configure();
+        messages.messages.clear();
+        test::WriteFile(target, "export PATH=/usr/bin\n");
+        fs::remove(response);
+        c.plant();
+        cfg_sprecorddemo = 1;
+        test::ScriptedUser user; // no dialog may open
+        Launch(nullptr, nullptr, 0, 0);
+        platform::FailFileWritesAfter(std::nullopt);
+        EXPECT_EQ(messages.messages, c.expected);
+        EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
+        EXPECT_FALSE(fs::exists(scratch.dir() + "new-file"));
+    }
+    EXPECT_TRUE(engine.Runs().empty());
+
+    // A stale response file of an earlier launch is simply replaced.
+    messages.messages.clear();
+    fs::remove(response);
+    test::WriteFile(response, std::string(5000, 'x'));
     Launch(nullptr, nullptr, 0, 1);
-    EXPECT_EQ(messages.messages, Error("Launch: warning, CloseHandle FAILED"));
+    ASSERT_EQ(engine.Runs().size(), 1u);
+    std::ostringstream expected;
+    WriteArgumentFile(expected, nullptr, false, true);
+    EXPECT_EQ(test::ReadFile(response), expected.str());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// A recording nobody named is kept before the next recording run, under the first free name.
+TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
+    cfg_sprecorddemo = 1;
+    const std::string recording = GameDir(1) + "tempdemo.lmp";
+    test::WriteFile(recording, "first recording");
+    test::WriteFile(GameDir(1) + "tempdemo1.lmp", "a demo named so by the user");
+    const std::string target = scratch.dir() + "profile";
+    test::WriteFile(target, "export PATH=/usr/bin\n");
+
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
+    Launch(nullptr, nullptr, 0, 0);
+    EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo1.lmp"), "a demo named so by the user");
+    EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo2.lmp"), "first recording");
+
+    // A link planted at the name is moved aside as it is: neither the engine nor the new demo
+    // dialog writes through it.
+    fs::remove(recording);
+    fs::create_symlink(target, recording);
+    user.Then([](OpenWindow& w) {
+        test::Retype(w.Item(1059), "demo1");
+        test::PressOk(w);
+    });
+    Launch(nullptr, nullptr, 0, 0);
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
+    EXPECT_TRUE(fs::is_symlink(GameDir(1) + "tempdemo3.lmp"));
+    const std::optional<LmpInfo> named = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->exe, "zarn-velmire");
+    EXPECT_FALSE(fs::exists(recording));
+    EXPECT_EQ(engine.Runs().size(), 2u);
+    EXPECT_TRUE(messages.messages.empty());
+
+    // A plain launch records nothing and moves nothing.
+    test::WriteFile(recording, "unnamed");
+    Launch(nullptr, nullptr, 0, 1);
+    EXPECT_EQ(test::ReadFile(recording), "unnamed");
+    EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo4.lmp"));
 }
 
 } // namespace

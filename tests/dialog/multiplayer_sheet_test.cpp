@@ -305,6 +305,44 @@ TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition)
     }
 }
 
+TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKeys) {
+    struct Case {
+        int id; // the buddy that shows the value
+        int& setting;
+        int stored;
+        std::vector<Qt::Key> keys;
+        const char* shown;
+    } cases[] = {
+        {1093, cfg_svmaxplayers, 4, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, "6"},
+        {1093, cfg_svmaxplayers, 2, {Qt::Key_Down, Qt::Key_Down}, "1"},
+        {1093, cfg_svmaxplayers, 31, {Qt::Key_Up, Qt::Key_Up}, "32"},
+        {1091, cfg_svtimelimit, 20, {Qt::Key_Up, Qt::Key_Up}, "22"},
+        {1092, cfg_svfraglimit, 666, {Qt::Key_Up, Qt::Key_Down}, "665"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " from " + std::to_string(c.stored));
+        ResetSettings();
+        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
+        cfg_mppage = kServer;
+        cfg_svchktimelimit = 1;
+        cfg_svchkfraglimit = 1;
+        c.setting = c.stored;
+        Run([&](OpenWindow& w) {
+            QWidget* value = w.Item(c.id).widget();
+            for (int tabs = 0; tabs < 40 && w.widget()->focusWidget() != value; ++tabs)
+                w.PressKey(Qt::Key_Tab);
+            EXPECT_EQ(w.widget()->focusWidget(), value) << "Tab never reaches it";
+            if (w.widget()->focusWidget() == value) {
+                for (Qt::Key key : c.keys)
+                    w.PressKey(key);
+                EXPECT_EQ(w.Item(c.id).Text(), c.shown);
+            }
+            w.Item(kIdOk).Click();
+        });
+        EXPECT_EQ(c.setting, std::stoi(c.shown));
+    }
+}
+
 TEST_F(MultiplayerSheetTest, FailedAddressLookupIsReportedOncePerShowing) {
     struct Case {
         HostLookup result;

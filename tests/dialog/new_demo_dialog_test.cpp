@@ -4,6 +4,8 @@
 #include "support/test_support.h"
 #include "typing.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <cerrno>
 #include <cstring>
@@ -93,6 +95,41 @@ TEST_F(NewDemoDialogTest, ProposesTheRecordingsNameWithinItsLimits) {
         EXPECT_EQ(w.Item(1060).Text(), std::string(256, 'c'));
         w.Close();
     });
+}
+
+// The dialog opens in its name field with the proposed name selected: a name typed at once
+// replaces it, and Enter confirms.
+TEST_F(NewDemoDialogTest, ANameTypedAtOnceReplacesTheProposedOne) {
+    Run([](OpenWindow& w) {
+        auto* name = qobject_cast<QLineEdit*>(w.Item(1059).widget());
+        ASSERT_TRUE(name);
+        EXPECT_EQ(w.widget()->focusWidget(), name);
+        EXPECT_EQ(name->selectedText(), "tempdemo");
+        QWidget* focused = w.widget()->focusWidget();
+        QTest::keyClicks(focused, "Zo");
+        QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString::fromUtf8("ë"),
+                            Qt::NoModifier);
+        QTest::keyClicks(focused, "'s run");
+        w.PressKey(Qt::Key_Return);
+    });
+    EXPECT_FALSE(fs::exists(recording));
+    EXPECT_EQ(test::ReadFile(Path("Zoë's run.lmp")), Stored());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// A link planted at the recording's name: nothing is written through it, and it keeps its name.
+TEST_F(NewDemoDialogTest, ALinkAtTheRecordingsNameIsNotWrittenThrough) {
+    const std::string target = Path("profile");
+    test::WriteFile(target, test::BareDemo());
+    fs::remove(recording);
+    fs::create_symlink(target, recording);
+    Name("demo1", "won");
+    EXPECT_EQ(test::ReadFile(target), test::BareDemo());
+    EXPECT_TRUE(fs::is_symlink(recording));
+    EXPECT_FALSE(fs::exists(Path("demo1.lmp")));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                    "File Error: Unable to open " + recording +
+                                    " for writing.\r\nIt is a symbolic link, not a regular file."});
 }
 
 TEST_F(NewDemoDialogTest, ExistingDestinationIsReplacedOnlyOnYes) {

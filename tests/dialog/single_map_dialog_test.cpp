@@ -83,6 +83,7 @@ TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
 TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
     const std::string folder = "/games/zarn2/";
     const std::string deep(171, 'd'); // 190 characters with its folder and name
+    const std::string blank = std::string(169, 'd') + "/f g.wad"; // 190 too, and quoted
     struct Case {
         const char* name;
         std::string before;
@@ -117,8 +118,42 @@ TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
          std::string(13, 'e') + " " + deep + "/f.wad",
          {}},
         {"cancelled: the text stays as typed", "typed text", {}, "typed text", {}},
+        {"a name with blanks is quoted",
+         "",
+         {folder + "My Mod v2.wad", folder + "mymod.wad"},
+         "\"My Mod v2.wad\" mymod.wad",
+         {}},
+        {"a typed quoted name stays one name",
+         "\"typed one.wad\"",
+         {folder + "sub dir/x.wad", "/else where/y.wad"},
+         "\"typed one.wad\" \"sub dir/x.wad\" \"/else where/y.wad\"",
+         {}},
+        {"a name holding a quote is not added",
+         "x.wad",
+         {folder + "say \"hi\".wad", folder + "c.wad"},
+         "x.wad c.wad",
+         {"The file name '" + folder +
+          "say \"hi\".wad' holds a double quote or a line break, which cannot be passed to the "
+          "engine.\r\nThe file is not added."}},
+        {"the quotes count against the limit",
+         std::string(12, 'e'),
+         {folder + blank},
+         std::string(12, 'e') + " ",
+         {"There are too many files selected, try to free some space in\r\nthe additional files "
+          "text box"}},
+        {"one character less fits with its quotes",
+         std::string(11, 'e'),
+         {folder + blank},
+         std::string(11, 'e') + " \"" + blank + "\"",
+         {}},
+        {"the text counts in characters",
+         "ééééééééééééé",
+         {folder + deep + "/f.wad"},
+         "ééééééééééééé " + deep + "/f.wad",
+         {}},
     };
     ASSERT_EQ((folder + deep + "/f.wad").size(), 190u);
+    ASSERT_EQ((folder + blank).size(), 190u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.messages.clear();

@@ -1,11 +1,14 @@
 // Every template of the program makes a window through the loader, with the controls the code
-// addresses by number.
+// addresses by number and no default button but the one the template marks.
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/qt_text.h"
 #include "support/scripted_user.h"
 
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::ui::OpenWindow;
@@ -16,25 +19,37 @@ struct Template {
     int number;
     bool page;
     std::vector<int> controls; // a sample of the numbers the code relies on
+    std::vector<int> defaults; // the buttons marked as default ones
 };
 
 const Template kTemplates[] = {
-    {101, false, {}},
-    {105, false, {}},
-    {109, false, {}},
-    {111, false, {}},
-    {112, false, {}},
-    {117, false, {}},
-    {118, false, {1, 2, 1028, 1029, 1030, 1059, 1060}},
-    {119, false, {1, 2, 1059, 1060}},
-    {136, false, {1}},
-    {139, false, {1}},
-    {107, true, {}},
-    {125, true, {}},
-    {126, true, {}},
-    {128, true, {}},
-    {136, true, {1}},
+    {101, false, {}, {1009}},
+    {105, false, {}, {1}},
+    {109, false, {}, {1}},
+    {111, false, {}, {1}},
+    {112, false, {}, {}},
+    {117, false, {}, {1}},
+    {118, false, {1, 2, 1028, 1029, 1030, 1059, 1060}, {1}},
+    {119, false, {1, 2, 1059, 1060}, {1}},
+    {136, false, {1}, {1}},
+    {139, false, {1}, {}},
+    // In a sheet, the sheet's own OK (1) is the default button.
+    {107, true, {}, {1}},
+    {125, true, {}, {1}},
+    {126, true, {}, {1}},
+    {128, true, {}, {1}},
+    {136, true, {1}, {1, 1}}, // the sheet's and the template's own
 };
+
+// The template's push buttons that are default ones now.
+std::vector<int> DefaultButtons(const OpenWindow& window) {
+    std::vector<int> ids;
+    for (const QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
+        if (button->isDefault() && platform::ui::ResourceNumberOf(button) != 0)
+            ids.push_back(platform::ui::ResourceNumberOf(button));
+    }
+    return ids;
+}
 
 class Plain : public platform::ui::Dialog {
   public:
@@ -56,6 +71,15 @@ TEST(Templates, EveryTemplateMakesItsWindow) {
             EXPECT_FALSE(window.Caption().empty());
             for (int id : t.controls)
                 EXPECT_TRUE(window.Item(id)) << "control " << id;
+            EXPECT_EQ(DefaultButtons(window), t.defaults) << "as the window opens";
+            // A button that takes the focus does not become the default one (focus events
+            // need an active window).
+            window.widget()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+            for (QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
+                button->setFocus(Qt::TabFocusReason);
+                EXPECT_EQ(DefaultButtons(window), t.defaults) << button->objectName().toStdString();
+            }
             window.Close();
         });
         if (t.page) {

@@ -5,9 +5,12 @@
 //   cwd      path       the current directory
 //   response name      the response file named by the "@name" argument
 //   line     text       each line of that file, without its line feed
+//   argument text       each argument those lines give, read the engine's way
 //   missing  name      the response file could not be opened
 //   recorded name      the demo file written for "-record NAME"
 // Then it exits with FAKE_ENGINE_EXIT (default 0), or kills itself with FAKE_ENGINE_SIGNAL.
+#include "support/engine_arguments.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -38,32 +41,6 @@ std::string Escaped(const std::string& text) {
         }
     }
     return out;
-}
-
-// The words of the response file, split at white space; double quotes group and are dropped.
-std::vector<std::string> Words(const std::vector<std::string>& lines) {
-    std::vector<std::string> words;
-    for (const std::string& line : lines) {
-        std::string word;
-        bool quoted = false, inWord = false;
-        for (char c : line) {
-            if (c == '"') {
-                quoted = !quoted;
-                inWord = true;
-            } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
-                if (inWord)
-                    words.push_back(word);
-                word.clear();
-                inWord = false;
-            } else {
-                word += c;
-                inWord = true;
-            }
-        }
-        if (inWord)
-            words.push_back(word);
-    }
-    return words;
 }
 
 int Number(const std::string& text, int fallback) {
@@ -129,7 +106,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::vector<std::string> words = Words(lines);
+    const std::vector<std::string> words = test::EngineArguments(lines);
+    for (const std::string& word : words)
+        record("argument", word);
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i] != "-record")
             continue;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # `cmake --install` into a scratch prefix, and again staged with DESTDIR: the program, a desktop
-# entry naming it where it will live, the icon in every hicolor size and the metainfo, all
-# accepted by the desktop-entry and AppStream validators (offline).
+# entry naming it where it will live, the icon in every hicolor size, the metainfo, the manual
+# page, the copyright and the changelog; the desktop-entry and AppStream validators (offline)
+# note nothing at all about them.
 # Usage: installed_files_test.sh <cmake> <build dir>
 set -eu
 cmake=$1
@@ -14,15 +15,28 @@ fail() {
     exit 1
 }
 
-# check_tree ROOT PREFIX: the files under ROOT for a program that will run as PREFIX/bin/launcher.
+program=zarn-velmire-launcher
+id=org.zarnvelmire.launcher
+
+# A gzip file as Debian wants it: best compression, no name and no time stamp (gzip -9n).
+check_gzip() {
+    [ -f "$1" ] || fail "no $1"
+    gzip -t "$1" || fail "$1 is no gzip file"
+    # Byte 3: the flags (bit 3, a name follows); bytes 4 to 7: the time stamp.
+    header=$(od -An -j3 -N5 -tu1 "$1" | tr -s ' ')
+    [ "$header" = " 0 0 0 0 0" ] || fail "$1 carries a name or a time stamp (header$header)"
+}
+
+# check_tree ROOT PREFIX: the files under ROOT for a program that will run as PREFIX/bin/$program.
 check_tree() {
     root=$1
     prefix=$2
-    [ -x "$root/bin/launcher" ] || fail "no program in $root/bin"
+    [ -x "$root/bin/$program" ] || fail "no program $program in $root/bin: $(ls "$root/bin")"
 
-    entry="$root/share/applications/org.zarnvelmire.Launcher.desktop"
-    desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-    for line in "Name=Zarn Velmire Launcher" "Exec=$prefix/bin/launcher" \
+    entry="$root/share/applications/$id.desktop"
+    notes=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects $entry: $notes"
+    [ -z "$notes" ] || fail "desktop-file-validate notes: $notes"
+    for line in "Name=Zarn Velmire Launcher" "Exec=$prefix/bin/$program" \
         "Icon=zarn-velmire-launcher" "Categories=Game;"; do
         grep -qxF "$line" "$entry" || fail "$entry lacks $line: $(cat "$entry")"
     done
@@ -35,9 +49,32 @@ check_tree() {
         [ "$width" = "$size" ] || fail "the icon in the ${size}x$size folder is $width pixels wide"
     done
 
-    appstreamcli validate --no-net --strict "$root/share/metainfo/org.zarnvelmire.Launcher.metainfo.xml" ||
-        fail "appstreamcli rejects the metainfo"
-    appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the installed tree"
+    metainfo="$root/share/metainfo/$id.metainfo.xml"
+    # Pedantic: not even a hint. Everything but the verdict line is a note.
+    notes=$(appstreamcli validate --no-net --pedantic --strict "$metainfo" 2>&1) ||
+        fail "appstreamcli rejects the metainfo: $notes"
+    [ -z "$(printf '%s\n' "$notes" | grep -v 'Validation was successful')" ] ||
+        fail "appstreamcli notes: $notes"
+    grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+        fail "the metainfo names no licence"
+    grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo launches no $id.desktop"
+    notes=$(appstreamcli validate-tree --no-net --pedantic --strict "$root" 2>&1) ||
+        fail "appstreamcli rejects the installed tree: $notes"
+    [ -z "$(printf '%s\n' "$notes" | grep -v 'Validation was successful')" ] ||
+        fail "appstreamcli notes on the tree: $notes"
+
+    man_page="$root/share/man/man1/$program.1.gz"
+    check_gzip "$man_page"
+    gzip -dc "$man_page" | grep -q "^\.SH FILES" || fail "the manual page has no FILES section"
+    notes=$(gzip -dc "$man_page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
+    [ -z "$notes" ] || fail "man warns about the manual page: $notes"
+
+    doc="$root/share/doc/$program"
+    check_gzip "$doc/changelog.gz"
+    gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^$program (1\.2) " ||
+        fail "the changelog does not start with version 1.2"
+    grep -qx "License: GPL-3.0-or-later" "$doc/copyright" || fail "the copyright file names no licence"
 }
 
 prefix="$scratch/prefix"

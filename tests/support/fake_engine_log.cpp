@@ -45,6 +45,8 @@ std::vector<EngineRun> ReadEngineLog(const std::filesystem::path& path) {
             run.response = value;
         else if (key == "line")
             run.lines.push_back(value);
+        else if (key == "argument")
+            run.arguments.push_back(value);
         else if (key == "missing")
             run.missing.push_back(value);
         else if (key == "recorded")

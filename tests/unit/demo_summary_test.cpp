@@ -1,8 +1,10 @@
 #include "demos/demo_summary.h"
+#include "demos/extra_info.h"
 #include "support/demo_files.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -121,9 +123,16 @@ TEST_F(DemoSummaryTest, FailuresAreReported) {
     EXPECT_FALSE(BuildDemoSummary(missing));
     const std::string shortFile = Demo(std::string(41, '\x6d'));
     EXPECT_FALSE(BuildDemoSummary(shortFile));
+    // A FIFO under a demo's name (unpacked from an archive) is refused, not waited on.
+    const std::string fifo = (scratch.path() / "fifo.lmp").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(BuildDemoSummary(fifo));
+    EXPECT_FALSE(LMP_ReadExtraInfo(fifo));
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{"File Error: Unable to open " + missing + ".",
-                                        "File Error: Unable to read from " + shortFile + "."}));
+                                        "File Error: Unable to read from " + shortFile + ".",
+                                        "File Error: Unable to open " + fifo + ".",
+                                        "File Error: Unable to open " + fifo + " for reading."}));
 
     // A damaged chunk names the open file "demo file"; the summary still comes back.
     messages.messages.clear();

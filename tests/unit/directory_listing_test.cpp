@@ -34,17 +34,24 @@ TEST(DirectoryListing, PatternsIgnoreLetterCase) {
 
 TEST(DirectoryListing, DemosAndFoldersWithTheParentExceptAtTheRoot) {
     test::ScratchDir scratch;
-    for (const char* file : {"one.lmp", "TWO.LMP", "notes.txt"})
+    // Names as bytes: a bracket is no folder, and a name that is not UTF-8 stays as it is.
+    for (const char* file : {"one.lmp", "TWO.LMP", "notes.txt", "[odd].lmp", "bad\xff.lmp"})
         test::WriteFile(scratch.path() / file, "x");
     fs::create_directory(scratch.path() / "sub");
     fs::create_directory(scratch.path() / "more.lmp"); // a folder, whatever its name
-    std::vector<std::string> entries = ListDirectory(scratch.dir(), "*.lmp");
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries,
-              (std::vector<std::string>{"TWO.LMP", "[..]", "[more.lmp]", "[sub]", "one.lmp"}));
+    std::vector<DirectoryEntry> entries = ListDirectory(scratch.dir(), "*.lmp");
+    std::sort(entries.begin(), entries.end(),
+              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+    EXPECT_EQ(entries, (std::vector<DirectoryEntry>{{"..", true},
+                                                    {"TWO.LMP", false},
+                                                    {"[odd].lmp", false},
+                                                    {"bad\xff.lmp", false},
+                                                    {"more.lmp", true},
+                                                    {"one.lmp", false},
+                                                    {"sub", true}}));
 
-    const std::vector<std::string> root = ListDirectory("/", "*.lmp");
-    EXPECT_EQ(std::count(root.begin(), root.end(), "[..]"), 0);
+    const std::vector<DirectoryEntry> root = ListDirectory("/", "*.lmp");
+    EXPECT_EQ(std::count(root.begin(), root.end(), DirectoryEntry{"..", true}), 0);
     EXPECT_TRUE(ListDirectory(scratch.dir() + "missing/", "*.lmp").empty());
 }
 

@@ -1,11 +1,17 @@
 #include "demos/extra_info.h"
+#include "platform/safe_files.h"
 #include "support/demo_files.h"
 #include "support/test_support.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,9 +159,11 @@ TEST_F(ExtraInfoTest, WritingReplacesEveryChunkAndKeepsTheDemo) {
          kBare + Chunk("EXEC", "") + Chunk("PWAD", "")},
         {"chunks of another tool, tag repeated", kBare + Chunk("COMM", "a") + Chunk("COMM", "b"),
          Record({}, "i", {}, {}), kBare + Chunk("IWAD", "i")},
-        // Only the first 8 bytes count as engine data, even when they look like a trailer.
-        {"trailer-like start", Chunk("COMM", "") + Chunk("COMM", "x"), Record("e", {}, {}, {}),
-         Chunk("COMM", "") + Chunk("EXEC", "e")},
+        {"a demo that is its header alone", kBare.substr(0, 42), Record("e", {}, {}, {}),
+         kBare.substr(0, 42) + Chunk("EXEC", "e")},
+        {"the longest text a chunk holds", kBare,
+         Record({}, {}, std::string(LMP_MAX_CHUNK_LENGTH, 'p'), {}),
+         kBare + Chunk("PWAD", std::string(LMP_MAX_CHUNK_LENGTH, 'p'))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +187,15 @@ TEST_F(ExtraInfoTest, WriterRefusesAWalkOutsideTheFileAndLeavesItUntouched) {
         "1234567",
         kBare + Chunk("PWAD", "x", 0xFFFFFFFF) + Chunk("COMM", "c"),
         kBare + Chunk("COMM", "x", static_cast<uint32_t>(kBare.size())),
+        // A damaged length reaching into the demo would cut it below its 42-byte header.
+        kBare + Chunk("COMM", "x", 40),
+        kBare + Chunk("IWAD", "i") + Chunk("COMM", "x", 35),
+        // Only the first 8 bytes would be left as engine data: no demo is that short.
+        Chunk("COMM", "") + Chunk("COMM", "x"),
+        kBare.substr(0, 41),
+        // Longer than any chunk holds: damaged, though the file is long enough.
+        kBare + std::string(LMP_MAX_CHUNK_LENGTH + 1, 'c') +
+            Chunk("COMM", "", LMP_MAX_CHUNK_LENGTH + 1),
     };
     for (const std::string& content : cases) {
         messages.messages.clear();
@@ -229,6 +246,72 @@ TEST_F(ExtraInfoTest, RandomRewritesNeverChangeTheEngineData) {
         ExpectTexts(*back, record.exe, record.iwad, record.pwads, record.comments);
     }
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// A sparse file: a small demo whose last chunk claims 2 GB of holes before it.
+TEST_F(ExtraInfoTest, AChunkClaimingGigabytesIsDamagedWhateverTheFileSize) {
+    const std::string path = Demo(test::BareDemo(8192));
+    const uintmax_t hole = uintmax_t{1} << 31;
+    fs::resize_file(path, 8192 + hole);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << Chunk("COMM", "", static_cast<uint32_t>(hole));
+    }
+    const uintmax_t size = fs::file_size(path);
+
+    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(path);
+    ASSERT_TRUE(info);
+    ExpectTexts(*info, {}, {}, {}, {});
+    EXPECT_EQ(LMP_WriteExtraInfo(Record("e", {}, {}, {}), path), 0);
+    EXPECT_EQ(fs::file_size(path), size);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  "File Error: Could not retrieve extra lmp info from " + path + ".",
+                  "Error: could not write extra info to file " + path + "."}));
+
+    // Nor does the launcher write a chunk it would not read back.
+    std::ostringstream chunk;
+    EXPECT_EQ(LMP_WriteExtraChunk(chunk, LMP_TAG_COMM, std::string(LMP_MAX_CHUNK_LENGTH + 1, 'c')),
+              0);
+    EXPECT_EQ(chunk.str(), "");
+}
+
+// The writer writes only into a regular file: whatever was planted at the name is refused
+// without waiting and stays as it was.
+TEST_F(ExtraInfoTest, WriterRefusesLinksAndFifosAtTheName) {
+    const std::string path = (scratch.path() / "tempdemo.lmp").string();
+    const std::string target = (scratch.path() / "profile").string();
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* what;
+    } cases[] = {
+        {"link to a demo", [&] { fs::create_symlink(target, path); }, "a symbolic link"},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a FIFO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        test::WriteFile(target, kBare);
+        fs::remove(path);
+        c.plant();
+        EXPECT_EQ(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path), 0);
+        EXPECT_EQ(test::ReadFile(target), kBare);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " + path +
+                                                             " for writing.\r\nIt is " + c.what +
+                                                             ", not a regular file."});
+    }
+}
+
+TEST_F(ExtraInfoTest, AShortWriteLeavesTheBareDemoAndSaysWhy) {
+    const std::string path = Demo(kAllFour);
+    platform::FailFileWritesAfter(5);
+    EXPECT_EQ(LMP_WriteExtraInfo(Record("zarn-velmire", "zarn2.wad", "", "new"), path), 0);
+    platform::FailFileWritesAfter(std::nullopt);
+    EXPECT_EQ(Written(), kBare);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Error: could not write extra info to file " + path +
+                                       ".\r\n" + std::strerror(ENOSPC)});
 }
 
 // Accepts `room` bytes, then every write fails.

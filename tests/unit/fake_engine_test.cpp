@@ -48,6 +48,23 @@ TEST_F(FakeEngineTest, RecordsItsRunAndTheDemoItWasAskedFor) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// The arguments the engine reads from the lines: quoted runs whole, the rest split at blanks.
+TEST_F(FakeEngineTest, ReadsItsResponseFileTheEnginesWay) {
+    test::WriteFile("zarnargs.tmp", "-file \"My Mod.wad\" b.wad\n"
+                                    "-playdemo \"/g/Zarn - Copy/run  one.lmp\"\n"
+                                    "+use_joystick \"Pad\"\tx\n"
+                                    "-config \"\"\n"
+                                    "-file \"open to the end\n"
+                                    "next line\n");
+    Run();
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].arguments, (std::vector<std::string>{
+                                     "-file", "My Mod.wad", "b.wad", "-playdemo",
+                                     "/g/Zarn - Copy/run  one.lmp", "+use_joystick", "Pad", "x",
+                                     "-config", "", "-file", "open to the end", "next", "line"}));
+}
+
 TEST_F(FakeEngineTest, WithoutRecordingNoDemoAndAMissingFileIsLogged) {
     const platform::ProgramRun run = Run();
     EXPECT_EQ(run.exitCode, 0);

@@ -119,6 +119,7 @@ TEST_F(GameFolderTest, AUsersFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason
     struct Case {
         const char* name;
         std::function<void()> prepare;
+        fs::path readOnly; // the game alone, or the game and the home on one read-only mount
         std::vector<test::Message> expected;
     } cases[] = {
         {"a file in the way",
@@ -126,10 +127,10 @@ TEST_F(GameFolderTest, AUsersFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason
              fs::create_directories(home.path() / ".local");
              test::WriteFile(home.path() / ".local/share", "");
          },
-         Warning("Couldn't make the game folder " + userFolder(), ENOTDIR)},
-        {"a read-only home", [] {},
+         game(), Warning("Couldn't make the game folder " + userFolder(), ENOTDIR)},
+        {"a read-only home", [] {}, scratch.path(),
          Warning("Couldn't make the game folder " + userFolder(), EROFS)},
-        {"there but read-only", [&] { fs::create_directories(userFolder()); },
+        {"there but read-only", [&] { fs::create_directories(userFolder()); }, scratch.path(),
          Warning("Couldn't write in the game folder " + userFolder(), EROFS)},
     };
     for (const Case& c : cases) {
@@ -137,8 +138,7 @@ TEST_F(GameFolderTest, AUsersFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason
         fs::remove_all(home.path() / ".local");
         messages.messages.clear();
         c.prepare();
-        // The game and the home on one read-only mount.
-        const test::ReadOnlyFolder readOnly(scratch.path());
+        const test::ReadOnlyFolder readOnly(c.readOnly);
         EXPECT_EQ(GameFolder(iwad()), std::nullopt);
         EXPECT_EQ(messages.messages, c.expected);
     }
@@ -170,19 +170,15 @@ TEST(WriteProbe, FindsWhatCanBeWrittenByTrying) {
     EXPECT_EQ(test::TreeOf(scratch.path()), (std::vector<std::string>{"file", "ro", "ro/sub"}));
 }
 
-TEST(WriteProbe, MakeDirectoriesMakesEveryMissingFolder) {
+TEST(WriteProbe, NoFolderIsMadeInAReadOnlyFolder) {
     test::ScratchDir scratch;
-    test::WriteFile(scratch.path() / "file", "");
-    EXPECT_TRUE(platform::MakeDirectories(scratch.dir() + "a/b c/d/"));
-    EXPECT_TRUE(fs::is_directory(scratch.path() / "a/b c/d"));
-    EXPECT_TRUE(platform::MakeDirectories(scratch.dir() + "a/b c")) << "already there";
-    EXPECT_FALSE(platform::MakeDirectories(scratch.dir() + "file/x"));
-    EXPECT_EQ(errno, ENOTDIR);
-    const test::ReadOnlyFolder readOnly(scratch.path() / "a");
-    EXPECT_TRUE(platform::MakeDirectories(scratch.dir() + "a/b c")) << "nothing to make";
-    EXPECT_FALSE(platform::MakeDirectories(scratch.dir() + "a/new"));
+    fs::create_directories(scratch.path() / "ro/there");
+    const test::ReadOnlyFolder readOnly(scratch.path() / "ro");
+    EXPECT_TRUE(platform::MakeFolders(scratch.dir() + "ro/there")) << "nothing to make";
+    errno = 0;
+    EXPECT_FALSE(platform::MakeFolders(scratch.dir() + "ro/new/deeper"));
     EXPECT_EQ(errno, EROFS);
-    EXPECT_FALSE(fs::exists(scratch.path() / "a/new"));
+    EXPECT_EQ(test::TreeOf(scratch.path()), (std::vector<std::string>{"ro", "ro/there"}));
 }
 
 } // namespace

@@ -52,18 +52,27 @@ TEST_F(GameSlotsTest, OutOfRangeSelectionReportsEveryTimeAndUsesSlotZero) {
     EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
 }
 
-TEST_F(GameSlotsTest, FindIwadSlotIsACaseBlindSuffixMatch) {
+TEST_F(GameSlotsTest, FindIwadSlotMatchesTheWholeFileNameInAnyCase) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"zarn2.wad", "/games/zarn2/zarn2.wad"}, // the lower of two matching slots wins
+        {"zarn2.wad", "/games/zarn2/zarn2.wad"}, // not myzarn2.wad: the whole name counts
         {"ZARN2.WAD", "/games/zarn2/zarn2.wad"},
         {"myzarn2.wad", "/games/extra/myzarn2.wad"},
         {"zarn.wad", "/games/zarn/zarn.wad"},
         {"zarn2", std::nullopt}, // the extension takes part
-        {"", "/games/zarn/zarn.wad"},
+        {"", std::nullopt},      // names no IWAD
         {std::string(40, 'z'), std::nullopt},
+        {"2.wad", std::nullopt}, // the end of a name is no match
+        {"wad", std::nullopt},
+        {"zarn2/zarn2.wad", std::nullopt}, // a file name, not a path
+        {"MyZarn2.Wad", "/games/extra/myzarn2.wad"},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(FindIwadSlot(name), expected) << name;
+    // The lower of two slots with the name wins; an empty slot never matches.
+    cfg_gamedir4 = "/other/ZARN2.WAD";
+    EXPECT_EQ(FindIwadSlot("Zarn2.wad"), "/games/zarn2/zarn2.wad");
+    cfg_gamedir2 = "";
+    EXPECT_EQ(FindIwadSlot("zarn2.wad"), "/other/ZARN2.WAD");
 }
 
 TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {

@@ -1,6 +1,7 @@
 #include "launch/response_file.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "support/engine_arguments.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
 
@@ -118,18 +119,19 @@ TEST_F(ResponseFileTest, DemoPlayback) {
     EXPECT_EQ(Playback(demo),
               "-config mycfg.cfg\n-IWAD zarn2.wad\n-playdemo /games/zarn2/demo1.lmp\n"
               "-win\n-file a.wad b.wad\n");
-    // Without its own IWAD the selected slot's goes first; an empty PWAD text still gives -file.
+    // Without its own IWAD the selected slot's goes first; an empty PWAD text gives no -file.
     demo.iwad.reset();
     demo.pwads = "";
     demo.windowed = 2;
     EXPECT_EQ(Playback(demo),
-              "-IWAD zarn.wad\n-config mycfg.cfg\n-playdemo /games/zarn2/demo1.lmp\n-file \n");
+              "-IWAD zarn.wad\n-config mycfg.cfg\n-playdemo /games/zarn2/demo1.lmp\n");
 }
 
 TEST_F(ResponseFileTest, ConfigLineTakesEightCharactersAndNeedsAPrintableStart) {
     const std::pair<const char*, const char*> cases[] = {
         {"mycfg", "-config mycfg.cfg\n"},
         {"verylongname", "-config verylong.cfg\n"},
+        {"spieler\xc3\xb6\xc3\xa4", "-config spieler\xc3\xb6.cfg\n"}, // characters, not bytes
         {" mycfg", ""},
         {"\tmycfg", ""},
         {"", ""},
@@ -180,7 +182,7 @@ TEST_F(ResponseFileTest, LineBreaksInsideValuesBecomeBlanks) {
     cfg_svaddoptions = "+a\n+b";
     cfg_svaddfiles = "x.wad\ny.wad";
     cfg_originalwpn = 1;
-    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n+a +b\n-file \"x.wad y.wad\"\n");
+    EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n+a +b\n-file \"x.wad\" \"y.wad\"\n");
 }
 
 TEST_F(ResponseFileTest, LongLinesAreCutAndKeepTheirLineEnd) {
@@ -196,9 +198,9 @@ TEST_F(ResponseFileTest, DemoTextsNameFilesOnly) {
     demo.filename = "/games/zarn2/run\n-nomonsters.lmp";
     demo.iwad = "-skill 5.wad";
     demo.pwads = "a.wad\n-nomonsters\r\n+god @other.txt \"b c.wad\" -file /x/-y.wad";
-    EXPECT_EQ(Playback(demo), "-IWAD ./-skill 5.wad\n"
-                              "-playdemo /games/zarn2/run ./-nomonsters.lmp\n"
-                              "-file a.wad ./-nomonsters ./+god ./@other.txt b c.wad ./-file "
+    EXPECT_EQ(Playback(demo), "-IWAD \"./-skill 5.wad\"\n"
+                              "-playdemo \"/games/zarn2/run -nomonsters.lmp\"\n"
+                              "-file a.wad ./-nomonsters ./+god ./@other.txt \"b c.wad\" ./-file "
                               "/x/-y.wad\n");
 
     const std::pair<std::string, std::string> cases[] = {
@@ -207,9 +209,173 @@ TEST_F(ResponseFileTest, DemoTextsNameFilesOnly) {
         {"../up.wad /abs/x.wad ./-z.wad", "../up.wad /abs/x.wad ./-z.wad"},
         {"\"\"", ""},
         {"\"-quoted.wad\"", "./-quoted.wad"},
+        {"\"my maps.wad\" extra.wad", "\"my maps.wad\" extra.wad"},
+        {"\"-my  maps.wad\"", "\"./-my  maps.wad\""},
+        {"a\"b c\"d.wad \"\" e.wad", "\"ab cd.wad\" e.wad"},
+        {"\"été mod.wad", "\"été mod.wad\""},
     };
     for (const auto& [text, names] : cases)
         EXPECT_EQ(DemoFileNames(text), names) << text;
+}
+
+// A name with blanks is one argument to the engine, in every place a file is named; a name
+// without any is written as before.
+TEST_F(ResponseFileTest, FileNamesReachTheEngineWhole) {
+    using Args = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(LmpInfo&)> setup; // on the settings and the demo
+        bool playback;                       // else a server launch
+        std::string line;                    // written
+        Args arguments;                      // the engine's reading of it
+    } const cases[] = {
+        {"IWAD with a blank",
+         [](LmpInfo&) { cfg_gamedir2 = "/games/zarn 2/My Zarn.wad"; },
+         false,
+         "-IWAD \"My Zarn.wad\"",
+         {"-IWAD", "My Zarn.wad"}},
+        {"config with a blank",
+         [](LmpInfo&) { cfg_configfile = "my cfg"; },
+         false,
+         "-config \"my cfg.cfg\"",
+         {"-config", "my cfg.cfg"}},
+        {"config cut at eight characters, not bytes",
+         [](LmpInfo&) { cfg_configfile = "ééééééééé"; },
+         false,
+         "-config éééééééé.cfg",
+         {"-config", "éééééééé.cfg"}},
+        {"server: each name its own argument",
+         [](LmpInfo&) { cfg_svaddfiles = "a.wad  b.deh"; },
+         false,
+         "-file \"a.wad\" \"b.deh\"",
+         {"-file", "a.wad", "b.deh"}},
+        {"server: a quoted name with two blanks",
+         [](LmpInfo&) { cfg_svaddfiles = "\"my  maps.wad\" x.wad"; },
+         false,
+         "-file \"my  maps.wad\" \"x.wad\"",
+         {"-file", "my  maps.wad", "x.wad"}},
+        {"server: a quote cannot end the map's value early",
+         [](LmpInfo&) { cfg_svmap = "MA\"P1"; },
+         false,
+         "+map \"MAP1\"",
+         {"+map", "MAP1"}},
+        {"joystick name with quotes",
+         [](LmpInfo&) { cfg_usejoystick = "Pad \"X\" -nosound"; },
+         false,
+         "+use_joystick \"Pad X -nosound\"",
+         {"+use_joystick", "Pad X -nosound"}},
+        {"demo path with blanks",
+         [](LmpInfo& demo) { demo.filename = "/games/Zarn - Copy/run  one.lmp"; },
+         true,
+         "-playdemo \"/games/Zarn - Copy/run  one.lmp\"",
+         {"-playdemo", "/games/Zarn - Copy/run  one.lmp"}},
+        {"demo add-ons: quoted and bare",
+         [](LmpInfo& demo) { demo.pwads = "\"my maps.wad\" extra.wad"; },
+         true,
+         "-file \"my maps.wad\" extra.wad",
+         {"-file", "my maps.wad", "extra.wad"}},
+        {"demo add-on: two blanks kept",
+         [](LmpInfo& demo) { demo.pwads = "\"a  b.wad\""; },
+         true,
+         "-file \"a  b.wad\"",
+         {"-file", "a  b.wad"}},
+        {"demo add-on: a leading dash in a quoted name",
+         [](LmpInfo& demo) { demo.pwads = "\"-my maps.wad\" +x.wad"; },
+         true,
+         "-file \"./-my maps.wad\" ./+x.wad",
+         {"-file", "./-my maps.wad", "./+x.wad"}},
+        {"demo add-on: an unclosed quote runs to the end",
+         [](LmpInfo& demo) { demo.pwads = "a.wad \"b c.wad"; },
+         true,
+         "-file a.wad \"b c.wad\"",
+         {"-file", "a.wad", "b c.wad"}},
+        {"demo IWAD: the slot's name as it is on disk",
+         [](LmpInfo& demo) {
+             cfg_gamedir3 = "/games/my zarn/Zarn Three.WAD";
+             demo.iwad = "zarn three.wad";
+         },
+         true,
+         "-IWAD \"Zarn Three.WAD\"",
+         {"-IWAD", "Zarn Three.WAD"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettings();
+        cfg_gamedir2 = "/games/zarn2/zarn2.wad";
+        cfg_gamedir = 1;
+        cfg_mppage = 1;
+        LmpInfo demo;
+        demo.filename = "/games/zarn2/demo1.lmp";
+        c.setup(demo);
+        const std::string file = c.playback ? Playback(demo) : Multiplayer();
+        std::vector<std::string> lines;
+        std::istringstream in(file);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << file;
+        const Args arguments = test::EngineArguments(file);
+        EXPECT_NE(
+            std::search(arguments.begin(), arguments.end(), c.arguments.begin(), c.arguments.end()),
+            arguments.end())
+            << file;
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The engine's reader knows no escape for a double quote, and a line break ends a line: a name
+// holding one is refused with its name, never mangled.
+TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
+    const std::string played = "The demo is not played.", started = "The game is not started.";
+    struct Case {
+        const char* name;
+        std::string iwadPath;
+        std::function<void(LmpInfo&)> setup;
+        bool playback; // else a server launch
+        std::string refused, consequence;
+    } const cases[] = {
+        {"IWAD", "/games/zarn2/zarn\"2.wad", [](LmpInfo&) {}, false, "zarn\"2.wad", started},
+        {"configuration", "/games/zarn2/zarn2.wad", [](LmpInfo&) { cfg_configfile = "my\"cfg"; },
+         false, "my\"cfg.cfg", started},
+        {"server add-on", "/games/zarn2/zarn2.wad",
+         [](LmpInfo&) { cfg_svaddfiles = "a.wad \"x\ny.wad\""; }, false, "x\ny.wad", started},
+        {"demo path", "/games/zarn2/zarn2.wad",
+         [](LmpInfo& demo) { demo.filename = "/games/zarn2/run \"one\".lmp"; }, true,
+         "/games/zarn2/run \"one\".lmp", played},
+        {"demo add-on", "/games/zarn2/zarn2.wad",
+         [](LmpInfo& demo) { demo.pwads = "ok.wad \"-a\rb.wad\""; }, true, "./-a\rb.wad", played},
+        {"demo IWAD", "/games/zarn2/zarn\"2.wad", [](LmpInfo&) {}, true, "zarn\"2.wad", played},
+        {"all whole", "/games/a\"b c/zarn 2.wad",
+         [](LmpInfo& demo) {
+             demo.filename = "/games/my game/run one.lmp";
+             demo.pwads = "\"My Mod.wad\" b.wad a\"b c\"d.wad";
+             cfg_configfile = "my cfg";
+         },
+         true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettings();
+        cfg_mppage = 1;
+        messages.messages.clear();
+        LmpInfo demo;
+        demo.filename = "/games/zarn2/demo1.lmp";
+        c.setup(demo);
+        const bool whole = CheckResponseFileNames(c.iwadPath, c.playback ? &demo : nullptr, true);
+        EXPECT_EQ(whole, c.refused.empty());
+        if (c.refused.empty()) {
+            EXPECT_TRUE(messages.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{"The file name '" + c.refused +
+                                           "' holds a double quote or a line break, which cannot "
+                                           "be passed to the engine.\r\n" +
+                                           c.consequence});
+    }
 }
 
 // The engine runs in the user's folder for a read-only game: the IWAD and the files named relative
@@ -229,16 +395,17 @@ TEST_F(ResponseFileTest, AnEngineRunningElsewhereGetsFullPaths) {
     cfg_svaddfiles = "mymaps.wad /other/dm.wad";
     expected = replaced(test::kServerExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
     expected = replaced(expected, "-file \"mymaps.wad\"",
-                        "-file \"/games/zarn2/mymaps.wad /other/dm.wad\"");
+                        "-file \"/games/zarn2/mymaps.wad\" \"/other/dm.wad\"");
     EXPECT_EQ(Write(nullptr, true, false, "/games/zarn2/"), expected);
 
     ResetSettings();
     cfg_gamedir1 = "/usr/share/My Games/zarn2.wad";
     cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = "maps/a.wad /home/me/b.wad";
+    cfg_spaddfiles = "maps/a.wad /home/me/b.wad \"my mod.wad\"";
     EXPECT_EQ(Write(nullptr, false, true, "/usr/share/My Games/"),
               "-IWAD \"/usr/share/My Games/zarn2.wad\"\n"
-              "-file \"/usr/share/My Games/maps/a.wad\" /home/me/b.wad\n");
+              "-file \"/usr/share/My Games/maps/a.wad\" /home/me/b.wad "
+              "\"/usr/share/My Games/my mod.wad\"\n");
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -248,7 +415,7 @@ TEST_F(ResponseFileTest, ADemoPlayedElsewhereNamesItsSlotsIwadAndItsFilesInFull)
     demo.iwad = "ZARN2.WAD";
     demo.pwads = "a.wad -b.wad /abs/c.wad";
     EXPECT_EQ(Playback(demo),
-              "-IWAD ZARN2.WAD\n-playdemo " + demo.filename + "\n-file a.wad ./-b.wad /abs/c.wad\n")
+              "-IWAD zarn2.wad\n-playdemo " + demo.filename + "\n-file a.wad ./-b.wad /abs/c.wad\n")
         << "in the IWAD's folder, as before";
     EXPECT_EQ(Write(&demo, false, true, "/games/zarn2/"),
               "-IWAD /games/zarn2/zarn2.wad\n-playdemo " + demo.filename +

@@ -3,10 +3,14 @@
 #include "settings/settings_file.h"
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -91,9 +95,12 @@ class LockedFolder {
 
 class SettingsFileTest : public ::testing::Test {
   protected:
-    SettingsFileTest() { ResetSettings(); }
+    SettingsFileTest() {
+        ResetSettings();
+        g_startupDir = scratch.dir();
+    }
 
-    // Loads `content` as launcher.cfg from the current directory.
+    // Loads `content` as launcher.cfg from the settings folder, the current directory.
     int Load(const std::string& content) {
         test::WriteFile("launcher.cfg", content);
         return LoadSettings();
@@ -263,10 +270,15 @@ TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
     SaveSettings();
     platform::FailWritesAfter(std::nullopt);
 
-    g_startupDir = scratch.dir() + "missing/"; // a folder that does not exist
+    g_startupDir = scratch.dir() + "launcher.cfg/missing/"; // a folder that cannot be made
     SaveSettings();
 
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Couldn't save launcher settings"));
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    // Each says what could not be written, and why.
+    EXPECT_EQ(messages.Texts()[0], "Couldn't save launcher settings\r\n\r\n" + scratch.dir() +
+                                       "launcher.cfg\r\nNo space left on device");
+    EXPECT_EQ(messages.Texts()[1],
+              "Couldn't save launcher settings\r\n\r\n" + g_startupDir + "\r\nNot a directory");
     EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(test::ReadFile(scratch.path() / "launcher.cfg"), "old contents\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1)
@@ -285,8 +297,161 @@ TEST_F(SettingsFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
         GTEST_SKIP() << "this user can write into any folder here";
     SaveSettings();
 
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Couldn't save launcher settings"});
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    // Read-only for a user, immutable for root: the reason is the system's either way.
+    const std::string start =
+        "Couldn't save launcher settings\r\n\r\n" + g_startupDir + "launcher.cfg\r\n";
+    EXPECT_TRUE(messages.Texts()[0] == start + "Permission denied" ||
+                messages.Texts()[0] == start + "Operation not permitted")
+        << messages.Texts()[0];
     EXPECT_EQ(test::ReadFile(folder / "launcher.cfg"), "old contents\n");
+}
+
+// `text` repeated until it is `count` characters long.
+std::string Repeated(const std::string& text, size_t count) {
+    std::string repeated;
+    for (size_t i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
+TEST_F(SettingsFileTest, ValuesComeBackWholeAfterASaveAndALoad) {
+    // What each setting holds before the save, and what the load gives back.
+    struct Case {
+        const char* name;
+        std::string* setting;
+        std::string saved;
+        std::string loaded;
+    } cases[] = {
+        {"a pasted line break", &cfg_spcmdline, "+name a\n+god", "+name a +god"},
+        {"CR LF and a lone CR", &cfg_claddoptions, "a\r\nb\rc", "a  b c"},
+        {"2-byte letters at the limit", &cfg_configfile, "spieler\xc3\xb6", "spieler\xc3\xb6"},
+        {"4-byte characters at the limit", &cfg_configfile, Repeated("\xf0\x9f\x98\x80", 8),
+         Repeated("\xf0\x9f\x98\x80", 8)},
+        {"Cyrillic options at the limit", &cfg_svaddoptions, Repeated("\xd0\xb6", 204),
+         Repeated("\xd0\xb6", 204)},
+        {"a full history of 4-byte characters", &cfg_spcmbcmdline,
+         Repeated(Repeated("\xf0\x90\x8d\x88", 204) + "\t", 4) + Repeated("\xf0\x90\x8d\x88", 204),
+         Repeated(Repeated("\xf0\x90\x8d\x88", 204) + "\t", 4) + Repeated("\xf0\x90\x8d\x88", 204)},
+        {"Latin-1 bytes", &cfg_programpath, "/jeux/caf\xe9/\xb1\xb1z", "/jeux/caf\xe9/\xb1\xb1z"},
+        {"Latin-1 bytes at the limit", &cfg_configfile, "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9",
+         "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettings();
+        *c.setting = c.saved;
+        if (cfg_spcmbcmdline.empty())
+            cfg_spcmbcmdline = "after";
+        cfg_spusecmdline = 1;
+        SaveSettings();
+        ResetSettings();
+        ASSERT_EQ(LoadSettings(), 1);
+        EXPECT_EQ(*c.setting, c.loaded);
+        // The lines after the value are whole: each line is a comment or a setting.
+        EXPECT_EQ(cfg_spusecmdline, 1);
+        EXPECT_FALSE(cfg_spcmbcmdline.empty());
+        std::istringstream file(test::ReadFile("launcher.cfg"));
+        for (std::string line; std::getline(file, line);) {
+            const std::string key = line.substr(0, line.find('\t'));
+            EXPECT_TRUE(line.starts_with("//") || std::ranges::any_of(SettingsTable(),
+                                                                      [&](const SettingEntry& row) {
+                                                                          return key == row.key;
+                                                                      }))
+                << line;
+        }
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SettingsFileTest, OverlongValuesAreCutByCharactersNeverInsideOne) {
+    Load("configfile \"spieler\xc3\xb6\xc3\xa4\"\n"
+         "spcmdline \"" +
+         Repeated("\xd0\xb6", 300) +
+         "\"\n"
+         "svaddoptions \"" +
+         Repeated("\xf0\x9f\x98\x80", 2000) +
+         "\"\n"
+         "cltxtipaddress \"" +
+         Repeated("\xe9", 40) +
+         "\"\n"
+         "cmbconfigs \"" +
+         Repeated("\xb1", 60) + // stray continuation bytes, a character each
+         "\"\n"
+         "nomouse 1\n");
+    EXPECT_EQ(cfg_configfile, "spieler\xc3\xb6");
+    EXPECT_EQ(cfg_spcmdline, Repeated("\xd0\xb6", 204));
+    EXPECT_EQ(cfg_svaddoptions, Repeated("\xf0\x9f\x98\x80", 204));
+    EXPECT_EQ(cfg_cltxtipaddress, Repeated("\xe9", 32));
+    EXPECT_EQ(cfg_cmbconfigs, Repeated("\xb1", 44));
+    EXPECT_EQ(cfg_nomouse, 1);
+}
+
+TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTargetAndKeepsItsMode) {
+    const fs::path dotfiles = scratch.path() / "dot files";
+    fs::create_directory(dotfiles);
+    test::WriteFile(dotfiles / "launcher.cfg", "gamedir 1\n");
+    fs::permissions(dotfiles / "launcher.cfg", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("dot files/launcher.cfg", "launcher.cfg");
+
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(cfg_gamedir, 1);
+    cfg_gamedir = 2;
+    SaveSettings();
+
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(fs::is_symlink("launcher.cfg"));
+    EXPECT_EQ(test::ReadFile(dotfiles / "launcher.cfg"), SettingsFileText());
+    EXPECT_EQ(fs::status(dotfiles / "launcher.cfg").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    // The temporary file was beside the target, and is gone.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dotfiles), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileIsAFirstRunAndIsNotReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"FIFO", [] { ASSERT_EQ(mkfifo("launcher.cfg", 0600), 0); }, "Invalid argument"},
+        {"folder", [] { fs::create_directory("launcher.cfg"); }, "Is a directory"},
+        {"device", [] { fs::create_symlink("/dev/zero", "launcher.cfg"); }, "Invalid argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("launcher.cfg");
+        c.make();
+        EXPECT_EQ(LoadSettings(), 0); // at once: nothing waits for a writer or reads forever
+        SaveSettings();
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{"Couldn't save launcher settings\r\n\r\n" +
+                                           scratch.dir() + "launcher.cfg\r\n" + c.reason});
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status("launcher.cfg")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()),
+                  1);
+        messages.messages.clear();
+    }
+}
+
+TEST_F(SettingsFileTest, ASettingsFolderOfAnyLengthIsReadAndWritten) {
+    // Deeper than the system takes in one path.
+    std::string relative;
+    while (relative.size() < 5000)
+        relative += std::string(200, 'd') + "/";
+    ASSERT_EQ(std::system(("mkdir -p " + relative).c_str()), 0);
+    g_startupDir = scratch.dir() + relative;
+    ASSERT_GT(g_startupDir.size(), 4096u);
+    cfg_gamedir = 3;
+    SaveSettings();
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts()[0].substr(0, 60);
+    EXPECT_EQ(platform::CurrentDirectory().value_or("") + "/", g_startupDir);
+    fs::current_path(scratch.path());
+    ResetSettings();
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(cfg_gamedir, 3);
+    EXPECT_FALSE(fs::exists(scratch.path() / "launcher.cfg"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "help/shortcuts.h"
 
 #include "app/launcher_app.h"
+#include "settings/settings.h"
+#include "settings/settings_folder.h"
 #include "support/test_support.h"
 
 #include <algorithm>
@@ -120,7 +122,11 @@ std::pair<std::string, bool> RunCommand(const std::string& command) {
 
 std::string ShellQuoted(const fs::path& path) {
     EXPECT_EQ(path.string().find('\''), std::string::npos);
-    return "'" + path.string() + "'";
+    // Appended, not "'" + path: GCC 12 warns falsely (-Wrestrict) about that sum at -O3.
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 // Validates with the freedesktop validator: no error, no warning, no hint.
@@ -142,9 +148,12 @@ class ShortcutTest : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", (home() / ".config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home() / ".local/share").c_str(), 1);
         g_comInitialized = 1;
+        g_startupDir = (home() / ".config/zarn-velmire-launcher/").string();
+        g_portableSettings = false;
     }
     ~ShortcutTest() override {
         g_comInitialized = 0;
+        g_portableSettings = false;
         for (const auto& [name, value] : saved_) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -186,7 +195,9 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
         std::map<std::string, std::string> keys = ReadEntry(entry);
         const std::string self = fs::canonical("/proc/self/exe").string();
         EXPECT_EQ(ExecArguments(keys["Exec"]), std::vector<std::string>{self});
-        EXPECT_EQ(keys["Path"], fs::path(self).parent_path().string() + "/");
+        // The settings are the user's own: the program may start anywhere, and its own folder
+        // is no place to write in.
+        EXPECT_FALSE(keys.contains("Path")) << keys["Path"];
         EXPECT_EQ(keys["Name"], "Zarn Velmire Launcher");
         EXPECT_EQ(keys["Type"], "Application");
         EXPECT_EQ(keys["Icon"], icon().string());
@@ -231,6 +242,9 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
     for (const std::string& folder : folders) {
         SCOPED_TRACE(folder);
         const std::string program = programIn(folder).string();
+        // A portable set-up in the program's folder: the shortcut starts it there.
+        g_portableSettings = true;
+        g_startupDir = programIn(folder).parent_path().string() + "/";
         test::MessageRecorder recorder;
         EXPECT_TRUE(CreateShortcut(program, desktopEntry().string(), kShortcutName, 0));
         EXPECT_TRUE(recorder.messages.empty());
@@ -241,11 +255,15 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
     }
 }
 
-TEST_F(ShortcutTest, TheDesktopStartsTheProgramInItsOwnFolder) {
+TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
     // GLib's loader, as desktops use it. (It looks for the program before it undoes "%%", so
     // this path has no '%'.)
     const fs::path program = programIn("my \"games\" $HOME `x` \\back");
     fs::create_directories(program.parent_path());
+    const fs::path settings = home().parent_path() / "usb stick \xc3\xb6";
+    fs::create_directories(settings);
+    g_portableSettings = true;
+    g_startupDir = settings.string() + "/";
     test::WriteFile(program,
                     "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$(pwd)\" > \"$ZVL_TEST_OUT\"\n");
     fs::permissions(program, fs::perms::owner_all);
@@ -259,7 +277,7 @@ TEST_F(ShortcutTest, TheDesktopStartsTheProgramInItsOwnFolder) {
     // The program runs on its own; give it a few seconds to write both lines.
     for (int i = 0; i < 500 && std::ranges::count(test::ReadFile(out), '\n') < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(test::ReadFile(out), program.string() + "\n" + program.parent_path().string() + "\n");
+    EXPECT_EQ(test::ReadFile(out), program.string() + "\n" + settings.string() + "\n");
 }
 
 TEST_F(ShortcutTest, FailuresAreReported) {

@@ -5,13 +5,15 @@
 # screenshots go.
 #
 #   start_xvfb                      private Xvfb on a free display; DISPLAY, XAUTHORITY and
-#                                   QT_QPA_PLATFORM=xcb (and a private XDG_RUNTIME_DIR) are
-#                                   exported for the programs under test
+#                                   QT_QPA_PLATFORM=xcb (and a private XDG_RUNTIME_DIR, and HOME
+#                                   and XDG_CONFIG_HOME in scratch folders) are exported for the
+#                                   programs under test
 #   start_program OUT CMD...        runs CMD in the background (stdout and stderr into OUT) with a
 #                                   time limit; sets program_pid
 #   wait_program                    waits for that program; returns its exit status
-#   enter_run_dir                   makes the folder run_dir (the launcher keeps launcher.cfg in
-#                                   the folder it starts in) and makes it current
+#   enter_run_dir                   makes the folder run_dir and makes it current (the launcher
+#                                   keeps its settings there when it holds a launcher.cfg, else
+#                                   in $XDG_CONFIG_HOME/zarn-velmire-launcher)
 #   start_launcher CMD...           start_program with the output in $harness_dir/launcher.out
 #   end_launcher [WHO]              waits for it; fails with its status and output unless it
 #                                   ended well (WHO names it in the message: "the launcher")
@@ -90,6 +92,11 @@ start_xvfb() {
     XDG_RUNTIME_DIR="$harness_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM XDG_RUNTIME_DIR
+    # Nothing a test starts writes into the real home: a new user's settings go here.
+    HOME="$harness_dir/home"
+    XDG_CONFIG_HOME="$HOME/.config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    export HOME XDG_CONFIG_HOME
 }
 
 start_program() {

@@ -1,7 +1,9 @@
 #!/bin/sh
 # The demos dialog from the real main window, by keyboard: Tab to "Demos...", Space opens it on
 # the game folder; Tab to the list, arrow keys choose a demo (its summary shows), Alt+P plays it
-# back with the fake engine; Escape closes the dialog and quits.
+# back with the fake engine, then a demo whose name is Latin-1, not UTF-8, by its first letter;
+# Enter in the list ends the dialog as OK does (it deletes nothing);
+# Space opens it again, Escape closes it and quits.
 # Usage: launcher_demos_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -16,6 +18,8 @@ make_demo() {
 }
 make_demo "$game_dir/alpha.lmp"
 make_demo "$game_dir/BETA.LMP"
+latin=$(printf 'caf\351.lmp') # "café" in Latin-1
+make_demo "$game_dir/$latin"
 make_demo "$game_dir/sub/inner.lmp"
 : >"$game_dir/zarn2.wad"
 enter_run_dir
@@ -37,7 +41,25 @@ press_key "$demos" alt+p
 wait_until grep -q "^line	-playdemo $game_dir/alpha.lmp$" "$FAKE_ENGINE_LOG" 2>/dev/null ||
     harness_fail "no playback of alpha.lmp: $(cat "$FAKE_ENGINE_LOG" "$harness_dir/launcher.out")"
 
+press_key "$demos" c # the row shows "café.lmp"
+sleep 0.5
+screenshot demos-latin1
+press_key "$demos" alt+p
+wait_until env LC_ALL=C grep -qF "$(printf 'line\t-playdemo %s/%s' "$game_dir" "$latin")" \
+    "$FAKE_ENGINE_LOG" ||
+    harness_fail "no playback of the Latin-1 name: $(cat "$FAKE_ENGINE_LOG" "$harness_dir/launcher.out")"
+
+# Enter with a demo chosen in the list ends the dialog; no button takes it for itself.
+press_key "$demos" Return
+wait_until sh -c "! xwininfo -id $demos 2>/dev/null | grep -q IsViewable" || {
+    screenshot demos-enter
+    harness_fail "Enter did not end the demos dialog (see demos-enter.png)"
+}
+[ -f "$game_dir/alpha.lmp" ] || harness_fail "Enter deleted alpha.lmp"
+
+press_key "$main" space # the focus is back on "Demos..."
+demos=$(wait_window "Demos") || harness_fail "no demos dialog the second time"
 press_until_closed "$demos" Escape
 press_until_closed "$main" Escape
 end_launcher
-echo "demos dialog: opened by keyboard, a demo chosen and played back"
+echo "demos dialog: opened by keyboard, demos chosen and played back (one not UTF-8), ended by Enter and Escape"

@@ -101,6 +101,13 @@ void Control::SetFocus() {
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::SelectAllText() {
+    if (QLineEdit* edit = LineEditOf(widget_))
+        edit->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget_))
+        plain->selectAll();
+}
+
 void Control::SetToolTip(const std::string& text) {
     if (widget_)
         widget_->setToolTip(ToQt(text));

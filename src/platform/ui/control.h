@@ -23,6 +23,8 @@ class Control {
     void Show(bool visible);
     bool IsShown() const; // not hidden (the window itself may not be on screen yet)
     void SetFocus();
+    // Selects the whole text of an edit (EM_SETSEL from 0 to -1), so that typing replaces it.
+    void SelectAllText();
     void SetToolTip(const std::string& text);
 
     // Window text: an edit's contents, a combo box's edit field (a drop list's chosen row), a

@@ -3,6 +3,7 @@
 #include "platform/ui/form_access.h"
 #include "platform/ui/open_window.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -31,13 +32,42 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     accept();
 }
 
+namespace {
+
+// A dialog with no window to be modal over is the program's own window: an ordinary top-level
+// window that task bars list (a dialog would be transient for a hidden leader), with a minimise
+// box, and no maximise box since its size is fixed.
+void MakeApplicationWindow(DialogWindow* window) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
+}
+
+// Runs the window until it is done: modal over its owner, or as the program's own window,
+// which nothing else blocks and which is not marked modal.
+void Run(DialogWindow* window, bool owned) {
+    if (owned) {
+        window->exec();
+        return;
+    }
+    QEventLoop loop;
+    QObject::connect(window, &QDialog::finished, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec(QEventLoop::DialogExec);
+}
+
+} // namespace
+
 int Dialog::DoModal() {
-    QWidget* root = FormAccess::LoadWindow(TemplateId(), OwnerWindow(owner_));
+    QWidget* owner = OwnerWindow(owner_);
+    QWidget* root = FormAccess::LoadWindow(TemplateId(), owner);
     auto* window = dynamic_cast<DialogWindow*>(root);
     if (!window) {
         delete root;
         return -1;
     }
+    if (!owner)
+        MakeApplicationWindow(window);
     window->onAccept = [this] { FormAccess::Dispatch(*this, ControlEvent::Clicked, kIdOk); };
     window->onReject = [this] { FormAccess::CancelDialog(*this); };
     ended_ = false;
@@ -54,7 +84,7 @@ int Dialog::DoModal() {
             window->move(screen.center() - window->rect().center());
         }
         ScheduleModalHook(window, [this] { return OpenWindow(*this); });
-        window->exec();
+        Run(window, owner != nullptr);
     }
     FormAccess::Detach(*this);
     delete window;

@@ -13,7 +13,8 @@ inline constexpr int kIdCancel = 2;
 
 class Dialog : public Form {
   public:
-    // `owner`: the window this one is modal over (none: the active window).
+    // `owner`: the window this one is modal over (none: the active window). With no window to
+    // be modal over, it is the program's own top-level window, with a minimise box.
     explicit Dialog(int templateId, Form* owner = nullptr) : Form(templateId), owner_(owner) {}
 
     // Makes a new window from the template, runs it until EndDialog, and returns EndDialog's

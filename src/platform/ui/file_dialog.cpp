@@ -91,8 +91,10 @@ std::vector<std::string> GetOpenFileNames(const OpenFileRequest& request, Form* 
     QStringList filters;
     for (const auto& [description, patterns] : ParseFileFilter(request.filter)) {
         QStringList blind;
-        for (const std::string& pattern : patterns)
-            blind << CaseBlindPattern(pattern);
+        for (const std::string& pattern : patterns) {
+            // "*.*" means every file, one without a dot too.
+            blind << (pattern == "*.*" ? QStringLiteral("*") : CaseBlindPattern(pattern));
+        }
         filters << ToQt(description) + QStringLiteral(" (") + blind.join(QLatin1Char(' ')) +
                        QLatin1Char(')');
     }

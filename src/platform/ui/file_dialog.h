@@ -12,7 +12,7 @@ class Form;
 
 struct OpenFileRequest {
     // "description|pattern|description|pattern||"; a pattern may list several, separated by
-    // ';'. The first filter is preselected. Patterns ignore letter case.
+    // ';'. The first filter is preselected. Patterns ignore letter case; "*.*" is every file.
     std::string filter;
     // A folder to start in, or a file to start at (its folder, with its name preselected).
     std::string start;

@@ -6,6 +6,7 @@
 #include "platform/ui/form_access.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/single_line.h"
 #include "platform/ui/template_loader.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,7 @@ void Connect(Form& form, QWidget* widget, int id) {
         if (combo->isEditable()) {
             // What the user types is the value; it never becomes a row by itself.
             combo->setInsertPolicy(QComboBox::NoInsert);
+            KeepTypedText(combo);
             QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                              send(ControlEvent::Change));
         }
@@ -51,6 +53,7 @@ void Connect(Form& form, QWidget* widget, int id) {
         QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
                          send(ControlEvent::DoubleClick));
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        KeepOnOneLine(edit);
         QObject::connect(edit, &QLineEdit::textEdited, edit, send(ControlEvent::Change));
     }
 }

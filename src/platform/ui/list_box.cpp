@@ -2,12 +2,39 @@
 
 #include "platform/ui/list_order.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/readable_text.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
 
 namespace platform::ui {
+
+namespace {
+
+// Kept only where the shown text does not give the row's bytes back, or its data is not 0.
+constexpr int kBytesRole = Qt::UserRole;
+constexpr int kDataRole = Qt::UserRole + 1;
+
+struct ShownRow {
+    QString text;
+    const ListRow* row;
+    bool notUtf8; // the shown text does not give the bytes back
+};
+
+ShownRow Show(const ListRow& row) {
+    const std::string readable = ReadableText(row.text);
+    return {ToQt(readable), &row, readable != row.text};
+}
+
+void Keep(QListWidgetItem* item, const ShownRow& shown) {
+    if (shown.notUtf8)
+        item->setData(kBytesRole, QByteArray::fromStdString(shown.row->text));
+    if (shown.row->data != 0)
+        item->setData(kDataRole, shown.row->data);
+}
+
+} // namespace
 
 ListBox::ListBox(Control control) : list_(qobject_cast<QListWidget*>(control.widget())) {}
 
@@ -20,7 +47,7 @@ int ListBox::AddString(const std::string& text) {
         return -1;
     if (!list_->property("sorted").toBool())
         return InsertString(-1, text);
-    const QString value = ToQt(text);
+    const QString value = ToQt(ReadableText(text));
     // Binary search for the first row that sorts after the new one.
     int low = 0;
     int high = list_->count();
@@ -39,8 +66,11 @@ int ListBox::InsertString(int row, const std::string& text) {
         return -1;
     if (row < 0 || row > list_->count())
         row = list_->count();
+    const ListRow given{text};
+    const ShownRow shown = Show(given);
     const QSignalBlocker quiet(list_);
-    list_->insertItem(row, ToQt(text));
+    list_->insertItem(row, shown.text);
+    Keep(list_->item(row), shown);
     return row;
 }
 
@@ -58,25 +88,47 @@ void ListBox::DeleteString(int row) {
 }
 
 void ListBox::SetContent(const std::vector<std::string>& rows) {
+    std::vector<ListRow> plain;
+    plain.reserve(rows.size());
+    for (const std::string& row : rows)
+        plain.push_back({row});
+    SetContent(plain);
+}
+
+void ListBox::SetContent(const std::vector<ListRow>& rows) {
     if (!list_)
         return;
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(rows.size()));
-    for (const std::string& row : rows)
-        texts << ToQt(row);
+    std::vector<ShownRow> shown;
+    shown.reserve(rows.size());
+    for (const ListRow& row : rows)
+        shown.push_back(Show(row));
     if (list_->property("sorted").toBool())
-        std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-            return CompareListText(a, b) < 0;
+        std::stable_sort(shown.begin(), shown.end(), [](const ShownRow& a, const ShownRow& b) {
+            return CompareListText(a.text, b.text) < 0;
         });
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(shown.size()));
+    for (const ShownRow& row : shown)
+        texts << row.text;
     const QSignalBlocker quiet(list_);
     list_->clear();
-    list_->addItems(texts);
+    list_->addItems(texts); // all rows at once; the few that need more get it after
+    for (int i = 0; i < list_->count(); ++i)
+        Keep(list_->item(i), shown[static_cast<size_t>(i)]);
 }
 
 std::string ListBox::ItemText(int row) const {
     if (!list_ || row < 0 || row >= list_->count())
         return {};
-    return FromQt(list_->item(row)->text());
+    const QListWidgetItem* item = list_->item(row);
+    const QVariant bytes = item->data(kBytesRole);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : FromQt(item->text());
+}
+
+int ListBox::ItemData(int row) const {
+    if (!list_ || row < 0 || row >= list_->count())
+        return 0;
+    return list_->item(row)->data(kDataRole).toInt();
 }
 
 int ListBox::CurSel() const {

@@ -31,6 +31,9 @@ int PropertySheet::DoModal(Form* owner) {
     cancel->setProperty("rid", kIdCancel);
     ok->setObjectName(QStringLiteral("sheetOkButton"));
     cancel->setObjectName(QStringLiteral("sheetCancelButton"));
+    // OK is the sheet's default button, and stays so whichever button has the focus.
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, window, [this] { Confirm(); });
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { Cancel(); });

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextOption>
 
@@ -21,8 +22,15 @@ QWidget* TemplateLoader::createWidget(const QString& className, QWidget* parent,
     else if (!madeRoot_ && className == QLatin1String("QDialog"))
         widget = new DialogWindow(parent);
     madeRoot_ = true;
-    if (!widget)
-        return QUiLoader::createWidget(className, parent, name);
+    if (!widget) {
+        widget = QUiLoader::createWidget(className, parent, name);
+        // The toolkit would make a dialog's push buttons default ones as they take the focus, and
+        // the first of them the default when the window opens: only the template says which
+        // button is the default (its properties are applied after this).
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setAutoDefault(false);
+        return widget;
+    }
     widget->setObjectName(name);
     return widget;
 }

@@ -7,7 +7,8 @@
 
 namespace platform::ui {
 
-// Makes UpDown controls, and a DialogWindow for a template whose root is a dialog.
+// Makes UpDown controls, and a DialogWindow for a template whose root is a dialog. A push
+// button is a default one only when its template says so.
 class TemplateLoader : public QUiLoader {
   public:
     QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override;

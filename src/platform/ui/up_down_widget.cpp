@@ -43,8 +43,12 @@ void UpDownWidget::SetBuddy(QWidget* buddy) {
     if (buddy_)
         buddy_->removeEventFilter(this);
     buddy_ = buddy;
-    if (buddy_)
-        buddy_->installEventFilter(this);
+    if (!buddy_)
+        return;
+    buddy_->installEventFilter(this);
+    // A label takes the focus for the arrows, so that the keyboard reaches the value too.
+    if (qobject_cast<QLabel*>(buddy_) && buddy_->focusPolicy() == Qt::NoFocus)
+        buddy_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void UpDownWidget::SetPos(int position) {
@@ -83,13 +87,27 @@ void UpDownWidget::WriteBuddy() {
         label->setText(QString::number(pos_));
 }
 
+void UpDownWidget::ShowFocus(bool focused) {
+    // A label shows that it has the focus as a focused edit shows its selected number.
+    auto* label = qobject_cast<QLabel*>(buddy_);
+    if (!label)
+        return;
+    label->setAutoFillBackground(focused);
+    label->setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
+    label->setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
 bool UpDownWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == buddy_ && event->type() == QEvent::KeyPress && isEnabled()) {
+    if (watched != buddy_)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? +1 : -1);
             return true;
         }
+    } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        ShowFocus(event->type() == QEvent::FocusIn);
     }
     return QWidget::eventFilter(watched, event);
 }

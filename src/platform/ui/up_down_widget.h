@@ -1,5 +1,6 @@
 // The spin (up-down) control: two arrows that step a 16-bit position within a range and write
 // it into a buddy edit; typing into the buddy gives the position when it is a number in range.
+// The Up and Down keys in the buddy step it too; a label buddy takes the focus for them.
 #pragma once
 
 #include <QWidget>
@@ -11,7 +12,7 @@ class UpDownWidget : public QWidget {
     explicit UpDownWidget(QWidget* parent = nullptr);
 
     void SetRange(int lower, int upper);
-    void SetBuddy(QWidget* buddy); // an edit, or a label that only shows the position
+    void SetBuddy(QWidget* buddy); // an edit, or a label that shows the position
     void SetPos(int position);     // kept within the range; written into the buddy
     int Pos();                     // re-read from the buddy first
 
@@ -24,6 +25,7 @@ class UpDownWidget : public QWidget {
     void Step(int delta); // as the arrows do: +1 moves towards the upper end
     void ReadBuddy();
     void WriteBuddy();
+    void ShowFocus(bool focused);
 
     int lower_ = 0;
     int upper_ = 100;

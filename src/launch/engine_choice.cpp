@@ -1,0 +1,11 @@
+#include "launch/engine_choice.h"
+
+#include "settings/settings.h"
+#include "util/paths.h"
+
+EngineChoice ChooseEngine(const LmpInfo* demo) {
+    EngineChoice choice{cfg_programpath, std::nullopt};
+    if (demo && demo->exe && !demo->exe->empty() && *demo->exe != FileNameOf(cfg_programpath, true))
+        choice.asked = *demo->exe;
+    return choice;
+}

@@ -1,0 +1,28 @@
+// One process at a time per folder: a lock file that a dead process's lock does not block.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QLockFile;
+
+namespace platform {
+
+class FolderLock {
+  public:
+    enum class Result { Locked, HeldElsewhere, Failed };
+
+    explicit FolderLock(const std::string& lockPath);
+    ~FolderLock(); // releases the lock
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Takes the lock without waiting; the lock of a process that no longer runs is taken over.
+    // Failed when the lock file cannot be made at all (a folder that cannot be written).
+    Result Lock();
+
+  private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+} // namespace platform

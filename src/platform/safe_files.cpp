@@ -1,0 +1,187 @@
+#include "platform/safe_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+struct WriteFault {
+    std::optional<size_t> afterBytes;
+    int error = ENOSPC;
+};
+
+WriteFault& Fault() {
+    static WriteFault fault;
+    return fault;
+}
+
+// Writes all of `data` at the file's position, honouring an injected fault; false with errno set.
+bool WriteAll(int fd, const std::string& data) {
+    size_t limit = data.size();
+    const WriteFault& fault = Fault();
+    if (fault.afterBytes && *fault.afterBytes < limit)
+        limit = *fault.afterBytes;
+    for (size_t done = 0; done < limit;) {
+        const ssize_t n = ::write(fd, data.data() + done, limit - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (limit < data.size()) {
+        errno = fault.error;
+        return false;
+    }
+    return true;
+}
+
+FileKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Directory;
+    if (S_ISLNK(mode))
+        return FileKind::Link;
+    return FileKind::Other;
+}
+
+FileOutcome Failed(FileOutcome::Status status) {
+    const int code = errno;
+    FileOutcome outcome{status, std::strerror(code)};
+    errno = code;
+    return outcome;
+}
+
+// What is at the name instead of a regular file, for the user.
+FileOutcome Refused(mode_t mode) {
+    const char* what = S_ISLNK(mode)                    ? "a symbolic link"
+                       : S_ISFIFO(mode)                 ? "a FIFO"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                                                        : "something else";
+    errno = 0;
+    return {FileOutcome::kRefused, std::string("It is ") + what + ", not a regular file."};
+}
+
+bool IsRefused(mode_t mode) {
+    return !S_ISREG(mode) && !S_ISDIR(mode);
+}
+
+// Opens `path` with `flags` unless something other than a regular file or a directory is
+// there (a directory is left for open to refuse with its own error). The name is looked at
+// first so that a device is never opened; the open itself follows no link and does not wait,
+// and what it opened is checked again, so nothing swapped in between gets through.
+FileOutcome OpenRegular(const std::string& path, int flags, int& fd) {
+    fd = -1;
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0 && IsRefused(info.st_mode))
+        return Refused(info.st_mode);
+    fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A link or a FIFO put there since the look.
+        if ((errno == ELOOP || errno == ENXIO) && ::lstat(path.c_str(), &info) == 0 &&
+            IsRefused(info.st_mode))
+            return Refused(info.st_mode);
+        return Failed(FileOutcome::kNotOpened);
+    }
+    if (::fstat(fd, &info) != 0) {
+        const FileOutcome failed = Failed(FileOutcome::kNotOpened);
+        ::close(fd);
+        fd = -1;
+        return failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return Refused(info.st_mode);
+    }
+    // Regular files never block; later reads and writes need not know the flag.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return {};
+}
+
+} // namespace
+
+FileKind KindOf(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : FileKind::None;
+}
+
+FileKind KindBehindLinks(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : FileKind::None;
+}
+
+FileOutcome WriteWholeFile(const std::string& path, const std::string& content) {
+    int fd;
+    if (FileOutcome opened = OpenRegular(path, O_WRONLY | O_CREAT, fd); !opened)
+        return opened;
+    if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, content)) {
+        const FileOutcome failed = Failed(FileOutcome::kNotWritten);
+        ::close(fd);
+        return failed;
+    }
+    if (::close(fd) != 0)
+        return Failed(FileOutcome::kNotWritten);
+    return {};
+}
+
+UpdateFile::~UpdateFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+FileOutcome UpdateFile::Open(const std::string& path) {
+    if (fd_ >= 0)
+        ::close(fd_);
+    return OpenRegular(path, O_RDWR, fd_);
+}
+
+std::optional<int64_t> UpdateFile::Size() const {
+    struct stat info;
+    if (::fstat(fd_, &info) != 0)
+        return std::nullopt;
+    return static_cast<int64_t>(info.st_size);
+}
+
+bool UpdateFile::ReadAt(int64_t offset, char* into, size_t count) const {
+    for (size_t done = 0; done < count;) {
+        const ssize_t n = ::pread(fd_, into + done, count - done,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO; // the file ends before the bytes asked for
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool UpdateFile::Truncate(int64_t size) {
+    return ::ftruncate(fd_, size) == 0;
+}
+
+bool UpdateFile::Append(const std::string& data) {
+    return ::lseek(fd_, 0, SEEK_END) >= 0 && WriteAll(fd_, data);
+}
+
+bool UpdateFile::Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+}
+
+void FailFileWritesAfter(std::optional<size_t> afterBytes, int error) {
+    Fault() = WriteFault{afterBytes, error};
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#!/bin/sh
+# A second recording, by keyboard, in a game folder whose name holds a blank and a non-ASCII
+# letter: an earlier recording nobody named is kept as tempdemo1.lmp before the engine records,
+# and the new demo dialog opens in its name field with the proposed name selected, so that a
+# name typed at once and Enter name the new recording.
+# Usage: launcher_recording_test.sh <launcher> <fake engine>
+. "$(dirname "$0")/harness.sh"
+launcher=$1
+engine=$2
+
+start_xvfb
+game_dir="$harness_dir/my gämes"
+mkdir "$game_dir"
+: >"$game_dir/zarn2.wad"
+printf 'the first recording' >"$game_dir/tempdemo.lmp"
+enter_run_dir
+printf 'programpath\t\t"%s"\ngamedir1\t\t"%s/zarn2.wad"\nsprecorddemo\t\t1\n' \
+    "$engine" "$game_dir" >launcher.cfg
+FAKE_ENGINE_LOG="$harness_dir/engine.log"
+export FAKE_ENGINE_LOG
+start_launcher "$launcher"
+
+main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
+press_key "$main" Tab Tab space # Launch, Multiplayer, Single map
+
+single=$(wait_window "Start single player") || harness_fail "no single map dialog"
+press_key "$single" Return
+
+named=$(wait_window "New demo") ||
+    harness_fail "no new demo dialog: $(cat "$FAKE_ENGINE_LOG" "$harness_dir/launcher.out")"
+screenshot new-demo
+xdotool type --window "$named" "Zoë run" 2>>"$harness_dir/xdotool.log"
+sleep 0.5
+screenshot new-demo-typed
+press_until_closed "$named" Return
+wait_until [ -f "$game_dir/Zoë run.lmp" ] || {
+    screenshot new-demo-after-enter
+    harness_fail "the recording was not named: $(ls "$game_dir")"
+}
+
+press_until_closed "$main" Escape
+end_launcher
+[ "$(cat "$game_dir/tempdemo1.lmp")" = "the first recording" ] ||
+    harness_fail "the first recording was not kept: $(ls "$game_dir")"
+[ ! -e "$game_dir/tempdemo.lmp" ] || harness_fail "the new recording kept its fixed name"
+grep -q "zarn-velmire\|fake_engine" "$game_dir/Zoë run.lmp" ||
+    harness_fail "the named recording has no EXEC chunk"
+echo "recording: the unnamed first recording kept, the second named by typing at once"

@@ -1,0 +1,86 @@
+#!/bin/sh
+# The settings of a portable set-up in the real launcher: hand-edited numbers at the ends of
+# their range open every dialog that uses them (the sanitizer build checks the arithmetic); a
+# history entry typed in another letter case is kept as typed; a second launcher in the same
+# folder says so and ends; quitting saves into the start folder and nothing into the home, and
+# a temporary file a killed save left there is gone.
+# Usage: launcher_settings_test.sh <launcher> <fake engine>
+. "$(dirname "$0")/harness.sh"
+launcher=$1
+engine=$2
+
+start_xvfb
+game_dir="$harness_dir/game"
+mkdir "$game_dir"
+enter_run_dir
+printf 'programpath\t\t"%s"\ngamedir1\t\t"%s/zarn2.wad"\n' "$engine" "$game_dir" >launcher.cfg
+for setting in spskill svskill svmaxplayers svtimelimit svfraglimit svgamemode svteammode \
+    mppage gamedir; do
+    printf '%s\t\t-2147483648\n' "$setting" >>launcher.cfg
+done
+for setting in clconnect mpprotocol titlepic displaymode; do
+    printf '%s\t\t2147483647\n' "$setting" >>launcher.cfg
+done
+printf 'gamedir\t\t0\nspusecmdline\t\t1\nspcmbcmdline\t\t"+name"\nspcmdline\t\t"+name"\n' >>launcher.cfg
+# What a save killed half-way leaves behind; the start removes it.
+: >launcher.cfg.Xq3b9Z
+FAKE_ENGINE_LOG="$harness_dir/engine.log"
+export FAKE_ENGINE_LOG
+start_launcher "$launcher"
+first_pid=$program_pid
+
+main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window: $(cat "$harness_dir/launcher.out")"
+# A message box has the program's name as its title, as the main window has.
+other_window() {
+    notice=$(xdotool search --onlyvisible --name "^Zarn Velmire Launcher\$" | grep -vx "$main" | head -n 1)
+    [ -n "$notice" ]
+}
+
+# The multiplayer sheet's two pages with their numbers out of range. The connection's number
+# names no button: the client page says so.
+press_key "$main" Tab space
+wait_until other_window || harness_fail "no word of the connection button"
+sleep 0.5
+screenshot settings-client-page-message
+press_until_closed "$notice" Return
+sheet=$(wait_window "Start a multiplayer game") || harness_fail "no multiplayer sheet"
+press_key "$sheet" ctrl+Tab
+sleep 0.5
+screenshot settings-server-page
+press_until_closed "$sheet" Escape
+
+# Single map: the options typed in another case, Enter starts the game.
+press_key "$main" Tab space # from "Multiplayer..." on to "Single map..."
+single=$(wait_window "Start single player") || harness_fail "no single map dialog"
+press_key "$single" shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+press_key "$single" plus N a m e
+sleep 0.5
+screenshot settings-single-map
+press_until_closed "$single" Return # Enter in the field ends the dialog through OK
+wait_until [ -s "$FAKE_ENGINE_LOG" ] ||
+    harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
+sleep 0.5
+# A second launcher with the same settings folder says so and ends.
+start_program "$harness_dir/second.out" "$launcher"
+second_pid=$program_pid
+wait_until other_window || harness_fail "the second launcher showed nothing: $(cat "$harness_dir/second.out")"
+sleep 0.5
+screenshot settings-second-launcher
+press_until_closed "$notice" Return
+wait "$second_pid"
+status=$?
+[ "$status" = 1 ] || harness_fail "the second launcher ended with $status: $(cat "$harness_dir/second.out")"
+kill -0 "$first_pid" || harness_fail "the first launcher did not stay"
+
+press_until_closed "$main" Escape
+program_pid=$first_pid
+end_launcher
+
+grep -qx -- "+Name" "$game_dir/zarnargs.tmp" ||
+    harness_fail "the options were not sent as typed: $(cat "$game_dir/zarnargs.tmp")"
+grep -q '^spcmdline		"+Name"$' launcher.cfg || harness_fail "the value was not kept as typed"
+grep -q '^spcmbcmdline		"+name"$' launcher.cfg || harness_fail "the history changed"
+grep -q '^clconnect		2147483647$' launcher.cfg || harness_fail "an untouched number changed"
+[ ! -e "$XDG_CONFIG_HOME/zarn-velmire-launcher" ] || harness_fail "a portable set-up wrote into the home"
+[ -z "$(ls "$run_dir" | grep -v '^launcher\.cfg$')" ] || harness_fail "left in the start folder: $(ls -A "$run_dir")"
+echo "settings: extreme numbers, the typed case, one launcher per folder, saved in place"
