@@ -473,6 +473,36 @@ TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
     EXPECT_EQ(Cwd() + "/", scratch.dir());
 }
 
+// An engine path relative to the game folder names the program beside the game's data, also when
+// the engine runs in the user's folder.
+TEST_F(LaunchTest, AReadOnlyGamesRelativeEngineIsTheOneBesideItsData) {
+    fs::copy_file(FAKE_ENGINE_PATH, GameDir(1) + "zarn-here");
+    cfg_programpath = "zarn-here";
+    const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
+    Launch(nullptr, nullptr, 0, 1);
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{GameDir(1) + "zarn-here", "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/",
+              (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/");
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+}
+
+// The IWAD's folder becomes part of every name the engine is given: one holding a double quote
+// cannot be passed whole, and nothing is started.
+TEST_F(LaunchTest, AReadOnlyGameInAFolderHoldingAQuoteStartsNothing) {
+    const std::string folder = scratch.dir() + "my \"best\" games/";
+    fs::create_directories(folder);
+    cfg_gamedir2 = folder + "zarn2.wad";
+    const test::ReadOnlyFolder readOnly(folder);
+    Launch(nullptr, nullptr, 0, 1);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"The file name '" + folder +
+                                       "' holds a double quote or a line break, which cannot be "
+                                       "passed to the engine.\r\nThe game is not started."});
+    EXPECT_TRUE(engine.Runs().empty());
+}
+
 // Whatever was planted at zarnargs.tmp is refused and left as it is, and a response file that
 // could not be written whole fails the launch: the engine never runs without its options.
 TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
