@@ -3,7 +3,9 @@
 // with posix_spawn + waitpid. RunProgramAndWait alone (QProcess and the local event loop, no
 // response file) splits the difference between the process layer and Launch's own work. The
 // stand-in engine stamps both moments on the same monotonic clock; the three ways take turns,
-// so a busy machine weighs on each alike.
+// so a busy machine weighs on each alike. They all run with the main window's template open as a
+// modal dialog, as a launch from the main window does, so the wait's greying and giving back of
+// the window is in the figures.
 //
 // A plain timing program rather than Google Benchmark: each run yields two intervals, and the
 // figures wanted are their medians over single runs, not a mean per repetition.
@@ -12,6 +14,8 @@
 #include "bench_support.h"
 #include "launch/launch.h"
 #include "platform/process.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/open_window.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 
@@ -37,6 +41,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kEngine = STAMP_ENGINE_PATH;
 constexpr const char* kResponse = "@zarnargs.tmp";
+constexpr int kMainWindowTemplate = 101;
 
 int64_t Now() {
     timespec now{};
@@ -152,13 +157,20 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < ways.size(); ++i)
             Measure(ways[(static_cast<size_t>(first) + i) % ways.size()], stampFile);
     };
-    StartByLaunch();
-    for (int i = 0; i < 10; ++i)
-        round(i);
-    for (Way& way : ways)
-        way = Way(way.name, way.start);
-    for (int i = 0; i < runs; ++i)
-        round(i); // each way goes first in every third round
+    platform::ui::SetModalHook([&](platform::ui::OpenWindow& mainWindow) {
+        platform::ui::SetModalHook({});
+        StartByLaunch();
+        for (int i = 0; i < 10; ++i)
+            round(i);
+        for (Way& way : ways)
+            way = Way(way.name, way.start);
+        for (int i = 0; i < runs; ++i)
+            round(i); // each way goes first in every third round
+        mainWindow.Close();
+    });
+    platform::ui::Dialog mainWindow(kMainWindowTemplate);
+    if (mainWindow.DoModal() < 0 || ways[0].both.empty())
+        Fail("the main window did not open");
     Print(ways, runs);
     return 0;
 }

@@ -99,7 +99,9 @@ void CLauncherDlg::OnInitDialog() {
     SetIcon(platform::kAppIcon);
     if (!LoadSettings()) {
         WelcomeDialog(this).DoModal();
-        CGameSetupDlg(this).DoModal();
+        CGameSetupDlg setup(this);
+        setup.m_findOnOpen = true; // the game data installed here, for the user to confirm
+        setup.DoModal();
     }
     Item(kTitlePicture).ShowBitmap(TitlePicture(cfg_titlepic));
     cfg_titlepic = NextTitleCounter(cfg_titlepic);

@@ -1,5 +1,6 @@
 #include "dialogs/client_page.h"
 
+#include "dialogs/response_file_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
@@ -14,6 +15,7 @@ constexpr int kConnectLan = 1080;
 constexpr int kConnectServer = 1081;
 constexpr int kServerAddress = 1087;
 constexpr int kAddOptions = 1127;
+constexpr int kResponseFile = 1142;
 constexpr int kAddressLimit = 32;
 constexpr int kOptionsLimit = 204;
 
@@ -24,6 +26,7 @@ CClientPage::CClientPage() : PropertyPage(kTemplate) {
     OnClicked(kConnectServer, [this] { SelectConnection(kConnectServer); });
     OnClicked(kTcpIp, [this] { SelectProtocol(kTcpIp); });
     OnClicked(kIpx, [this] { SelectProtocol(kIpx); });
+    AfterEachEvent([this] { UpdateResponseFile(); });
 }
 
 void CClientPage::OnInitDialog() {
@@ -40,6 +43,7 @@ void CClientPage::OnSetActive() {
     SetCheck(*this, kIpx, cfg_mpprotocol == 1);
     SelectProtocol(cfg_mpprotocol == 0 ? kTcpIp : cfg_mpprotocol == 1 ? kIpx : 0);
     cfg_mppage = 0;
+    UpdateResponseFile();
 }
 
 void CClientPage::SelectProtocol(int id) {
@@ -78,4 +82,15 @@ void CClientPage::OnApply() {
         cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
         cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
     }
+}
+
+void CClientPage::UpdateResponseFile() {
+    ShowResponseFile(
+        *this, kResponseFile,
+        [this] {
+            cfg_mppage = 0;
+            OnKillActive();
+            OnApply();
+        },
+        true);
 }

@@ -16,4 +16,6 @@ class CClientPage : public platform::ui::PropertyPage {
   private:
     void SelectProtocol(int id);
     void SelectConnection(int id);
+    // The response file OK on this page would write, as the options now stand.
+    void UpdateResponseFile();
 };

@@ -3,11 +3,16 @@
 #include "dialogs/browse_for_file.h"
 #include "dialogs/weapon_order_dialog.h"
 #include "launch/game_slots.h"
+#include "launch/iwad_finder.h"
+#include "platform/message_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
+#include "util/messages.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +24,7 @@ constexpr int kFirstPathEdit = 1009;   // path edit 1009 + i,
 constexpr int kFirstBrowseSlot = 1014; // browse button 1014 + i
 constexpr int kWeaponOrderButton = 1054;
 constexpr int kConfigCombo = 1053;
+constexpr int kFindIwads = 1140;
 constexpr int kConfigLimit = 8;
 constexpr int kSlots = static_cast<int>(kGameSlots);
 
@@ -33,6 +39,9 @@ CGameSetupDlg::CGameSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
     for (int i = 0; i < kSlots; ++i)
         OnClicked(kFirstBrowseSlot + i, [this, i] { OnBrowse(kFirstBrowseSlot + i); });
     OnClicked(kWeaponOrderButton, [this] { OnWeaponOrder(); });
+    OnClicked(kFindIwads, [this] { FindIwads(true); });
+    SetToolTips(
+        {{kFindIwads, "Fill the empty slots with the game data installed on this computer"}});
 }
 
 void CGameSetupDlg::OnInitDialog() {
@@ -44,6 +53,8 @@ void CGameSetupDlg::OnInitDialog() {
     for (int i = 0; i < kSlots; ++i)
         SetCheck(*this, kFirstRadio + i, i == cfg_gamedir);
     LoadComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, kConfigLimit);
+    if (m_findOnOpen)
+        FindIwads(false);
 }
 
 void CGameSetupDlg::OnOK() {
@@ -74,4 +85,33 @@ void CGameSetupDlg::OnBrowse(int buttonId) {
 
 void CGameSetupDlg::OnWeaponOrder() {
     CWeaponOrderDlg(this).DoModal(); // it stores its own settings when confirmed
+}
+
+void CGameSetupDlg::FindIwads(bool report) {
+    std::vector<std::string> slots(kSlots);
+    for (int i = 0; i < kSlots; ++i)
+        slots[i] = Item(kFirstPathEdit + i).Text();
+    const std::vector<std::string> before = slots;
+    if (FillEmptySlots(slots, FindInstalledIwads()) > 0) {
+        for (int i = 0; i < kSlots; ++i) {
+            if (slots[i] != before[i])
+                SetText(*this, kFirstPathEdit + i, slots[i], 0);
+        }
+        return;
+    }
+    if (!report)
+        return;
+    if (std::none_of(slots.begin(), slots.end(), IsEmptySlot)) {
+        platform::ShowMessageBox("Every game slot is set. Empty one for Find to fill it.",
+                                 platform::MessageIcon::Information);
+        return;
+    }
+    std::string text = Format("No other game data file (IWAD) was found.\r\nLooked in $%s and "
+                              "in the games folders of $XDG_DATA_HOME and $XDG_DATA_DIRS",
+                              kIwadDirVariable);
+    const std::vector<std::string> folders = IwadSearchFolders();
+    text += folders.empty() ? "; none of them exists." : ":";
+    for (const std::string& folder : folders)
+        text += "\r\n" + folder;
+    platform::ShowMessageBox(text, platform::MessageIcon::Information);
 }

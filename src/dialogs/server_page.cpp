@@ -2,7 +2,8 @@
 
 #include "dialogs/browse_add_files.h"
 #include "dialogs/local_address.h"
-#include "launch/game_slots.h"
+#include "dialogs/response_file_box.h"
+#include "dialogs/start_map_list.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
@@ -36,6 +37,7 @@ constexpr int kTimeLimitSpin = 1082;
 constexpr int kFragLimitSpin = 1083;
 constexpr int kAddressLabel = 1130;
 constexpr int kAddress = 1084;
+constexpr int kResponseFile = 1143;
 constexpr int kTextLimit = 204;
 
 } // namespace
@@ -52,6 +54,7 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
     OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
     OnClicked(kTcpIp, [this] { EnableAddress(1); });
     OnClicked(kIpx, [this] { EnableAddress(0); });
+    AfterEachEvent([this] { ShowChanges(); });
 }
 
 void CServerPage::OnInitDialog() {
@@ -69,8 +72,8 @@ void CServerPage::OnInitDialog() {
     SetComboRow(*this, kGameMode, cfg_svgamemode);
     SetComboRow(*this, kTeamPlay, cfg_svteammode);
     SetComboRow(*this, kSkill, std::max(cfg_svskill, 1) - 1); // skill 1 is row 0
-    FillMapList(*this, kMap);
-    SetComboItem(*this, kMap, cfg_svmap);
+    m_mapAddFiles = cfg_svaddfiles; // the text the add-on box shows
+    ShowMapList(*this, kMap, m_mapAddFiles, cfg_svmap);
     LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);
     LoadComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions, kTextLimit);
     m_addressShown = 0;
@@ -87,11 +90,31 @@ void CServerPage::OnSetActive() {
     }
     EnableAddress(cfg_mpprotocol == 0);
     cfg_mppage = 1;
+    UpdateResponseFile();
 }
 
 void CServerPage::EnableAddress(int on) {
     Enable(*this, kAddress, on);
     Enable(*this, kAddressLabel, on);
+}
+
+void CServerPage::ShowChanges() {
+    if (const std::string addFiles = Item(kAddFiles).Text(); addFiles != m_mapAddFiles) {
+        m_mapAddFiles = addFiles;
+        UpdateMapList(*this, kMap, addFiles);
+    }
+    UpdateResponseFile();
+}
+
+void CServerPage::UpdateResponseFile() {
+    ShowResponseFile(
+        *this, kResponseFile,
+        [this] {
+            cfg_mppage = 1;
+            OnKillActive();
+            OnApply();
+        },
+        true);
 }
 
 void CServerPage::OnKillActive() {

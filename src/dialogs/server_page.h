@@ -3,6 +3,8 @@
 
 #include "platform/ui/property_page.h"
 
+#include <string>
+
 class CServerPage : public platform::ui::PropertyPage {
   public:
     CServerPage();
@@ -16,6 +18,11 @@ class CServerPage : public platform::ui::PropertyPage {
   private:
     // The address and its label only mean something for TCP/IP.
     void EnableAddress(int on);
+    // After each change: the map list follows the add-on files, the response file all options.
+    void ShowChanges();
+    // The response file OK on this page would write, as the options now stand.
+    void UpdateResponseFile();
 
-    int m_addressShown = 0; // the address was looked up in this showing of the sheet
+    int m_addressShown = 0;    // the address was looked up in this showing of the sheet
+    std::string m_mapAddFiles; // the add-on text the map list was made for
 };

@@ -1,8 +1,9 @@
 #include "dialogs/single_map_dialog.h"
 
 #include "dialogs/browse_add_files.h"
+#include "dialogs/response_file_box.h"
+#include "dialogs/start_map_list.h"
 #include "help/console_commands_dialog.h"
-#include "launch/game_slots.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
@@ -23,6 +24,7 @@ constexpr int kCommandLine = 1102;
 constexpr int kConsoleHelp = 1104;
 constexpr int kUseAddFiles = 1065;
 constexpr int kUseCommandLine = 1066;
+constexpr int kResponseFile = 1141;
 constexpr int kTextLimit = 204;
 
 } // namespace
@@ -32,6 +34,7 @@ CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
     OnClicked(kUseAddFiles, [this] { EnableAddFiles(GetCheck(*this, kUseAddFiles)); });
     OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
     OnClicked(kConsoleHelp, [this] { CConsoleCommandsDlg(this).DoModal(); });
+    AfterEachEvent([this] { ShowChanges(); });
 }
 
 void CSingleMapDlg::OnInitDialog() {
@@ -45,9 +48,10 @@ void CSingleMapDlg::OnInitDialog() {
     SetCheck(*this, kNoMonsters, cfg_spnomonsters);
     SetCheck(*this, kRespawnMonsters, cfg_sprespawnmonsters);
     SetCheck(*this, kFastMonsters, cfg_spfastmonsters);
-    FillMapList(*this, kMap);
-    SetComboItem(*this, kMap, cfg_spmap);
+    m_mapAddFiles = AddFilesInUse();
+    ShowMapList(*this, kMap, m_mapAddFiles, cfg_spmap);
     SetComboRow(*this, kSkill, std::max(cfg_spskill, 1) - 1); // skill 1 is row 0
+    UpdateResponseFile();
 }
 
 void CSingleMapDlg::EnableCommandLine(int on) {
@@ -60,7 +64,29 @@ void CSingleMapDlg::EnableAddFiles(int on) {
     Enable(*this, kBrowseAddFiles, on);
 }
 
+std::string CSingleMapDlg::AddFilesInUse() {
+    return GetCheck(*this, kUseAddFiles) ? Item(kAddFiles).Text() : std::string();
+}
+
+void CSingleMapDlg::ShowChanges() {
+    if (const std::string addFiles = AddFilesInUse(); addFiles != m_mapAddFiles) {
+        m_mapAddFiles = addFiles;
+        UpdateMapList(*this, kMap, addFiles);
+    }
+    UpdateResponseFile();
+}
+
+void CSingleMapDlg::UpdateResponseFile() {
+    ShowResponseFile(
+        *this, kResponseFile, [this] { StoreSettings(); }, false);
+}
+
 void CSingleMapDlg::OnOK() {
+    StoreSettings();
+    EndDialog(platform::ui::kIdOk);
+}
+
+void CSingleMapDlg::StoreSettings() {
     cfg_spusecmdline = GetCheck(*this, kUseCommandLine);
     SaveComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
     cfg_spuseaddfiles = GetCheck(*this, kUseAddFiles);
@@ -71,5 +97,4 @@ void CSingleMapDlg::OnOK() {
     cfg_spfastmonsters = GetCheck(*this, kFastMonsters);
     cfg_spskill = GetComboRow(*this, kSkill) + 1;
     GetComboItem(*this, kMap, cfg_spmap);
-    EndDialog(platform::ui::kIdOk);
 }

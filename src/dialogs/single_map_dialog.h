@@ -3,6 +3,8 @@
 
 #include "platform/ui/dialog.h"
 
+#include <string>
+
 class CSingleMapDlg : public platform::ui::Dialog {
   public:
     explicit CSingleMapDlg(Form* owner);
@@ -16,4 +18,14 @@ class CSingleMapDlg : public platform::ui::Dialog {
     // files' box and its browse button.
     void EnableCommandLine(int on);
     void EnableAddFiles(int on);
+
+    // What OK stores, without closing the dialog.
+    void StoreSettings();
+    // The add-on text the launch would use: the box's text when its check box is ticked.
+    std::string AddFilesInUse();
+    // After each change: the map list follows the add-on files, the response file all options.
+    void ShowChanges();
+    void UpdateResponseFile();
+
+    std::string m_mapAddFiles; // the add-on text the map list was made for
 };

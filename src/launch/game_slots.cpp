@@ -3,6 +3,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/form.h"
 
+#include "launch/wad_maps.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -71,8 +72,26 @@ std::vector<std::string> MapNames(GameType type) {
     return names;
 }
 
-void FillMapList(platform::ui::Form& dialog, int comboId) {
+void FillMapList(platform::ui::Form& dialog, int comboId, const std::string& addFiles) {
+    const std::string iwad = CurrentIwadPath();
+    std::vector<std::string> names = WadFileMaps(iwad);
+    // Data that cannot be read, or holds no map, gets the fixed list of its game type.
+    if (names.empty()) {
+        const QuietSlotSelection reported; // a bad selection was reported just above
+        names = MapNames(GetGameType());
+    }
+    for (std::string& name : AddOnMaps(DirectoryOf(iwad), addFiles))
+        names.push_back(std::move(name));
     platform::ui::ComboBox combo(dialog.Item(comboId));
-    for (const std::string& name : MapNames(GetGameType()))
+    for (const std::string& name : InMapOrder(std::move(names)))
         combo.AddString(name);
+}
+
+QuietSlotSelection::QuietSlotSelection() : selection_(cfg_gamedir) {
+    if (cfg_gamedir < 0 || cfg_gamedir >= static_cast<int32_t>(kGameSlots))
+        cfg_gamedir = 0;
+}
+
+QuietSlotSelection::~QuietSlotSelection() {
+    cfg_gamedir = selection_;
 }

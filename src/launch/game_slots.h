@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,5 +35,21 @@ int HasFourthEpisode(const std::string& path);
 // The start map names a game of this type offers, in list order.
 std::vector<std::string> MapNames(GameType type);
 
-// Appends the current game's map names to combo box `comboId` of `dialog`, without clearing it.
-void FillMapList(platform::ui::Form& dialog, int comboId);
+// Appends to combo box `comboId` of `dialog`, without clearing it, the maps of the selected
+// slot's IWAD, or the fixed list of its game type when it cannot be read or holds no map, and
+// those of the add-on files named in `addFiles`: in map order, each once.
+void FillMapList(platform::ui::Form& dialog, int comboId, const std::string& addFiles = {});
+
+// While it lives, a selection out of range reads as slot 0, the slot CurrentIwadPath stands in
+// with, so that what follows each change in a dialog does not repeat the error box the dialog
+// showed when it opened.
+class QuietSlotSelection {
+  public:
+    QuietSlotSelection();
+    ~QuietSlotSelection();
+    QuietSlotSelection(const QuietSlotSelection&) = delete;
+    QuietSlotSelection& operator=(const QuietSlotSelection&) = delete;
+
+  private:
+    int32_t selection_;
+};

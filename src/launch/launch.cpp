@@ -2,6 +2,7 @@
 
 #include "demos/new_demo_dialog.h"
 #include "launch/engine_choice.h"
+#include "launch/engine_end.h"
 #include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
@@ -15,6 +16,7 @@
 #include "util/paths.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,6 +25,8 @@
 // is and handed to the system, which refuses what it cannot use.
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kResponseFile = "zarnargs.tmp";
 
@@ -83,6 +87,13 @@ bool KeepEarlierRecording(const std::string& gameDir) {
     return false;
 }
 
+// When the file at `path` was last written; none while there is no such file.
+std::optional<fs::file_time_type> LastWritten(const std::string& path) {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(path, error);
+    return error ? std::nullopt : std::optional(time);
+}
+
 // What the new demo dialog stores as the recording's add-on files.
 std::string RecordedAddFiles(int multiplayer) {
     if (multiplayer != 0)
@@ -136,10 +147,14 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     std::string engine = EnginePath(demo);
     if (iwadFolder && !engine.empty() && engine[0] != '/')
         engine = JoinPath(*iwadFolder, engine);
-    const bool recorded = !demo && (multiplayer != 0 ? cfg_mprecorddemo != 0
-                                                     : skipSingleMap == 0 && cfg_sprecorddemo != 0);
-    if (recorded && !KeepEarlierRecording(gameDir))
+    const bool recording =
+        !demo &&
+        (multiplayer != 0 ? cfg_mprecorddemo != 0 : skipSingleMap == 0 && cfg_sprecorddemo != 0);
+    // An unnamed earlier recording is moved aside first, so this run's is the only one there.
+    if (recording && !KeepEarlierRecording(gameDir))
         return;
+    const std::string recordingPath = JoinPath(gameDir, kRecording);
+    const std::optional<fs::file_time_type> recordingBefore = LastWritten(recordingPath);
     const platform::ProgramRun run =
         platform::RunProgramAndWait(engine, {std::string("@") + kResponseFile});
     if (!run.started) {
@@ -149,13 +164,21 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
             platform::MessageIcon::Warning);
         return;
     }
-    // How the engine ended does not matter: whatever it recorded is offered below.
-
-    if (!recorded)
+    if (run.abandoned)
+        return; // the launcher is quitting; a game still running is left to itself
+    // Some engines end a recording with a non-zero status: a recording written is a good end.
+    const std::optional<fs::file_time_type> recordingAfter = LastWritten(recordingPath);
+    const bool recorded = recording && recordingAfter && recordingAfter != recordingBefore;
+    if (!recorded) {
+        if (const std::optional<std::string> report = BadEndReport(run))
+            platform::ShowMessageBox(*report, platform::MessageIcon::Warning);
+    }
+    // Whatever the engine recorded, however it ended, is offered below.
+    if (!recording)
         return;
 
     CNewDemoDlg dialog(owner);
-    dialog.m_demoPath = JoinPath(gameDir, kRecording);
+    dialog.m_demoPath = recordingPath;
     // Kept whole even past the 12 characters the demo info dialog allows: a cut name would
     // name a program that does not exist when the demo is played back.
     dialog.m_exe = FileNameOf(cfg_programpath, true);

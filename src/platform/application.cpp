@@ -3,10 +3,75 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <thread>
+#include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+// The signal handler only writes a byte here; the quit itself runs on the user-interface thread.
+int quitPipe[2] = {-1, -1};
+volatile sig_atomic_t quitSignalled = 0;
+bool quitRequested = false;
+
+std::function<void()>& Interruption() {
+    static std::function<void()> interrupt;
+    return interrupt;
+}
+
+extern "C" void OnQuitSignal(int) {
+    // Further signals (a logout sends more than one) change nothing: the quit is under way.
+    if (quitSignalled)
+        return;
+    quitSignalled = 1;
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(quitPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void Quit() {
+    quitRequested = true;
+    if (Interruption())
+        Interruption()();
+    // Each window's close box, from the innermost modal window out; the main window's is Quit.
+    QWidget* previous = nullptr;
+    while (QWidget* window = QApplication::activeModalWidget()) {
+        if (window == previous)
+            break; // it refused to close
+        previous = window;
+        window->close();
+    }
+}
+
+void HandleQuitSignals(QObject* owner) {
+    if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+        notifier->setEnabled(false);
+        Quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        // A signal ignored from the start (nohup, a background job) stays ignored.
+        struct sigaction old = {};
+        if (sigaction(number, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+            sigaction(number, &action, nullptr);
+    }
+}
+
+} // namespace
 
 int RunApplication(int argc, char** argv, int (*body)()) {
     // The first window with text has fontconfig read its whole configuration, a sixth of the
@@ -16,8 +81,17 @@ int RunApplication(int argc, char** argv, int (*body)()) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationName));
     QApplication::setDesktopFileName(QStringLiteral(ZVL_APP_ID));
+    HandleQuitSignals(&app);
     fonts.join();
     return body();
+}
+
+bool QuitRequested() {
+    return quitRequested;
+}
+
+void SetQuitInterruption(std::function<void()> interrupt) {
+    Interruption() = std::move(interrupt);
 }
 
 } // namespace platform

@@ -373,6 +373,99 @@ TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(LaunchTest, AnEngineThatEndsBadlyIsReportedWithTheEndOfItsErrorOutput) {
+    std::string manyLines;
+    for (int i = 1; i <= 12; ++i)
+        manyLines += "error " + std::to_string(i) + "\r\n";
+    const std::string longLine(170, 'x');
+    manyLines += "\tW_Init: \x1b[1m" + longLine + "\n\n  \n";
+    LmpInfo demo;
+    demo.filename = GameDir(1) + "demo1.lmp";
+    struct Case {
+        const char* name;
+        const char* variable;
+        std::string value;
+        std::string errorOutput;
+        const LmpInfo* demo;
+        std::string report;
+    } cases[] = {
+        {"exit status 3, the last ten lines", "FAKE_ENGINE_EXIT", "3", manyLines, nullptr,
+         "The game ended with exit status 3\r\n\r\nerror 4\r\nerror 5\r\nerror 6\r\nerror "
+         "7\r\nerror 8\r\nerror 9\r\nerror 10\r\nerror 11\r\nerror 12\r\n W_Init: [1m" +
+             longLine.substr(0, 160 - 12) + "..."},
+        {"a signal, no error output", "FAKE_ENGINE_SIGNAL", std::to_string(SIGSEGV), "", nullptr,
+         "The game was ended by signal 11 (Segmentation fault)"},
+        {"demo playback", "FAKE_ENGINE_EXIT", "1", "W_Open: démo 1.lmp not found", &demo,
+         "The game ended with exit status 1\r\n\r\nW_Open: démo 1.lmp not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        setenv(c.variable, c.value.c_str(), 1);
+        setenv("FAKE_ENGINE_STDERR", c.errorOutput.c_str(), 1);
+        cfg_sprecorddemo = 1;    // a plain launch or a playback records nothing, whatever this says
+        test::ScriptedUser user; // no dialog may open
+        testing::internal::CaptureStderr();
+        Launch(nullptr, c.demo, 0, 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errorOutput)
+            << "the error output still reaches the launcher's own";
+        EXPECT_EQ(messages.messages, (std::vector<test::Message>{
+                                         {c.report, MessageIcon::Warning, MessageButtons::Ok}}));
+        unsetenv(c.variable);
+    }
+    EXPECT_EQ(engine.Runs().size(), std::size(cases));
+}
+
+TEST_F(LaunchTest, ARecordingRunThatWroteItsRecordingEndsWellWhateverItsStatus) {
+    const std::string recording = GameDir(1) + "tempdemo.lmp";
+    struct Case {
+        const char* name;
+        const char* variable;
+        std::string value;
+        std::function<void()> before;
+        std::vector<std::string> messages; // shown before the new demo dialog opens
+    } cases[] = {
+        {"new recording, exit status 3", "FAKE_ENGINE_EXIT", "3", [] {}, {}},
+        {"an old recording written over, a signal",
+         "FAKE_ENGINE_SIGNAL",
+         std::to_string(SIGABRT),
+         [&] {
+             test::WriteFile(recording, "old");
+             fs::last_write_time(recording,
+                                 fs::last_write_time(recording) - std::chrono::hours(24));
+         },
+         {}},
+        {"no recording written, exit status 3",
+         "FAKE_ENGINE_EXIT",
+         "3",
+         [&] { fs::create_directory(recording); }, // the engine cannot write it
+         {"The game ended with exit status 3\r\n\r\ncannot record"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(recording);
+        messages.messages.clear();
+        c.before();
+        setenv(c.variable, c.value.c_str(), 1);
+        setenv("FAKE_ENGINE_STDERR", "cannot record\n", 1);
+        cfg_sprecorddemo = 1;
+        test::ScriptedUser user;
+        std::vector<std::string> shownBefore;
+        user.Then([&](OpenWindow& w) {
+            EXPECT_TRUE(dynamic_cast<CNewDemoDlg*>(w.form())) << "the recording is still offered";
+            shownBefore = messages.Texts();
+            w.Item(platform::ui::kIdCancel).Click();
+        });
+        testing::internal::CaptureStderr();
+        Launch(nullptr, nullptr, 0, 0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(user.AllActionsUsed());
+        EXPECT_EQ(shownBefore, c.messages);
+        EXPECT_EQ(messages.Texts(), c.messages);
+        unsetenv(c.variable);
+    }
+}
+
 TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
     using M = test::Message;
     LmpInfo demo;

@@ -24,9 +24,9 @@ struct Template {
 
 const Template kTemplates[] = {
     {101, false, {}, {1009}},
-    {105, false, {}, {1}},
+    {105, false, {1140}, {1}},
     {109, false, {}, {1}},
-    {111, false, {}, {1}},
+    {111, false, {1141}, {1}},
     {112, false, {}, {}},
     {117, false, {}, {1}},
     {118, false, {1, 2, 1028, 1029, 1030, 1059, 1060}, {1}},
@@ -34,10 +34,10 @@ const Template kTemplates[] = {
     {136, false, {1}, {1}},
     {139, false, {1}, {}},
     // In a sheet, the sheet's own OK (1) is the default button.
-    {107, true, {}, {1}},
+    {107, true, {1142}, {1}},
     {125, true, {}, {1}},
     {126, true, {}, {1}},
-    {128, true, {}, {1}},
+    {128, true, {1143}, {1}},
     {136, true, {1}, {1, 1}}, // the sheet's and the template's own
 };
 

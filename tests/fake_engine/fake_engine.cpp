@@ -8,14 +8,21 @@
 //   argument text       each argument those lines give, read the engine's way
 //   missing  name      the response file could not be opened
 //   recorded name      the demo file written for "-record NAME"
-// Then it exits with FAKE_ENGINE_EXIT (default 0), or kills itself with FAKE_ENGINE_SIGNAL.
+//   ended    (empty)    it ran to its end: slept, wrote its error output
+// It sleeps FAKE_ENGINE_SLEEP seconds (a fraction allowed), if set, and writes FAKE_ENGINE_STDERR,
+// if set, to its error output. Then it exits with FAKE_ENGINE_EXIT (default 0), or kills itself
+// with FAKE_ENGINE_SIGNAL.
 #include "support/engine_arguments.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -116,11 +123,22 @@ int main(int argc, char** argv) {
         std::ofstream(name, std::ios::binary) << Recording(words);
         record("recorded", name);
     }
+    log.flush();
+
+    if (const char* seconds = std::getenv("FAKE_ENGINE_SLEEP"))
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(seconds)));
+    if (const char* text = std::getenv("FAKE_ENGINE_STDERR")) {
+        std::fputs(text, stderr);
+        std::fflush(stderr);
+    }
+    record("ended", "");
     log.close();
 
     if (const char* name = std::getenv("FAKE_ENGINE_SIGNAL")) {
         // The default action, whatever a sanitizer runtime may have installed.
         const int signal = std::atoi(name);
+        const rlimit noCore = {0, 0}; // a crash for the test, not a core file in its folder
+        setrlimit(RLIMIT_CORE, &noCore);
         std::signal(signal, SIG_DFL);
         std::raise(signal);
     }

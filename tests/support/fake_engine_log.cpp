@@ -51,6 +51,8 @@ std::vector<EngineRun> ReadEngineLog(const std::filesystem::path& path) {
             run.missing.push_back(value);
         else if (key == "recorded")
             run.recorded.push_back(value);
+        else if (key == "ended")
+            run.ended = true;
     }
     return runs;
 }
@@ -63,6 +65,8 @@ FakeEngineLog::~FakeEngineLog() {
     unsetenv("FAKE_ENGINE_LOG");
     unsetenv("FAKE_ENGINE_EXIT");
     unsetenv("FAKE_ENGINE_SIGNAL");
+    unsetenv("FAKE_ENGINE_SLEEP");
+    unsetenv("FAKE_ENGINE_STDERR");
 }
 
 } // namespace test

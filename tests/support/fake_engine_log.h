@@ -15,14 +15,15 @@ struct EngineRun {
     std::vector<std::string> arguments; // the arguments in them, read the engine's way
     std::vector<std::string> missing;   // "@" files that could not be opened
     std::vector<std::string> recorded;  // demo files written
+    bool ended = false;                 // it ran to its end, not killed on the way
 };
 
 // The runs in the log at `path`, oldest first; none when there is no log.
 std::vector<EngineRun> ReadEngineLog(const std::filesystem::path& path);
 
 // Points the fake engine at the log `path` (FAKE_ENGINE_LOG) for this object's life; at its end
-// the log and any exit code or signal a test asked for (FAKE_ENGINE_EXIT, FAKE_ENGINE_SIGNAL) are
-// unset, so that no later test inherits them.
+// the log and whatever else a test asked of the engine (FAKE_ENGINE_EXIT, FAKE_ENGINE_SIGNAL,
+// FAKE_ENGINE_SLEEP, FAKE_ENGINE_STDERR) are unset, so that no later test inherits them.
 class FakeEngineLog {
   public:
     explicit FakeEngineLog(std::filesystem::path path);

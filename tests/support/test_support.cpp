@@ -3,7 +3,6 @@
 #include "platform/system.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -50,31 +49,10 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-ScopedEnvironment::ScopedEnvironment(
-    const std::map<std::string, std::optional<std::string>>& values) {
-    for (const auto& [name, value] : values) {
-        const char* old = std::getenv(name.c_str());
-        saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-}
-
-ScopedEnvironment::~ScopedEnvironment() {
-    for (const auto& [name, value] : saved_) {
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-}
-
-ScratchHome::ScratchHome(const std::filesystem::path& root)
-    : home_(root / "home"), environment_({{"HOME", home_.string()},
-                                          {"XDG_DATA_HOME", (home_ / ".local/share").string()},
-                                          {"XDG_CONFIG_HOME", (home_ / ".config").string()}}) {
+ScratchHome::ScratchHome(const std::filesystem::path& root) : home_(root / "home") {
+    environment_.Set("HOME", home_.string());
+    environment_.Set("XDG_DATA_HOME", (home_ / ".local/share").string());
+    environment_.Set("XDG_CONFIG_HOME", (home_ / ".config").string());
     std::filesystem::create_directories(home_);
 }
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/message_box.h"
+#include "support/scoped_environment.h"
 
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,18 +46,6 @@ class ScratchDir {
   private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
-};
-
-// Sets environment variables for the object's life (none: unset); the old values come back.
-class ScopedEnvironment {
-  public:
-    explicit ScopedEnvironment(const std::map<std::string, std::optional<std::string>>& values);
-    ~ScopedEnvironment();
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    std::map<std::string, std::optional<std::string>> saved_;
 };
 
 // A home of the test's own under `root`: HOME, XDG_DATA_HOME and XDG_CONFIG_HOME point into it,

@@ -4,6 +4,7 @@
 #include "support/fake_engine_log.h"
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -86,8 +87,36 @@ TEST_F(FakeEngineTest, EndsWithTheExitCodeOrSignalItIsGiven) {
     const platform::ProgramRun crashed = Run();
     EXPECT_TRUE(crashed.started);
     EXPECT_FALSE(crashed.exitCode);
+    EXPECT_EQ(crashed.signal, SIGTERM);
     // Even a run that crashes has logged what it was given.
     EXPECT_EQ(engine.Runs().size(), 2u);
+}
+
+TEST_F(FakeEngineTest, ItsErrorOutputIsPassedOnAndItsEndKeptFromALineStart) {
+    test::WriteFile("zarnargs.tmp", "-IWAD zarn.wad\n");
+    struct Case {
+        const char* name;
+        std::string output;
+    } cases[] = {{"a few lines", "W_Init: no such file\nI_Error: giving up\n"},
+                 {"no line feed at the end", "half a line"},
+                 {"far more than is kept", ""}};
+    for (int line = 1; line <= 3000; ++line)
+        cases[2].output += "line " + std::to_string(line) + " of the error output\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("FAKE_ENGINE_STDERR", c.output.c_str(), 1);
+        testing::internal::CaptureStderr();
+        const platform::ProgramRun run = Run();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.output);
+        const std::string& kept = run.errorOutput;
+        ASSERT_LE(kept.size(), c.output.size());
+        EXPECT_EQ(kept, c.output.substr(c.output.size() - kept.size())) << "the end of it";
+        EXPECT_GE(kept.size(), std::min<size_t>(c.output.size(), 8192));
+        EXPECT_LE(kept.size(), 16384u);
+        if (kept.size() < c.output.size()) {
+            EXPECT_EQ(kept.substr(0, 5), "line ") << "from a line start";
+        }
+    }
 }
 
 } // namespace

@@ -109,7 +109,8 @@ TEST_F(GameFolderTest, TheUsersDataFolderFollowsTheEnvironment) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const test::ScopedEnvironment environment({{"XDG_DATA_HOME", c.dataHome}});
+        test::ScopedEnvironment environment;
+        environment.Set("XDG_DATA_HOME", c.dataHome);
         EXPECT_EQ(GameFolder(iwad()), (c.expected / "zarn-velmire-launcher" / name).string() + "/");
     }
     EXPECT_TRUE(messages.messages.empty());

@@ -52,7 +52,8 @@ press_until_closed "$sheet" Escape
 # Single map: the options typed in another case, Enter starts the game.
 press_key "$main" Tab space # from "Multiplayer..." on to "Single map..."
 single=$(wait_window "Start single player") || harness_fail "no single map dialog"
-press_key "$single" shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+# Back past OK, the response file and "?" to the options box.
+press_key "$single" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
 press_key "$single" plus N a m e
 sleep 0.5
 screenshot settings-single-map

@@ -43,6 +43,19 @@ std::string ComboBox::ItemText(int row) const {
     return FromQt(combo_->itemText(row));
 }
 
+void ComboBox::ResetContent() {
+    if (!combo_)
+        return;
+    const QSignalBlocker quiet(combo_);
+    const QString shown = combo_->isEditable() ? combo_->lineEdit()->text() : QString();
+    const bool modified = combo_->isEditable() && combo_->lineEdit()->isModified();
+    combo_->clear();
+    if (combo_->isEditable()) {
+        combo_->lineEdit()->setText(shown);
+        combo_->lineEdit()->setModified(modified);
+    }
+}
+
 int ComboBox::CurSel() const {
     return combo_ ? combo_->currentIndex() : -1;
 }

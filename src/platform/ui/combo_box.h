@@ -19,6 +19,7 @@ class ComboBox {
     // Inserts before `row`; -1 or a row past the end appends. Returns the row.
     int InsertString(int row, const std::string& text);
     std::string ItemText(int row) const; // empty for a row that does not exist
+    void ResetContent();                 // removes every row (an edit field keeps its text)
 
     int CurSel() const; // -1 when no row is selected
     // Selects `row`; a row outside the list leaves no row selected (and clears the edit field).

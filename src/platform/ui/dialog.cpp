@@ -1,5 +1,6 @@
 #include "platform/ui/dialog.h"
 
+#include "platform/application.h"
 #include "platform/ui/form_access.h"
 #include "platform/ui/open_window.h"
 
@@ -74,7 +75,9 @@ int Dialog::DoModal() {
     result_ = -1;
     FormAccess::Attach(*this, window);
     FormAccess::InitDialog(*this);
-    if (!ended_) {
+    if (!ended_ && QuitRequested()) {
+        FormAccess::CancelDialog(*this); // the launcher is ending: as if cancelled at once
+    } else if (!ended_) {
         FormAccess::FocusFirstTabStop(window);
         // Over an owner not shown yet (the first run, before the main window), the screen's
         // centre is a better place than the owner's unsettled corner.

@@ -8,6 +8,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/single_line.h"
 #include "platform/ui/template_loader.h"
+#include "platform/ui/up_down_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +56,8 @@ void Connect(Form& form, QWidget* widget, int id) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         KeepOnOneLine(edit);
         QObject::connect(edit, &QLineEdit::textEdited, edit, send(ControlEvent::Change));
+    } else if (auto* spin = dynamic_cast<UpDownWidget*>(widget)) {
+        spin->onStep = send(ControlEvent::Change);
     }
 }
 
@@ -190,15 +193,21 @@ void FormAccess::Detach(Form& form) {
 }
 
 void FormAccess::Dispatch(Form& form, ControlEvent event, int id) {
+    bool handled = false;
     for (const auto& [key, handler] : form.handlers_) {
         if (key == std::pair(event, id)) {
             const Form::Handler copy = handler; // the handler may register others
             copy();
-            return;
+            handled = true;
+            break;
         }
     }
-    if (event == ControlEvent::Clicked)
+    if (!handled && event == ControlEvent::Clicked)
         form.OnUnhandledClick(id);
+    if (form.afterEachEvent_ && form.IsOpen()) {
+        const Form::Handler after = form.afterEachEvent_;
+        after();
+    }
 }
 
 void FormAccess::CancelDialog(Dialog& dialog) {

@@ -19,7 +19,7 @@ enum class ControlEvent {
     Clicked,     // a push button, check box or radio button was pressed
     SelChange,   // the user chose another row or node (combo box, list box, tree view)
     DoubleClick, // a list box row or tree node was double-clicked
-    Change,      // the user changed an edit's text
+    Change,      // the user changed an edit's text, or stepped a spin control
 };
 
 class Form {
@@ -45,6 +45,9 @@ class Form {
     }
     void OnChange(int id, Handler handler) { On(ControlEvent::Change, id, std::move(handler)); }
     void On(ControlEvent event, int id, Handler handler);
+    // Runs after every control event of the window, once the control's own handler has run:
+    // for what shows the state of several controls at once.
+    void AfterEachEvent(Handler handler) { afterEachEvent_ = std::move(handler); }
 
     // The tooltip table, applied to the controls whenever a window is made.
     void SetToolTips(std::vector<std::pair<int, std::string>> table);
@@ -71,6 +74,7 @@ class Form {
 
     int templateId_;
     std::vector<std::pair<std::pair<ControlEvent, int>, Handler>> handlers_;
+    Handler afterEachEvent_;
     std::vector<std::pair<int, std::string>> toolTips_;
     std::string caption_;
     bool captionSet_ = false;

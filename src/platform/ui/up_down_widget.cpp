@@ -56,9 +56,8 @@ void UpDownWidget::SetPos(int position) {
     WriteBuddy();
 }
 
-int UpDownWidget::Pos() {
-    ReadBuddy();
-    return pos_;
+int UpDownWidget::Pos() const {
+    return TypedPos().value_or(pos_);
 }
 
 void UpDownWidget::Step(int delta) {
@@ -66,18 +65,23 @@ void UpDownWidget::Step(int delta) {
     // The up arrow moves towards the upper end, also when that is the smaller number.
     const int direction = upper_ >= lower_ ? delta : -delta;
     SetPos(pos_ + direction);
+    if (onStep)
+        onStep();
 }
 
 void UpDownWidget::ReadBuddy() {
-    if (!buddy_)
-        return;
+    pos_ = TypedPos().value_or(pos_);
+}
+
+std::optional<int> UpDownWidget::TypedPos() const {
     auto* edit = qobject_cast<QLineEdit*>(buddy_);
     if (!edit)
-        return; // a label shows the position and gives nothing back
+        return std::nullopt; // a label shows the position and gives nothing back
     bool ok = false;
     const int typed = edit->text().trimmed().toInt(&ok);
     if (ok && typed >= std::min(lower_, upper_) && typed <= std::max(lower_, upper_))
-        pos_ = typed;
+        return typed;
+    return std::nullopt;
 }
 
 void UpDownWidget::WriteBuddy() {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 namespace platform::ui {
 
@@ -14,9 +16,13 @@ class UpDownWidget : public QWidget {
     void SetRange(int lower, int upper);
     void SetBuddy(QWidget* buddy); // an edit, or a label that shows the position
     void SetPos(int position);     // kept within the range; written into the buddy
-    int Pos();                     // re-read from the buddy first
+    // The number in the buddy when it is one within the range, else the last position set or
+    // stepped to. Reading changes nothing, so a look before OK cannot change what OK reads.
+    int Pos() const;
 
     QSize sizeHint() const override;
+
+    std::function<void()> onStep; // after the arrows or the arrow keys moved the position
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +30,7 @@ class UpDownWidget : public QWidget {
   private:
     void Step(int delta); // as the arrows do: +1 moves towards the upper end
     void ReadBuddy();
+    std::optional<int> TypedPos() const; // the buddy's number, when it is one within the range
     void WriteBuddy();
     void ShowFocus(bool focused);
 

@@ -1,0 +1,25 @@
+// Game data installed on the machine: the IWAD files in the usual data folders, found for the
+// game slots that are still empty.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The launcher's own environment variable: one more folder of IWAD files, looked in first.
+inline constexpr const char* kIwadDirVariable = "ZVL_IWAD_DIR";
+
+// The folders looked in, in this order: $ZVL_IWAD_DIR, then the games/*/ folders (by name) of
+// $XDG_DATA_HOME (default ~/.local/share) and of each folder of $XDG_DATA_DIRS (default
+// /usr/local/share:/usr/share). Only folders that exist are listed.
+std::vector<std::string> IwadSearchFolders();
+
+// The files of those folders (not of their subfolders) whose first four bytes are "IWAD", in
+// folder order and by name within a folder; a file reached through two folders comes once.
+std::vector<std::string> FindInstalledIwads();
+
+// A slot path of nothing but blanks: a slot Find may fill.
+bool IsEmptySlot(const std::string& path);
+
+// Puts the `found` files into the empty entries of `slots`, in slot order,
+// leaving out files a slot names already. Returns how many slots were filled.
+int FillEmptySlots(std::vector<std::string>& slots, const std::vector<std::string>& found);

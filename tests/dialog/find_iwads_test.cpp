@@ -1,0 +1,124 @@
+// The game setup dialog fills its empty slots with the IWADs installed on the machine: on the
+// first run as it opens, and later with its Find button.
+#include "app/launcher_dialog.h"
+#include "dialogs/game_setup_dialog.h"
+#include "launch/iwad_finder.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/scoped_environment.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "support/wad_files.h"
+
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+constexpr int kFirstPathEdit = 1009;
+constexpr int kFind = 1140;
+
+Names SlotFields(const OpenWindow& w) {
+    Names fields;
+    for (int i = 0; i < 4; ++i)
+        fields.push_back(w.Item(kFirstPathEdit + i).Text());
+    return fields;
+}
+
+// Scratch data folders with three installed IWADs, in the order the finder gives them.
+class FindIwadsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        env.Set("XDG_DATA_HOME", (scratch.path() / "data").string());
+        env.Set("XDG_DATA_DIRS", (scratch.path() / "shared").string());
+        env.Set(kIwadDirVariable, std::nullopt);
+        for (const std::string& path : found) {
+            fs::create_directories(fs::path(path).parent_path());
+            test::WriteFile(path, test::WadBytes("IWAD", test::MapLumps({"MAP01"})));
+        }
+        g_startupDir = scratch.dir();
+        ResetSettings();
+    }
+    void TearDown() override { ResetSettings(); }
+
+    test::ScratchDir scratch;
+    test::ScopedEnvironment env;
+    const Names found{(scratch.path() / "data/games/zarn/zarn2.wad").string(),
+                      (scratch.path() / "data/games/zärn plus/plus.wad").string(),
+                      (scratch.path() / "shared/games/zarn/tnt.wad").string()};
+    test::ScriptedUser user;
+    test::MessageRecorder messages;
+};
+
+TEST_F(FindIwadsTest, FindFillsOnlyTheEmptySlotsAndOkStoresThem) {
+    cfg_gamedir1 = "/games/mine/kept.wad"; // need not exist: it is set
+    cfg_gamedir3 = found[1];
+    cfg_gamedir = 2;
+    user.Then([&](OpenWindow& w) {
+        EXPECT_EQ(SlotFields(w), (Names{cfg_gamedir1, "", found[1], ""})) << "nothing on opening";
+        w.Item(kFind).widget()->setFocus();
+        QTest::keyClick(w.Item(kFind).widget(), Qt::Key_Space);
+        EXPECT_EQ(SlotFields(w), (Names{"/games/mine/kept.wad", found[0], found[1], found[2]}));
+        EXPECT_EQ(cfg_gamedir2, "") << "stored only by OK";
+        EXPECT_TRUE(messages.messages.empty());
+        w.Item(kFind).Click();
+        EXPECT_EQ(messages.Texts(),
+                  Names{"Every game slot is set. Empty one for Find to fill it."});
+        test::PressOk(w); // Enter would press Find, which has the focus
+    });
+    CGameSetupDlg().DoModal();
+    EXPECT_EQ(cfg_gamedir1, "/games/mine/kept.wad");
+    EXPECT_EQ(cfg_gamedir2, found[0]);
+    EXPECT_EQ(cfg_gamedir3, found[1]);
+    EXPECT_EQ(cfg_gamedir4, found[2]);
+    EXPECT_EQ(cfg_gamedir, 2) << "the selection is the user's";
+}
+
+TEST_F(FindIwadsTest, FindingNothingNewSaysWhereItLooked) {
+    cfg_gamedir1 = found[0];
+    cfg_gamedir2 = found[1];
+    cfg_gamedir3 = found[2];
+    user.Then([&](OpenWindow& w) {
+        w.Item(kFind).Click();
+        EXPECT_EQ(SlotFields(w), (Names{found[0], found[1], found[2], ""}));
+        w.PressKey(Qt::Key_Escape);
+    });
+    CGameSetupDlg().DoModal();
+    const std::string data = (scratch.path() / "data/games/").string();
+    EXPECT_EQ(messages.Texts(),
+              Names{"No other game data file (IWAD) was found.\r\nLooked in $ZVL_IWAD_DIR and in "
+                    "the games folders of $XDG_DATA_HOME and $XDG_DATA_DIRS:\r\n" +
+                    data + "zarn\r\n" + data + "zärn plus\r\n" +
+                    (scratch.path() / "shared/games/zarn").string()});
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Information);
+}
+
+TEST_F(FindIwadsTest, TheFirstRunShowsTheFoundIwadsForTheUserToConfirm) {
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        fs::remove(scratch.path() / "launcher.cfg");
+        ResetSettings();
+        user.Then([](OpenWindow& welcome) { welcome.PressKey(Qt::Key_Return); });
+        user.Then([&](OpenWindow& setup) {
+            EXPECT_EQ(setup.Caption(), "Game setup");
+            EXPECT_EQ(SlotFields(setup), (Names{found[0], found[1], found[2], ""}));
+            EXPECT_EQ(cfg_gamedir1, "");
+            setup.PressKey(confirm ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        user.Then([](OpenWindow& main) { main.PressKey(Qt::Key_Escape); });
+        CLauncherDlg().DoModal();
+        EXPECT_TRUE(user.AllActionsUsed());
+        EXPECT_EQ(cfg_gamedir1, confirm ? found[0] : "");
+        EXPECT_EQ(cfg_gamedir4, "");
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+// The start map lists of the single map dialog and the server page, read from the game data,
+// and the response file both show before OK.
+#include "app/launcher_dialog.h"
+#include "box_rows.h"
+#include "dialogs/multiplayer_sheet.h"
+#include "dialogs/single_map_dialog.h"
+#include "launch/game_slots.h"
+#include "platform/network.h"
+#include "platform/ui/combo_box.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/fake_engine_log.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "support/wad_files.h"
+#include "typing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+constexpr int kSingleMapButton = 1001;
+constexpr int kMultiplayerButton = 1008;
+constexpr int kUseAddFiles = 1065;
+constexpr int kSingleAddFiles = 1101;
+constexpr int kBrowseAddFiles = 1103;
+constexpr int kMap = 1051;
+constexpr int kSkill = 1085;
+constexpr int kSingleResponse = 1141;
+constexpr int kClientResponse = 1142;
+constexpr int kServerResponse = 1143;
+constexpr int kServerAddFiles = 1052;
+constexpr int kTimeLimitCheck = 1089;
+constexpr int kTimeLimitEdit = 1091;
+
+Names Rows(const OpenWindow& w, int id) {
+    return test::Rows<platform::ui::ComboBox>(w.Item(id));
+}
+
+// Types `text` as test::Type does; a letter beyond ASCII comes as a key press carrying it.
+void TypeText(platform::ui::Control control, const std::string& text) {
+    QWidget* widget = control.widget();
+    widget->setFocus();
+    for (const QChar c : QString::fromStdString(text)) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+    }
+}
+
+void Key(platform::ui::Control control, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    control.widget()->setFocus();
+    QTest::keyClick(control.widget(), key, modifiers);
+}
+
+// A game folder with a blank in its name, holding an IWAD with only MAP03, MAP07 and MAP09, and
+// two add-ons with MAP12: one beside it, one with a non-ASCII name in a folder of its own.
+class GameDataMapsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(gameDir / "add ons");
+        test::WriteFile(gameDir / "zarn2.wad",
+                        test::WadBytes("IWAD", test::MapLumps({"MAP03", "MAP07", "MAP09"})));
+        for (const fs::path& file : {gameDir / "add ons" / "zwölf.wad", gameDir / "maps12.wad"})
+            test::WriteFile(file, test::WadBytes("PWAD", test::MapLumps({"MAP12"})));
+        g_startupDir = scratch.dir();
+        ResetSettings();
+        cfg_programpath = FAKE_ENGINE_PATH;
+        cfg_gamedir1 = (gameDir / "zarn2.wad").string();
+        platform::SetAddressResolver(
+            {[] {
+                 return platform::HostAddress{platform::HostLookup::Found, "192.168.1.20"};
+             },
+             {}});
+    }
+    void TearDown() override {
+        platform::SetAddressResolver({});
+        ResetSettings();
+    }
+
+    std::string ResponseFile() const { return test::ReadFile(gameDir / "zarnargs.tmp"); }
+
+    // From the main window: `button`, then `act` in the dialog or sheet it opens; the launcher
+    // quits after the game.
+    void RunFromMainWindow(int button, const std::function<void(OpenWindow&)>& act) {
+        SaveSettings(); // no first-run welcome
+        user.Then([button](OpenWindow& main) {
+            main.Item(button).Click();
+            main.PressKey(Qt::Key_Escape);
+        });
+        user.Then(act);
+        CLauncherDlg dialog;
+        dialog.DoModal();
+        EXPECT_TRUE(user.AllActionsUsed());
+    }
+
+    int RunSingleMap(const std::function<void(OpenWindow&)>& act) {
+        user.Then(act);
+        return CSingleMapDlg(nullptr).DoModal();
+    }
+
+    test::ScratchDir scratch;
+    const fs::path gameDir = scratch.path() / "Zarn Spiele";
+    const std::string addOn = "\"add ons/zwölf.wad\"";
+    test::FakeEngineLog engine{scratch.path() / "engine.log"};
+    test::ScriptedUser user;
+    test::MessageRecorder messages;
+};
+
+TEST_F(GameDataMapsTest, TheIwadsAndTheAddOnsMapsAreListedAndTheFirstUseLaunchesTheFirst) {
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = addOn;
+    std::string preview;
+    RunFromMainWindow(kSingleMapButton, [&](OpenWindow& w) {
+        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        EXPECT_EQ(w.Item(kMap).Text(), "MAP03");
+        preview = w.Item(kSingleResponse).Text();
+        w.PressKey(Qt::Key_Return);
+    });
+    EXPECT_NE(ResponseFile().find("+map \"MAP03\"\n"), std::string::npos) << ResponseFile();
+    EXPECT_EQ(ResponseFile(), preview);
+
+    RunFromMainWindow(kSingleMapButton, [&](OpenWindow& w) {
+        EXPECT_EQ(w.Item(kMap).Text(), "MAP03") << "the map stored last time";
+        Key(w.Item(kMap), Qt::Key_End);
+        EXPECT_EQ(w.Item(kMap).Text(), "MAP12");
+        preview = w.Item(kSingleResponse).Text();
+        w.PressKey(Qt::Key_Return);
+    });
+    EXPECT_NE(ResponseFile().find("+map \"MAP12\"\n"), std::string::npos) << ResponseFile();
+    EXPECT_EQ(ResponseFile(), preview);
+    EXPECT_EQ(engine.Runs().size(), 2u);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameDataMapsTest, TheSingleMapListFollowsTheAddOnText) {
+    RunSingleMap([&](OpenWindow& w) {
+        const Names iwad{"MAP03", "MAP07", "MAP09"};
+        EXPECT_EQ(Rows(w, kMap), iwad);
+        Key(w.Item(kUseAddFiles), Qt::Key_Space);
+        TypeText(w.Item(kSingleAddFiles), addOn);
+        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        Key(w.Item(kMap), Qt::Key_Down);
+        EXPECT_EQ(w.Item(kMap).Text(), "MAP07");
+        test::Retype(w.Item(kSingleAddFiles), "");
+        EXPECT_EQ(Rows(w, kMap), iwad);
+        EXPECT_EQ(w.Item(kMap).Text(), "MAP07") << "the chosen map stays chosen";
+
+        TypeText(w.Item(kSingleAddFiles), addOn);
+        Key(w.Item(kMap), Qt::Key_End);
+        Key(w.Item(kUseAddFiles), Qt::Key_Space); // the add-on files are no longer used
+        EXPECT_EQ(Rows(w, kMap), iwad);
+        EXPECT_EQ(w.Item(kMap).Text(), "MAP03") << "a map that went away gives the first";
+
+        Key(w.Item(kUseAddFiles), Qt::Key_Space);
+        test::Retype(w.Item(kSingleAddFiles), "");
+        user.PickFiles({(gameDir / "maps12.wad").string()});
+        Key(w.Item(kBrowseAddFiles), Qt::Key_Space);
+        EXPECT_EQ(w.Item(kSingleAddFiles).Text(), "maps12.wad");
+        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        w.PressKey(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameDataMapsTest, DataThatCannotBeReadOrHoldsNoMapGivesTheFixedList) {
+    test::WriteFile(gameDir / "nomaps.wad",
+                    test::WadBytes("IWAD", {"PLAYPAL", "THINGS", "MAP01", "LINEDEFS"}));
+    test::WriteFile(gameDir / "hostile.wad", test::WadHeader("IWAD", 0x7FFFFFFF, 12));
+    test::WriteFile(gameDir / "extra.wad", test::WadBytes("PWAD", test::MapLumps({"MAP33"})));
+    const Names maps = MapNames(GAME_MAPS);
+    Names withExtra = maps;
+    withExtra.push_back("MAP33");
+    const struct Case {
+        const char* iwad;
+        const char* addFiles;
+        Names rows;
+    } cases[] = {
+        {"missing.wad", "", maps},
+        {"nomaps.wad", "", maps},
+        {"hostile.wad", "", maps},
+        {"missing.wad", "extra.wad", withExtra},
+        {"zarn.wad", "", MapNames(GAME_EPISODIC4)}, // a missing episodic IWAD
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iwad + std::string(" + ") + c.addFiles);
+        cfg_gamedir1 = (gameDir / c.iwad).string();
+        cfg_spuseaddfiles = 1;
+        cfg_spaddfiles = c.addFiles;
+        cfg_spmap = "";
+        RunSingleMap([&](OpenWindow& w) {
+            EXPECT_EQ(Rows(w, kMap), c.rows);
+            EXPECT_EQ(w.Item(kMap).Text(), c.rows.front()) << "no stored map: the first";
+            w.PressKey(Qt::Key_Escape);
+        });
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameDataMapsTest, TheSinglePreviewIsReadOnlyCopyableAndFollowsEveryOption) {
+    RunSingleMap([&](OpenWindow& w) {
+        auto* box = qobject_cast<QPlainTextEdit*>(w.Item(kSingleResponse).widget());
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->isReadOnly());
+        const std::string first = w.Item(kSingleResponse).Text();
+        EXPECT_EQ(first.substr(0, 16), "-IWAD zarn2.wad\n");
+        EXPECT_NE(first.find("+map \"MAP03\"\n"), std::string::npos) << first;
+
+        Key(w.Item(kSkill), Qt::Key_Down);
+        Key(w.Item(1088), Qt::Key_Space); // no monsters
+        Key(w.Item(1066), Qt::Key_Space); // additional options
+        test::Type(w.Item(1102), "+color red");
+        const std::string changed = w.Item(kSingleResponse).Text();
+        for (const char* line : {"+color red\n", "-skill 2\n", "-nomonsters\n"})
+            EXPECT_NE(changed.find(line), std::string::npos) << line << " in " << changed;
+
+        Key(w.Item(kSingleResponse), Qt::Key_A, Qt::ControlModifier);
+        Key(w.Item(kSingleResponse), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), changed);
+        Key(w.Item(kSingleResponse), Qt::Key_X, Qt::ControlModifier);
+        test::Type(w.Item(kSingleResponse), "typed");
+        EXPECT_EQ(w.Item(kSingleResponse).Text(), changed) << "nothing typed reaches it";
+        w.PressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(cfg_spskill, 0) << "the preview stores nothing";
+    EXPECT_EQ(cfg_spnomonsters, 0);
+    EXPECT_EQ(cfg_spcmdline, "");
+    EXPECT_EQ(cfg_spcmbcmdline, "");
+}
+
+TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
+    cfg_gamedir = 7;
+    RunSingleMap([&](OpenWindow& w) {
+        const size_t opening = messages.messages.size();
+        EXPECT_GE(opening, 1u);
+        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09"})) << "slot 0 stands in";
+        Key(w.Item(kUseAddFiles), Qt::Key_Space);
+        TypeText(w.Item(kSingleAddFiles), addOn);
+        EXPECT_EQ(Rows(w, kMap).size(), 4u);
+        EXPECT_EQ(messages.messages.size(), opening);
+        w.PressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(cfg_gamedir, 7);
+}
+
+TEST_F(GameDataMapsTest, TheServerListFollowsItsAddOnTextAndItsPreviewIsWhatOkWrites) {
+    cfg_mppage = 1;
+    std::string preview;
+    RunFromMainWindow(kMultiplayerButton, [&](OpenWindow& sheet) {
+        ASSERT_EQ(sheet.ActivePage(), 1);
+        EXPECT_EQ(Rows(sheet, kMap), (Names{"MAP03", "MAP07", "MAP09"}));
+        EXPECT_EQ(sheet.Item(kMap).Text(), "MAP03") << "no stored map: the first";
+        TypeText(sheet.Item(kServerAddFiles), addOn);
+        EXPECT_EQ(Rows(sheet, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        Key(sheet.Item(kMap), Qt::Key_End);
+        Key(sheet.Item(kTimeLimitCheck), Qt::Key_Space);
+        Key(sheet.Item(kTimeLimitEdit), Qt::Key_Up); // the spin's arrow key: 1 to 2
+        Key(sheet.Item(1097), Qt::Key_Space);        // split screen
+        preview = sheet.Item(kServerResponse).Text();
+        for (const char* line : {"+map \"MAP12\"\n", "-timer 2\n", "-splitscreen\n"})
+            EXPECT_NE(preview.find(line), std::string::npos) << line << " in " << preview;
+        sheet.PressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(ResponseFile(), preview);
+}
+
+TEST_F(GameDataMapsTest, TheClientPreviewIsWhatOkWrites) {
+    std::string preview;
+    RunFromMainWindow(kMultiplayerButton, [&](OpenWindow& sheet) {
+        ASSERT_EQ(sheet.ActivePage(), 0);
+        EXPECT_EQ(sheet.Item(kClientResponse).Text(), "-IWAD zarn2.wad\n-connect \n");
+        Key(sheet.Item(1081), Qt::Key_Space); // connect to the given server
+        test::Type(sheet.Item(1087), "10.0.0.2");
+        Key(sheet.Item(1099), Qt::Key_Space); // split screen
+        preview = sheet.Item(kClientResponse).Text();
+        EXPECT_EQ(preview, "-IWAD zarn2.wad\n-splitscreen\n-connect 10.0.0.2\n");
+        sheet.PressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(ResponseFile(), preview);
+}
+
+} // namespace

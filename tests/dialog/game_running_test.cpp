@@ -1,0 +1,94 @@
+// The main window while the game runs: greyed with a busy cursor, deaf to the user, and as it
+// was once the game has ended.
+#include "app/launcher_dialog.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/fake_engine_log.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using platform::ui::OpenWindow;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLaunch = 1009;
+constexpr int kSetup = 1004;
+
+// What a user does to a window through the window system, not through the widgets.
+void ClickAt(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, control->rect().center()));
+}
+void CloseBox(QWidget* window) {
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
+    test::ScratchDir scratch;
+    test::MessageRecorder messages;
+    test::FakeEngineLog engine{scratch.path() / "engine.log"};
+    fs::create_directory(scratch.path() / "game");
+    test::WriteFile(scratch.path() / "game/zarn2.wad", "IWAD");
+    g_startupDir = scratch.dir();
+    ResetSettings();
+    cfg_gamedir1 = scratch.dir() + "game/zarn2.wad";
+    cfg_programpath = FAKE_ENGINE_PATH;
+    SaveSettings();
+    setenv("FAKE_ENGINE_SLEEP", "1", 1);
+
+    bool greyed = false, busy = false, ranDuring = false;
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& main) {
+        QWidget* window = main.widget();
+        QWidget* launch = main.Item(kLaunch).widget();
+        launch->setFocus();
+        QTimer::singleShot(300, window, [&, window] {
+            greyed = !window->isEnabled();
+            busy = QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            ranDuring = engine.Runs().size() == 1 && !engine.Runs()[0].ended;
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+            ClickAt(main.Item(kSetup).widget());
+            QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);
+            QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+            CloseBox(window);
+        });
+        main.Item(kLaunch).Click();
+        QCoreApplication::processEvents(); // anything kept back would act now
+
+        EXPECT_TRUE(main.IsOpen()) << "neither Escape nor the close box quit";
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(window->focusWidget(), launch) << "the focus is where it was";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        main.Close();
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+
+    EXPECT_TRUE(ranDuring) << "the input came while the game ran";
+    EXPECT_TRUE(greyed);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(engine.Runs().size(), 1u) << "Enter during the game launched nothing";
+    EXPECT_EQ(user.openedCaptions, std::vector<std::string>{"Zarn Velmire Launcher"})
+        << "the click on Setup... opened nothing";
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "launch/iwad_finder.h"
+#include "support/scoped_environment.h"
+#include "support/test_support.h"
+#include "support/wad_files.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+// Scratch data folders in place of the machine's: a home one, two shared ones and the
+// launcher's own.
+class IwadFinderTest : public testing::Test {
+  protected:
+    IwadFinderTest() {
+        env.Set("HOME", (root / "home").string());
+        env.Set("XDG_DATA_HOME", (root / "data home").string());
+        env.Set("XDG_DATA_DIRS", (root / "shared 1").string() + ":" + (root / "shared 2").string());
+        env.Set(kIwadDirVariable, (root / "own").string());
+    }
+
+    std::string Iwad(const fs::path& relative, const std::string& magic = "IWAD") {
+        const fs::path path = root / relative;
+        fs::create_directories(path.parent_path());
+        test::WriteFile(path, test::WadBytes(magic, test::MapLumps({"MAP01"})));
+        return path.string();
+    }
+
+    test::ScratchDir scratch;
+    const fs::path root = scratch.path();
+    test::ScopedEnvironment env;
+};
+
+TEST_F(IwadFinderTest, IwadsOfTheOwnFolderThenOfEachGamesFolderInOrder) {
+    const std::string own = Iwad("own/zarn2.wad");
+    const std::string homeB = Iwad("data home/games/b game/ZARN.WAD");
+    const std::string homeA = Iwad("data home/games/a game/zärn plus.wad");
+    const std::string shared = Iwad("shared 2/games/zarn/tnt.wad");
+    Iwad("data home/games/a game/add-on.wad", "PWAD");
+    test::WriteFile(root / "data home/games/a game/readme.txt",
+                    "Read me first: IWAD files go here");
+    Iwad("data home/games/loose.wad");           // not in a games/*/ folder
+    Iwad("data home/games/a game/deeper/x.wad"); // nor below one
+    fs::create_directories(root / "shared 1/games/empty/folder.wad");
+    EXPECT_EQ(
+        IwadSearchFolders(),
+        (Names{(root / "own").string(), (root / "data home/games/a game").string(),
+               (root / "data home/games/b game").string(), (root / "shared 1/games/empty").string(),
+               (root / "shared 2/games/zarn").string()}));
+    EXPECT_EQ(FindInstalledIwads(), (Names{own, homeA, homeB, shared}));
+}
+
+TEST_F(IwadFinderTest, DefaultsAndFoldersThatCannotBeUsed) {
+    const std::string home = Iwad("home/.local/share/games/zarn/zarn2.wad");
+    env.Set("XDG_DATA_HOME", "");
+    env.Set("XDG_DATA_DIRS", "relative/share:" + (root / "home/.local/share").string());
+    env.Set(kIwadDirVariable, (root / "missing").string());
+    Iwad("relative/share/games/zarn/zarn.wad"); // only absolute folders count
+    // The home default and the same folder again among the shared ones: the file comes once.
+    EXPECT_EQ(FindInstalledIwads(), Names{home});
+
+    env.Set("HOME", std::nullopt);
+    env.Set("XDG_DATA_DIRS", std::nullopt);
+    for (const std::string& folder : IwadSearchFolders())
+        EXPECT_TRUE(folder.starts_with("/usr/local/share/games/") ||
+                    folder.starts_with("/usr/share/games/"))
+            << folder;
+}
+
+TEST(IwadFinder, FillsOnlyTheEmptySlotsWithFilesNoSlotNames) {
+    const struct Case {
+        const char* name;
+        Names slots;
+        Names found;
+        Names after;
+        int filled;
+    } cases[] = {
+        {"in slot order",
+         {"", "/set.wad", "", ""},
+         {"/a.wad", "/b.wad"},
+         {"/a.wad", "/set.wad", "/b.wad", ""},
+         2},
+        {"a file a slot names is left out",
+         {"", "/a.wad", "  ", ""},
+         {"/a.wad", "/b.wad", "/c.wad"},
+         {"/b.wad", "/a.wad", "/c.wad", ""},
+         2},
+        {"more found than room",
+         {"/s.wad", "", "/t.wad", "/u.wad"},
+         {"/a.wad", "/b.wad"},
+         {"/s.wad", "/a.wad", "/t.wad", "/u.wad"},
+         1},
+        {"nothing found", {"", "", "", ""}, {}, {"", "", "", ""}, 0},
+        {"no empty slot",
+         {"/s.wad", "/t.wad", " x", "/u.wad"},
+         {"/a.wad"},
+         {"/s.wad", "/t.wad", " x", "/u.wad"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Names slots = c.slots;
+        EXPECT_EQ(FillEmptySlots(slots, c.found), c.filled);
+        EXPECT_EQ(slots, c.after);
+    }
+}
+
+} // namespace
