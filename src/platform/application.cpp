@@ -41,13 +41,18 @@ void Quit() {
     quitRequested = true;
     if (Interruption())
         Interruption()();
-    // Each window's close box, from the innermost modal window out; the main window's is Quit.
+    // Each window's close box, from the innermost modal window out, then the program's own
+    // window, which is not modal; its close box is Quit.
     QWidget* previous = nullptr;
     while (QWidget* window = QApplication::activeModalWidget()) {
         if (window == previous)
             break; // it refused to close
         previous = window;
         window->close();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->close();
     }
 }
 

@@ -32,9 +32,11 @@ signal_launcher() {
     [ -n "$launcher_pid" ] || harness_fail "no launcher process under $program_pid"
     kill "-$1" "$launcher_pid"
 }
+# saved_counter COUNT WHAT [FILE]: the title counter that FILE (launcher.cfg) was saved with.
 saved_counter() {
-    grep -q "^titlepic		$1\$" launcher.cfg ||
-        harness_fail "$2 did not save launcher.cfg: $(grep titlepic launcher.cfg)"
+    cfg=${3:-launcher.cfg}
+    grep -q "^titlepic		$1\$" "$cfg" ||
+        harness_fail "$2 did not save $cfg: $(grep titlepic "$cfg")"
 }
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 # Setup... in the main window's button column.
@@ -106,12 +108,12 @@ for name in INT HUP; do
     saved_counter $counter "SIG$name"
 done
 # SIGTERM over the welcome of a first run: the game setup that would follow opens no more, and
-# the main window's own Quit still saves.
+# the main window's own Quit still saves, into the user's config folder.
 rm launcher.cfg
 start_launcher "$launcher"
 wait_window "Welcome !" >/dev/null || harness_fail "no welcome dialog"
 signal_launcher TERM
 end_launcher "the launcher after SIGTERM over the welcome"
-saved_counter 1 "SIGTERM over the welcome"
+saved_counter 1 "SIGTERM over the welcome" "$XDG_CONFIG_HOME/zarn-velmire-launcher/launcher.cfg"
 
 echo "running game: input thrown away, signals quit and save, the game left running goes on"
