@@ -32,6 +32,12 @@ void ReportFolder(const std::string& text) {
                              platform::MessageIcon::Warning);
 }
 
+// True when the engine runs in the IWAD's folder `iwadDir`: files can be made there, or it is
+// missing, which the launch reports.
+bool RunsInIwadFolder(const std::string& iwadDir) {
+    return platform::CanCreateFilesIn(iwadDir) || errno == ENOENT || errno == ENOTDIR;
+}
+
 } // namespace
 
 std::string UserGameFolderName(const std::string& iwadDir) {
@@ -60,9 +66,16 @@ std::string UserGameFolderName(const std::string& iwadDir) {
     return Format("%s-%08x", readable.c_str(), static_cast<unsigned>(CheckCode(iwadDir)));
 }
 
+std::optional<std::string> IwadFolderOfEngineElsewhere(const std::string& iwadPath) {
+    const std::string iwadDir = DirectoryOf(iwadPath);
+    if (RunsInIwadFolder(iwadDir))
+        return std::nullopt;
+    return iwadDir;
+}
+
 std::optional<std::string> GameFolder(const std::string& iwadPath) {
     const std::string iwadDir = DirectoryOf(iwadPath);
-    if (platform::CanCreateFilesIn(iwadDir) || errno == ENOENT || errno == ENOTDIR)
+    if (RunsInIwadFolder(iwadDir))
         return iwadDir;
 
     std::string folder =

@@ -12,6 +12,11 @@
 // folder cannot be made or written.
 std::optional<std::string> GameFolder(const std::string& iwadPath);
 
+// The IWAD's folder when a launch would run the engine in the user's folder instead (no file can
+// be made in it); none otherwise. Makes nothing and reports nothing: for showing what a launch
+// would write.
+std::optional<std::string> IwadFolderOfEngineElsewhere(const std::string& iwadPath);
+
 // The name of the user's folder for IWAD folder `iwadDir`: its path with '-' between the folder
 // names, so that a person sees which game it serves, and a check code of the whole path that
 // keeps apart paths reading alike ("/a-b/c", "/a/b-c"). Long paths keep their end.

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSingleMap = 1001;
 constexpr int kDemos = 1005;
+constexpr int kSingleMapPreview = 1141;
 constexpr int kDemoName = 1059;
 constexpr int kDemoComments = 1060;
 constexpr int kDemoList = 1055;
@@ -64,6 +65,7 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
     const test::FakeEngineLog engine(scratch.path() / "engine.log");
     test::MessageRecorder messages;
 
+    std::string preview;
     test::ScriptedUser user;
     user.Then([](OpenWindow& main) {
         EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
@@ -71,8 +73,9 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
         main.Item(kDemos).Click();
         main.PressKey(Qt::Key_Escape);
     });
-    user.Then([](OpenWindow& singleMap) {
+    user.Then([&](OpenWindow& singleMap) {
         EXPECT_EQ(singleMap.Caption(), "Start single player");
+        preview = singleMap.Item(kSingleMapPreview).Text();
         singleMap.PressKey(Qt::Key_Return);
     });
     user.Then([](OpenWindow& newDemo) {
@@ -105,6 +108,10 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
         EXPECT_EQ(Count(run.lines, "-file \"" + gameDir + "maps.wad\""), 1);
     }
     EXPECT_EQ(runs[0].recorded, std::vector<std::string>{"tempdemo.lmp"});
+    std::string written;
+    for (const std::string& line : runs[0].lines)
+        written += line + "\n";
+    EXPECT_EQ(preview, written) << "the single map dialog shows what the launch writes";
     EXPECT_EQ(Count(runs[1].lines, "-playdemo \"" + userDir + "first try.lmp\""), 1);
 
     const std::optional<LmpInfo> info = LMP_ReadExtraInfo(userDir + "first try.lmp");
