@@ -3,6 +3,10 @@
 
 #include "help/shortcuts.h" // g_comInitialized, which start-up sets and shut-down clears
 
+// Who the launcher is to the platform layer, from its start.
+inline constexpr const char* kLauncherName = "Zarn Velmire Launcher";
+inline constexpr int kLauncherIcon = 108; // the icon group of its windows and shortcuts
+
 class CLauncherApp {
   public:
     // Runs the whole launcher; false once the main dialog has closed.

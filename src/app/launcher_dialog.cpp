@@ -1,5 +1,6 @@
 #include "app/launcher_dialog.h"
 
+#include "app/launcher_app.h"
 #include "demos/demos_dialog.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "dialogs/game_setup_dialog.h"
@@ -7,7 +8,6 @@
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/launch.h"
-#include "platform/resources.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -96,7 +96,7 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
 }
 
 void CLauncherDlg::OnInitDialog() {
-    SetIcon(platform::kAppIcon);
+    SetIcon(kLauncherIcon);
     if (!LoadSettings()) {
         WelcomeDialog(this).DoModal();
         CGameSetupDlg setup(this);

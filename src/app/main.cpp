@@ -1,17 +1,18 @@
 #include "app/launcher_app.h"
+#include "platform/app_identity.h"
 #include "platform/application.h"
 
 namespace {
 
-CLauncherApp theApp;
-
 int RunLauncher() {
-    theApp.InitInstance();
-    return theApp.ExitInstance();
+    CLauncherApp app;
+    app.InitInstance();
+    return app.ExitInstance();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::SetAppIdentity({kLauncherName, kLauncherIcon});
     return platform::RunApplication(argc, argv, RunLauncher);
 }

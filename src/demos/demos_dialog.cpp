@@ -176,5 +176,4 @@ void CDemosDlg::PlaybackSelectedDemo() {
     info->filename = *path;
     info->windowed = windowed;
     Launch(this, &*info, 0, 1);
-    LMP_FreeExtraInfo(*info);
 }

@@ -14,11 +14,3 @@ struct LmpInfo {
     std::optional<std::string> comments; // COMM chunk: the user's comments
     int32_t windowed = 0;                // bit 0: play back in a window
 };
-
-// Sets the four chunk texts to none; `filename` and `windowed` stay.
-inline void LMP_FreeExtraInfo(LmpInfo& info) {
-    info.exe.reset();
-    info.iwad.reset();
-    info.pwads.reset();
-    info.comments.reset();
-}

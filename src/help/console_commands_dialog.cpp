@@ -7,8 +7,6 @@
 
 namespace ui = platform::ui;
 
-ConsoleDescriptions g_consoleTreeText;
-
 namespace {
 
 constexpr int kTemplate = 136;
@@ -23,11 +21,9 @@ class TreeControlSink : public ConsoleTreeSink {
 
     bool Insert(const ConsoleTreeItem& item) override {
         const ui::TreeItem parent = item.parent ? nodes_.at(*item.parent) : ui::kTreeRoot;
-        const ui::TreePlacement placement = item.placement == TreePlacement::Sorted
-                                                ? ui::TreePlacement::Sorted
-                                                : ui::TreePlacement::Last;
         descriptions_.push_back(item.description);
-        const ui::TreeItem node = tree_.Insert(parent, item.title, placement, descriptions_.size());
+        const ui::TreeItem node =
+            tree_.Insert(parent, item.title, item.placement, descriptions_.size());
         if (!node) {
             descriptions_.pop_back();
             return false;
@@ -69,23 +65,23 @@ void ShowConsoleDescription(ui::Form& window, const ConsoleDescriptions& descrip
 }
 
 CConsoleCommandsDlg::CConsoleCommandsDlg(Form* owner) : Dialog(kTemplate, owner) {
-    OnSelChange(kTree, [this] { ShowConsoleDescription(*this, g_consoleTreeText); });
+    OnSelChange(kTree, [this] { ShowConsoleDescription(*this, m_consoleTreeText); });
 }
 
 void CConsoleCommandsDlg::OnInitDialog() {
     SetText(*this, kDescription, "Click on a command to see the description here.", 0);
-    g_consoleTreeText.clear();
-    LoadConsoleTree(*this, g_consoleTreeText);
+    m_consoleTreeText.clear();
+    LoadConsoleTree(*this, m_consoleTreeText);
     Item(ui::kIdOk).SetFocus();
 }
 
 void CConsoleCommandsDlg::OnOK() {
-    g_consoleTreeText.clear();
+    m_consoleTreeText.clear();
     EndDialog(ui::kIdOk);
 }
 
 void CConsoleCommandsDlg::OnCancel() {
-    g_consoleTreeText.clear();
+    m_consoleTreeText.clear();
     EndDialog(ui::kIdCancel);
 }
 

@@ -21,17 +21,19 @@ bool LoadConsoleTree(platform::ui::Form& window, ConsoleDescriptions& descriptio
 // Shows the selected node's description, or its title when it has none, in edit 1029.
 void ShowConsoleDescription(platform::ui::Form& window, const ConsoleDescriptions& descriptions);
 
-// The standalone dialog's tree, from its opening to its closing.
-extern ConsoleDescriptions g_consoleTreeText;
-
 class CConsoleCommandsDlg : public platform::ui::Dialog {
   public:
     explicit CConsoleCommandsDlg(Form* owner);
+    // The descriptions of the tree shown, from the dialog's opening to its closing.
+    const ConsoleDescriptions& Descriptions() const { return m_consoleTreeText; }
 
   protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+
+  private:
+    ConsoleDescriptions m_consoleTreeText;
 };
 
 class CConsoleCommandsPage : public platform::ui::PropertyPage {

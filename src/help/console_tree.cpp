@@ -3,7 +3,6 @@
 #include "util/messages.h"
 
 #include <array>
-#include <cctype>
 
 namespace {
 
@@ -13,17 +12,6 @@ constexpr size_t kPaneTitleLength = 254; // the tree hands titles back in 255 by
 bool IsTextByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0x20 && byte <= 0x7A;
-}
-
-// True when `a` sorts after `b`, ignoring ASCII case.
-bool SortsAfter(std::string_view a, std::string_view b) {
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca > cb;
-    }
-    return a.size() > b.size();
 }
 
 class Parser {
@@ -131,7 +119,8 @@ bool FillConsoleTree(std::string_view text, ConsoleTreeSink& tree) {
 
 size_t SortedInsertIndex(const std::vector<std::string>& childTitles, std::string_view title) {
     size_t index = 0;
-    while (index < childTitles.size() && !SortsAfter(childTitles[index], title))
+    while (index < childTitles.size() &&
+           platform::ui::CompareListText(childTitles[index], title) <= 0)
         ++index;
     return index;
 }

@@ -8,6 +8,8 @@
 // the bytes.
 #pragma once
 
+#include "platform/ui/list_order.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,11 +19,8 @@
 inline constexpr const char* kTreeTooDeepMessage = "DEBUG: tree branch too deep";
 inline constexpr const char* kTreeRefusedMessage = "tree->InsertItem FAILED";
 
-// Where the tree puts a node among its parent's children.
-enum class TreePlacement {
-    Sorted, // before the first child whose title sorts after it, ignoring case
-    Last,   // after the last child
-};
+// The commands tree places its nodes as every tree of the program does.
+using platform::ui::TreePlacement;
 
 struct ConsoleTreeItem {
     std::optional<size_t> parent; // index of an earlier item, in insertion order; none: top level
@@ -45,7 +44,8 @@ class ConsoleTreeSink {
 // returns false; the nodes inserted before stay in the tree.
 bool FillConsoleTree(std::string_view text, ConsoleTreeSink& tree);
 
-// Where a Sorted node titled `title` goes among children with these titles.
+// Where a Sorted node titled `title` goes among children with these titles, in the order of
+// the program's sorted lists and trees.
 size_t SortedInsertIndex(const std::vector<std::string>& childTitles, std::string_view title);
 
 // What the description pane shows for the selected node: its description, or else its title as

@@ -1,5 +1,6 @@
 #include "help/shortcuts.h"
 
+#include "platform/app_identity.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
@@ -110,7 +111,7 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
         entry.workingDirectory = g_startupDir;
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
-        if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::kAppIcon))
+        if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
             entry.icon = *icon;
         else
             ReportLastError("SetIconLocation FAILED");

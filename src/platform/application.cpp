@@ -1,6 +1,6 @@
 #include "platform/application.h"
 
-#include "platform/message_box.h"
+#include "platform/app_identity.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -84,7 +84,7 @@ int RunApplication(int argc, char** argv, int (*body)()) {
     // keeps it for Qt.
     std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationName));
+    QApplication::setApplicationName(QString::fromUtf8(App().name));
     QApplication::setDesktopFileName(QStringLiteral(ZVL_APP_ID));
     HandleQuitSignals(&app);
     fonts.join();

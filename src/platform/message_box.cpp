@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include "platform/app_identity.h"
 #include "platform/ui/readable_text.h"
 
 #include <QApplication>
@@ -44,8 +45,7 @@ MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageB
     // the text may not be UTF-8.
     const QString shown = QString::fromUtf8(ui::ReadableText(text))
                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(ToQt(icon),
-                    QString::fromUtf8(caption.empty() ? kApplicationName : caption.c_str()), shown,
+    QMessageBox box(ToQt(icon), QString::fromUtf8(caption.empty() ? App().name : caption), shown,
                     QMessageBox::NoButton, QApplication::activeWindow());
     // File names and demo texts come from outside: never read them as markup.
     box.setTextFormat(Qt::PlainText);

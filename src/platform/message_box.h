@@ -10,11 +10,8 @@ enum class MessageIcon { None, Error, Warning, Information, Question };
 enum class MessageButtons { Ok, YesNo }; // Yes/No boxes have No as the default button
 enum class MessageAnswer { Ok, Yes, No };
 
-// The caption of every box: the application's name.
-inline constexpr const char* kApplicationName = "Zarn Velmire Launcher";
-
 // Shows a modal box over the active window and returns the button the user pressed. The caption
-// is the application's name unless one is given.
+// is the application's name (platform::App) unless one is given.
 MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon,
                              MessageButtons buttons = MessageButtons::Ok,
                              const std::string& caption = {});

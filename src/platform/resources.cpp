@@ -1,5 +1,7 @@
 #include "platform/resources.h"
 
+#include "platform/internal/qt_resources.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -70,6 +72,10 @@ QIcon LoadIcon(int number) {
 
 std::optional<QByteArray> LoadTemplate(int number) {
     return ReadResource(QStringLiteral(":/template/%1").arg(number));
+}
+
+std::optional<std::string> LoadBitmapFile(int number) {
+    return ReadResourceBytes(QStringLiteral(":/bitmap/%1").arg(number));
 }
 
 std::optional<std::string> LoadTextResource(int number) {

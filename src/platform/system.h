@@ -31,9 +31,6 @@ std::string ErrorText(int error);
 // True when something exists at `path`: a file, a directory, even a link that leads nowhere.
 bool FileExists(const std::string& path);
 
-// True when `path` is a regular file (after links) that may be executed.
-bool IsExecutableFile(const std::string& path);
-
 // True when both paths exist and name the same file, however they are spelt.
 bool SameFile(const std::string& a, const std::string& b);
 

@@ -200,7 +200,7 @@ TEST_F(AdvancedSetupTest, CancelStoresNothing) {
         joysticks.SetCurSel(joysticks.Count() - 1);
         for (const Switch& option : kSwitches)
             w.Item(option.id).Click();
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(SettingsFileText(), [] {
         ResetSettings();

@@ -182,7 +182,7 @@ TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
         w.widget()->activateWindow(); // so that the click gives the list the focus
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.widget()));
         Click(w, "good.lmp");
-        w.PressKey(Qt::Key_Return);
+        w.PressKey(OpenWindow::Key::Return);
         if (w.IsOpen()) {
             ADD_FAILURE() << "Enter left the dialog open";
             w.Close();

@@ -50,36 +50,36 @@ TEST(Dialog, KeysAndButtonsReachOkAndCancel) {
         {"Enter in an edit presses the default button",
          [](OpenWindow& w) {
              w.Item(1010).SetFocus();
-             w.PressKey(Qt::Key_Return);
+             w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
         {"Enter in an editable combo presses the default button",
          [](OpenWindow& w) {
              w.Item(1020).SetText("typed");
              w.Item(1020).SetFocus();
-             w.PressKey(Qt::Key_Return);
+             w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
         {"Enter on a focused button presses that button",
          [](OpenWindow& w) {
              w.Item(kIdCancel).SetFocus();
-             w.PressKey(Qt::Key_Return);
+             w.PressKey(OpenWindow::Key::Return);
          },
          kIdCancel, 0, 1},
         {"Enter in a multi-line edit presses the default button",
          [](OpenWindow& w) {
              w.Item(1110).SetFocus();
-             w.PressKey(Qt::Key_Return);
+             w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
         {"Enter with no default button is OK",
          [](OpenWindow& w) {
              qobject_cast<QPushButton*>(w.Item(kIdOk).widget())->setDefault(false);
              w.Item(1010).SetFocus();
-             w.PressKey(Qt::Key_Return);
+             w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
-        {"Escape", [](OpenWindow& w) { w.PressKey(Qt::Key_Escape); }, kIdCancel, 0, 1},
+        {"Escape", [](OpenWindow& w) { w.PressKey(OpenWindow::Key::Escape); }, kIdCancel, 0, 1},
         {"close box", [](OpenWindow& w) { w.Close(); }, kIdCancel, 0, 1},
     };
     for (const Case& c : cases) {
@@ -139,7 +139,7 @@ TEST(Dialog, TemplateStylesForDigitsAndCapitals) {
 TEST(Dialog, CancelThatRefusesKeepsTheDialogOpen) {
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
         w.Close();
         EXPECT_TRUE(w.IsOpen());
         w.Item(kIdOk).Click();

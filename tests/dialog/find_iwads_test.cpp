@@ -87,7 +87,7 @@ TEST_F(FindIwadsTest, FindingNothingNewSaysWhereItLooked) {
     user.Then([&](OpenWindow& w) {
         w.Item(kFind).Click();
         EXPECT_EQ(SlotFields(w), (Names{found[0], found[1], found[2], ""}));
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     CGameSetupDlg().DoModal();
     const std::string data = (scratch.path() / "data/games/").string();
@@ -105,14 +105,14 @@ TEST_F(FindIwadsTest, TheFirstRunShowsTheFoundIwadsForTheUserToConfirm) {
         SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
         fs::remove(scratch.path() / "launcher.cfg");
         ResetSettings();
-        user.Then([](OpenWindow& welcome) { welcome.PressKey(Qt::Key_Return); });
+        user.Then([](OpenWindow& welcome) { welcome.PressKey(OpenWindow::Key::Return); });
         user.Then([&](OpenWindow& setup) {
             EXPECT_EQ(setup.Caption(), "Game setup");
             EXPECT_EQ(SlotFields(setup), (Names{found[0], found[1], found[2], ""}));
             EXPECT_EQ(cfg_gamedir1, "");
-            setup.PressKey(confirm ? Qt::Key_Return : Qt::Key_Escape);
+            setup.PressKey(confirm ? OpenWindow::Key::Return : OpenWindow::Key::Escape);
         });
-        user.Then([](OpenWindow& main) { main.PressKey(Qt::Key_Escape); });
+        user.Then([](OpenWindow& main) { main.PressKey(OpenWindow::Key::Escape); });
         CLauncherDlg().DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_EQ(cfg_gamedir1, confirm ? found[0] : "");

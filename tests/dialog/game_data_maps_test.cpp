@@ -97,7 +97,7 @@ class GameDataMapsTest : public testing::Test {
         SaveSettings(); // no first-run welcome
         user.Then([button](OpenWindow& main) {
             main.Item(button).Click();
-            main.PressKey(Qt::Key_Escape);
+            main.PressKey(OpenWindow::Key::Escape);
         });
         user.Then(act);
         CLauncherDlg dialog;
@@ -126,7 +126,7 @@ TEST_F(GameDataMapsTest, TheIwadsAndTheAddOnsMapsAreListedAndTheFirstUseLaunches
         EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
         EXPECT_EQ(w.Item(kMap).Text(), "MAP03");
         preview = w.Item(kSingleResponse).Text();
-        w.PressKey(Qt::Key_Return);
+        w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_NE(ResponseFile().find("+map \"MAP03\"\n"), std::string::npos) << ResponseFile();
     EXPECT_EQ(ResponseFile(), preview);
@@ -136,7 +136,7 @@ TEST_F(GameDataMapsTest, TheIwadsAndTheAddOnsMapsAreListedAndTheFirstUseLaunches
         Key(w.Item(kMap), Qt::Key_End);
         EXPECT_EQ(w.Item(kMap).Text(), "MAP12");
         preview = w.Item(kSingleResponse).Text();
-        w.PressKey(Qt::Key_Return);
+        w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_NE(ResponseFile().find("+map \"MAP12\"\n"), std::string::npos) << ResponseFile();
     EXPECT_EQ(ResponseFile(), preview);
@@ -169,7 +169,7 @@ TEST_F(GameDataMapsTest, TheSingleMapListFollowsTheAddOnText) {
         Key(w.Item(kBrowseAddFiles), Qt::Key_Space);
         EXPECT_EQ(w.Item(kSingleAddFiles).Text(), "maps12.wad");
         EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -202,7 +202,7 @@ TEST_F(GameDataMapsTest, DataThatCannotBeReadOrHoldsNoMapGivesTheFixedList) {
         RunSingleMap([&](OpenWindow& w) {
             EXPECT_EQ(Rows(w, kMap), c.rows);
             EXPECT_EQ(w.Item(kMap).Text(), c.rows.front()) << "no stored map: the first";
-            w.PressKey(Qt::Key_Escape);
+            w.PressKey(OpenWindow::Key::Escape);
         });
     }
     EXPECT_TRUE(messages.messages.empty());
@@ -231,7 +231,7 @@ TEST_F(GameDataMapsTest, TheSinglePreviewIsReadOnlyCopyableAndFollowsEveryOption
         Key(w.Item(kSingleResponse), Qt::Key_X, Qt::ControlModifier);
         test::Type(w.Item(kSingleResponse), "typed");
         EXPECT_EQ(w.Item(kSingleResponse).Text(), changed) << "nothing typed reaches it";
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(cfg_spskill, 0) << "the preview stores nothing";
     EXPECT_EQ(cfg_spnomonsters, 0);
@@ -249,7 +249,7 @@ TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
         TypeText(w.Item(kSingleAddFiles), addOn);
         EXPECT_EQ(Rows(w, kMap).size(), 4u);
         EXPECT_EQ(messages.messages.size(), opening);
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(cfg_gamedir, 7);
 }
@@ -270,7 +270,7 @@ TEST_F(GameDataMapsTest, TheServerListFollowsItsAddOnTextAndItsPreviewIsWhatOkWr
         preview = sheet.Item(kServerResponse).Text();
         for (const char* line : {"+map \"MAP12\"\n", "-timer 2\n", "-splitscreen\n"})
             EXPECT_NE(preview.find(line), std::string::npos) << line << " in " << preview;
-        sheet.PressKey(Qt::Key_Return);
+        sheet.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(ResponseFile(), preview);
 }
@@ -285,7 +285,7 @@ TEST_F(GameDataMapsTest, TheClientPreviewIsWhatOkWrites) {
         Key(sheet.Item(1099), Qt::Key_Space); // split screen
         preview = sheet.Item(kClientResponse).Text();
         EXPECT_EQ(preview, "-IWAD zarn2.wad\n-splitscreen\n-connect 10.0.0.2\n");
-        sheet.PressKey(Qt::Key_Return);
+        sheet.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(ResponseFile(), preview);
 }

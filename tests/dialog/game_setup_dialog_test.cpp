@@ -142,7 +142,7 @@ TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhi
              w.Item(kConfigCombo).SetText("newcfg");
              w.Item(kWeaponOrderButton).Click();
              EXPECT_TRUE(w.IsOpen());
-             w.PressKey(Qt::Key_Escape);
+             w.PressKey(OpenWindow::Key::Escape);
          },
          [](OpenWindow& order) {
              EXPECT_EQ(order.Caption(), "Edit Preferred Weapons Order (tm)");

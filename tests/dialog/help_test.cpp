@@ -52,16 +52,16 @@ void BrowseReferenceTree(OpenWindow& w) {
 TEST(ConsoleCommands, StandaloneDialogBuildsAFreshTreeEachOpening) {
     for (int opening = 0; opening < 2; ++opening) {
         test::ScriptedUser user;
-        user.Then([](OpenWindow& w) {
+        CConsoleCommandsDlg dialog(nullptr);
+        user.Then([&dialog](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Console commands");
             EXPECT_EQ(w.Item(1029).Text(), "Click on a command to see the description here.");
             BrowseReferenceTree(w);
-            EXPECT_FALSE(g_consoleTreeText.empty());
-            w.PressKey(Qt::Key_Escape);
+            EXPECT_FALSE(dialog.Descriptions().empty());
+            w.PressKey(OpenWindow::Key::Escape);
         });
-        CConsoleCommandsDlg dialog(nullptr);
         EXPECT_EQ(dialog.DoModal(), kIdCancel);
-        EXPECT_TRUE(g_consoleTreeText.empty()) << "closing releases the tree's texts";
+        EXPECT_TRUE(dialog.Descriptions().empty()) << "closing releases the tree's texts";
     }
 }
 

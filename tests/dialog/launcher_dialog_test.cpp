@@ -18,7 +18,12 @@ namespace {
 
 bool ShowsBitmap(OpenWindow& window, int number) {
     auto* picture = qobject_cast<QLabel*>(window.Item(1061).widget());
-    return picture && picture->pixmap().toImage() == platform::LoadBitmap(number).toImage();
+    const std::optional<std::string> png = platform::LoadBitmapFile(number);
+    if (!picture || !png)
+        return false;
+    const QImage bitmap = QImage::fromData(reinterpret_cast<const uchar*>(png->data()),
+                                           static_cast<int>(png->size()), "PNG");
+    return picture->pixmap().toImage() == QPixmap::fromImage(bitmap).toImage();
 }
 
 TEST(LauncherDialog, StatusText) {
@@ -66,7 +71,7 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
     test::ScriptedUser user;
     user.Then([](OpenWindow& welcome) {
         EXPECT_EQ(welcome.Caption(), "Welcome !");
-        welcome.PressKey(Qt::Key_Return);
+        welcome.PressKey(OpenWindow::Key::Return);
     });
     user.Then([](OpenWindow& setup) {
         EXPECT_EQ(setup.Caption(), "Game setup");
@@ -74,7 +79,7 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
                   "Zarn Velmire Launcher")
             << "before the main window shows, over it";
         EXPECT_FALSE(setup.widget()->parentWidget()->isVisible());
-        setup.PressKey(Qt::Key_Escape);
+        setup.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([&](OpenWindow& main) {
         EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
@@ -87,7 +92,7 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         const QList<QSize> sizes = main.widget()->windowIcon().availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64)));
         EXPECT_FALSE(sizes.contains(QSize(128, 128)) || sizes.contains(QSize(256, 256)));
-        main.PressKey(Qt::Key_Escape);
+        main.PressKey(OpenWindow::Key::Escape);
     });
     CLauncherDlg dialog;
     dialog.DoModal();
@@ -111,7 +116,7 @@ TEST(LauncherDialog, SetupDialogsRefreshTheStatusTextWhateverTheirResult) {
     });
     user.Then([](OpenWindow& setup) {
         cfg_configfile = "my.cfg"; // as if stored by a dialog that then was cancelled
-        setup.PressKey(Qt::Key_Escape);
+        setup.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([](OpenWindow& advanced) {
         cfg_displaymode = 2;

@@ -62,7 +62,7 @@ class MultiplayerLaunchTest : public testing::Test {
     void RunMainDialog(const std::function<void(OpenWindow&)>& inSheet) {
         user.Then([](OpenWindow& main) {
             main.Item(1008).Click();
-            main.PressKey(Qt::Key_Escape);
+            main.PressKey(OpenWindow::Key::Escape);
         });
         user.Then(inSheet);
         CLauncherDlg dialog;
@@ -84,13 +84,13 @@ TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNoth
         main.Item(1008).Click();
         EXPECT_TRUE(messages.messages.empty()) << "nothing launched";
         main.Item(1008).Click();
-        main.PressKey(Qt::Key_Escape);
+        main.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([](OpenWindow& sheet) {
         EXPECT_EQ(sheet.Caption(), "Start a multiplayer game");
         EXPECT_EQ(sheet.ActivePage(), 1);
         sheet.SelectPage(0);
-        sheet.PressKey(Qt::Key_Escape);
+        sheet.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([](OpenWindow& sheet) {
         EXPECT_EQ(sheet.ActivePage(), 0) << "the page activated last, though cancelled";
@@ -116,7 +116,7 @@ TEST_F(MultiplayerLaunchTest, ServerGameWritesTheExampleResponseFile) {
         test::Retype(sheet.Item(1091), "20");
         test::Type(sheet.Item(1053), "+color red");
         test::Type(sheet.Item(1052), "mymaps.wad");
-        sheet.PressKey(Qt::Key_Return);
+        sheet.PressKey(OpenWindow::Key::Return);
     });
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);

@@ -75,7 +75,7 @@ TEST_F(MultiplayerSheetTest, FirstUseOpensOnTheClientWithTcpIpAndLan) {
         EXPECT_TRUE(w.Item(1081).IsEnabled());
         EXPECT_FALSE(w.Item(1087).IsEnabled()) << "the address box and its history";
         EXPECT_TRUE(w.Item(1127).IsEnabled());
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(result, kIdCancel);
     EXPECT_EQ(cfg_mppage, kClient);
@@ -127,7 +127,7 @@ TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
         EXPECT_EQ(w.Item(1081).Check(), 0);
         EXPECT_FALSE(w.Item(1081).IsEnabled());
         EXPECT_FALSE(w.Item(1087).IsEnabled());
-        w.PressKey(Qt::Key_Return);
+        w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, kIdOk);
     EXPECT_EQ(cfg_clconnect, 0);
@@ -310,14 +310,18 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         int id; // the buddy that shows the value
         int& setting;
         int stored;
-        std::vector<Qt::Key> keys;
+        std::vector<OpenWindow::Key> keys;
         const char* shown;
     } cases[] = {
-        {1093, cfg_svmaxplayers, 4, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, "6"},
-        {1093, cfg_svmaxplayers, 2, {Qt::Key_Down, Qt::Key_Down}, "1"},
-        {1093, cfg_svmaxplayers, 31, {Qt::Key_Up, Qt::Key_Up}, "32"},
-        {1091, cfg_svtimelimit, 20, {Qt::Key_Up, Qt::Key_Up}, "22"},
-        {1092, cfg_svfraglimit, 666, {Qt::Key_Up, Qt::Key_Down}, "665"},
+        {1093,
+         cfg_svmaxplayers,
+         4,
+         {OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Down},
+         "6"},
+        {1093, cfg_svmaxplayers, 2, {OpenWindow::Key::Down, OpenWindow::Key::Down}, "1"},
+        {1093, cfg_svmaxplayers, 31, {OpenWindow::Key::Up, OpenWindow::Key::Up}, "32"},
+        {1091, cfg_svtimelimit, 20, {OpenWindow::Key::Up, OpenWindow::Key::Up}, "22"},
+        {1092, cfg_svfraglimit, 666, {OpenWindow::Key::Up, OpenWindow::Key::Down}, "665"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " from " + std::to_string(c.stored));
@@ -330,10 +334,10 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         Run([&](OpenWindow& w) {
             QWidget* value = w.Item(c.id).widget();
             for (int tabs = 0; tabs < 40 && w.widget()->focusWidget() != value; ++tabs)
-                w.PressKey(Qt::Key_Tab);
+                w.PressKey(OpenWindow::Key::Tab);
             EXPECT_EQ(w.widget()->focusWidget(), value) << "Tab never reaches it";
             if (w.widget()->focusWidget() == value) {
-                for (Qt::Key key : c.keys)
+                for (OpenWindow::Key key : c.keys)
                     w.PressKey(key);
                 EXPECT_EQ(w.Item(c.id).Text(), c.shown);
             }

@@ -110,7 +110,7 @@ TEST_F(NewDemoDialogTest, ANameTypedAtOnceReplacesTheProposedOne) {
         QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString::fromUtf8("ë"),
                             Qt::NoModifier);
         QTest::keyClicks(focused, "'s run");
-        w.PressKey(Qt::Key_Return);
+        w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_FALSE(fs::exists(recording));
     EXPECT_EQ(test::ReadFile(Path("Zoë's run.lmp")), Stored());

@@ -66,15 +66,15 @@ TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShownAndOkAppliesEveryMadePage) {
 
 TEST_F(PropertySheetTest, OkAppliesOnlyPagesMadeInThisShowing) {
     test::ScriptedUser user;
-    user.Then([](OpenWindow& w) { w.PressKey(Qt::Key_Return); });
+    user.Then([](OpenWindow& w) { w.PressKey(OpenWindow::Key::Return); });
     EXPECT_EQ(sheet.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(log, (std::vector<std::string>{"A init", "A active", "A kill", "A apply"}));
 }
 
 TEST_F(PropertySheetTest, CancelAfterTabSwitchesRunsNoApply) {
-    for (auto cancel :
-         {+[](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); },
-          +[](OpenWindow& w) { w.PressKey(Qt::Key_Escape); }, +[](OpenWindow& w) { w.Close(); }}) {
+    for (auto cancel : {+[](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); },
+                        +[](OpenWindow& w) { w.PressKey(OpenWindow::Key::Escape); },
+                        +[](OpenWindow& w) { w.Close(); }}) {
         log.clear();
         test::ScriptedUser user;
         user.Then([&](OpenWindow& w) {
@@ -129,7 +129,7 @@ TEST(PropertySheet, ADialogTemplateServesAsAPageInsideItsTab) {
         EXPECT_FALSE(page.widget()->isWindow());
         EXPECT_EQ(page.widget()->window(), w.widget());
         page.Item(platform::ui::kIdOk).Show(false); // the sheet has its own buttons
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(sheet.DoModal(), platform::ui::kIdCancel);
     EXPECT_EQ(log, (std::vector<std::string>{"D init", "D active", "D cancel"}));

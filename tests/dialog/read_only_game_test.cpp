@@ -14,7 +14,6 @@
 #include "support/test_support.h"
 #include "typing.h"
 
-#include <Qt>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -71,18 +70,18 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
         EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
         main.Item(kSingleMap).Click();
         main.Item(kDemos).Click();
-        main.PressKey(Qt::Key_Escape);
+        main.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([&](OpenWindow& singleMap) {
         EXPECT_EQ(singleMap.Caption(), "Start single player");
         preview = singleMap.Item(kSingleMapPreview).Text();
-        singleMap.PressKey(Qt::Key_Return);
+        singleMap.PressKey(OpenWindow::Key::Return);
     });
     user.Then([](OpenWindow& newDemo) {
         EXPECT_EQ(newDemo.Caption(), "New demo");
         test::Retype(newDemo.Item(kDemoName), "first try");
         test::Type(newDemo.Item(kDemoComments), "read-only game");
-        newDemo.PressKey(Qt::Key_Return);
+        newDemo.PressKey(OpenWindow::Key::Return);
     });
     user.Then([&](OpenWindow& demos) {
         EXPECT_EQ(demos.Caption(), "Demos");
@@ -92,7 +91,7 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
         ASSERT_NE(row, rows.end());
         ListBox(demos.Item(kDemoList)).SetCurSel(static_cast<int>(row - rows.begin()));
         demos.Item(kPlayback).Click();
-        demos.PressKey(Qt::Key_Escape);
+        demos.PressKey(OpenWindow::Key::Escape);
     });
     CLauncherDlg dialog;
     dialog.DoModal();

@@ -52,7 +52,7 @@ TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
         EXPECT_TRUE(w.Item(1104).IsEnabled());
         w.Item(1107).Click();
         w.Item(1102).SetText("+fraglimit 3");
-        w.PressKey(Qt::Key_Return);
+        w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, platform::ui::kIdOk);
     EXPECT_EQ(cfg_spskill, 1);
@@ -73,7 +73,7 @@ TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
         EXPECT_EQ(w.Item(1101).Text(), "kept.wad");
         w.Item(1088).Click();
         w.Item(1101).SetText("typed.wad");
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(cfg_spnomonsters, 0);
     EXPECT_EQ(cfg_spaddfiles, "kept.wad");
@@ -196,7 +196,7 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
         main.Item(1001).Click();
         main.Close();
     });
-    user.Then([](OpenWindow& singleMap) { singleMap.PressKey(Qt::Key_Return); });
+    user.Then([](OpenWindow& singleMap) { singleMap.PressKey(OpenWindow::Key::Return); });
     user.Then([](OpenWindow& newDemo) {
         EXPECT_EQ(newDemo.Caption(), "New demo");
         newDemo.Close();

@@ -3,7 +3,6 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
-#include "platform/ui/qt_text.h"
 #include "support/scripted_user.h"
 
 #include <QDialog>
@@ -44,9 +43,10 @@ const Template kTemplates[] = {
 // The template's push buttons that are default ones now.
 std::vector<int> DefaultButtons(const OpenWindow& window) {
     std::vector<int> ids;
-    for (const QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
-        if (button->isDefault() && platform::ui::ResourceNumberOf(button) != 0)
-            ids.push_back(platform::ui::ResourceNumberOf(button));
+    for (QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
+        const int id = platform::ui::Control(button).Id();
+        if (button->isDefault() && id != 0)
+            ids.push_back(id);
     }
     return ids;
 }

@@ -120,7 +120,7 @@ TEST_F(WeaponOrderTest, CancelStoresNothing) {
     Run([](OpenWindow& w) {
         Slider(w.Item(kFistSlider)).SetPos(9);
         w.Item(kOriginalCheck).Click();
-        w.PressKey(Qt::Key_Escape);
+        w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(cfg_originalwpn, 0);
     EXPECT_EQ(cfg_weaponorder, "014576328");

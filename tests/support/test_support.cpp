@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "app/launcher_app.h"
+#include "platform/app_identity.h"
 #include "platform/system.h"
 
 #include <algorithm>
@@ -8,6 +10,16 @@
 #include <sstream>
 
 namespace test {
+
+namespace {
+
+// The tests run the launcher's code without its start, so they give its identity here.
+[[maybe_unused]] const bool kLauncherIdentityGiven = [] {
+    platform::SetAppIdentity({kLauncherName, kLauncherIcon});
+    return true;
+}();
+
+} // namespace
 
 MessageRecorder::MessageRecorder() {
     platform::SetMessageBoxHandler([this](const std::string& text, platform::MessageIcon icon,

@@ -153,6 +153,9 @@ TEST(SortedInsertIndex, BeforeTheFirstThatSortsAfterIgnoringCase) {
     EXPECT_EQ(SortedInsertIndex(children, "zz"), 4u);
     EXPECT_EQ(SortedInsertIndex(children, "Alia"), 0u); // a prefix sorts first
     EXPECT_EQ(SortedInsertIndex({}, "x"), 0u);
+    // The order of the tree control: signs before digits, digits before letters.
+    EXPECT_EQ(SortedInsertIndex({"2d", "alias"}, "_wait"), 0u);
+    EXPECT_EQ(SortedInsertIndex({"2d", "alias"}, "3d"), 1u);
 }
 
 } // namespace

@@ -29,11 +29,13 @@ press_key "$single" Return
 named=$(wait_window "New demo") ||
     harness_fail "no new demo dialog: $(cat "$FAKE_ENGINE_LOG" "$harness_dir/launcher.out")"
 screenshot new-demo
-xdotool type --window "$named" "Zoë run" 2>>"$harness_dir/xdotool.log"
+# ASCII only: typing other letters remaps a key on the fly, which a busy machine can race; the
+# game folder's name holds the non-ASCII letter.
+xdotool type --window "$named" "Zoe run" 2>>"$harness_dir/xdotool.log"
 sleep 0.5
 screenshot new-demo-typed
 press_until_closed "$named" Return
-wait_until [ -f "$game_dir/Zoë run.lmp" ] || {
+wait_until [ -f "$game_dir/Zoe run.lmp" ] || {
     screenshot new-demo-after-enter
     harness_fail "the recording was not named: $(ls "$game_dir")"
 }
@@ -43,6 +45,6 @@ end_launcher
 [ "$(cat "$game_dir/tempdemo1.lmp")" = "the first recording" ] ||
     harness_fail "the first recording was not kept: $(ls "$game_dir")"
 [ ! -e "$game_dir/tempdemo.lmp" ] || harness_fail "the new recording kept its fixed name"
-grep -q "zarn-velmire\|fake_engine" "$game_dir/Zoë run.lmp" ||
+grep -q "zarn-velmire\|fake_engine" "$game_dir/Zoe run.lmp" ||
     harness_fail "the named recording has no EXEC chunk"
 echo "recording: the unnamed first recording kept, the second named by typing at once"

@@ -2,8 +2,8 @@
 // shows it as a window:
 //   template_preview in.ui out.png      render off screen into a PNG
 //   template_preview --show in.ui       show it; prints "accepted" or "rejected" when it closes
-#include "platform/ui/form_access.h"
-#include "platform/ui/template_loader.h"
+#include "platform/internal/form_access.h"
+#include "platform/internal/template_loader.h"
 
 #include <QApplication>
 #include <QDialog>

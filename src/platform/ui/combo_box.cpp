@@ -1,6 +1,6 @@
 #include "platform/ui/combo_box.h"
 
-#include "platform/ui/qt_text.h"
+#include "platform/internal/qt_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "platform/ui/control.h"
 
-#include "platform/resources.h"
-#include "platform/ui/qt_text.h"
+#include "platform/internal/qt_resources.h"
+#include "platform/internal/qt_text.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -76,6 +76,10 @@ void EnforcePlainTypingLimit(QPlainTextEdit* plain) {
 int ResourceNumberOf(const QObject* object) {
     const QVariant rid = object ? object->property("rid") : QVariant();
     return rid.isValid() ? rid.toInt() : 0;
+}
+
+int Control::Id() const {
+    return ResourceNumberOf(widget_);
 }
 
 void Control::Enable(bool enable) {

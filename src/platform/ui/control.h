@@ -17,6 +17,7 @@ class Control {
 
     explicit operator bool() const { return widget_ != nullptr; }
     QWidget* widget() const { return widget_; }
+    int Id() const; // the resource number its template gives it; 0 when it has none
 
     void Enable(bool enable);
     bool IsEnabled() const;

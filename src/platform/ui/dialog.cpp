@@ -1,7 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/application.h"
-#include "platform/ui/form_access.h"
+#include "platform/internal/form_access.h"
 #include "platform/ui/open_window.h"
 
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "platform/ui/file_dialog.h"
 
-#include "platform/ui/form_access.h"
-#include "platform/ui/qt_text.h"
+#include "platform/internal/form_access.h"
+#include "platform/internal/qt_text.h"
 
 #include <QDir>
 #include <QFileDialog>

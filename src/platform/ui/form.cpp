@@ -1,13 +1,13 @@
 #include "platform/ui/form.h"
 
+#include "platform/internal/form_access.h"
+#include "platform/internal/qt_resources.h"
+#include "platform/internal/qt_text.h"
+#include "platform/internal/template_loader.h"
 #include "platform/message_box.h"
-#include "platform/resources.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/form_access.h"
 #include "platform/ui/property_page.h"
-#include "platform/ui/qt_text.h"
 #include "platform/ui/single_line.h"
-#include "platform/ui/template_loader.h"
 #include "platform/ui/up_down_widget.h"
 
 #include <QAbstractButton>

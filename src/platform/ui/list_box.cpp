@@ -1,7 +1,7 @@
 #include "platform/ui/list_box.h"
 
-#include "platform/ui/list_order.h"
-#include "platform/ui/qt_text.h"
+#include "platform/internal/qt_list_order.h"
+#include "platform/internal/qt_text.h"
 #include "platform/ui/readable_text.h"
 
 #include <QListWidget>

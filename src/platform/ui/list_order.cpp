@@ -1,5 +1,7 @@
 #include "platform/ui/list_order.h"
 
+#include "platform/internal/qt_list_order.h"
+
 #include <algorithm>
 
 namespace platform::ui {
@@ -28,6 +30,10 @@ int CompareListText(const QString& a, const QString& b) {
         return x.unicode() < y.unicode() ? -1 : 1;
     }
     return static_cast<int>(a.size() - b.size());
+}
+
+int CompareListText(std::string_view a, std::string_view b) {
+    return CompareListText(QString::fromUtf8(a), QString::fromUtf8(b));
 }
 
 } // namespace platform::ui

@@ -2,10 +2,16 @@
 // brackets of directory entries before digits, digits before letters.
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 namespace platform::ui {
 
-int CompareListText(const QString& a, const QString& b); // <0, 0, >0
+int CompareListText(std::string_view a, std::string_view b); // UTF-8; <0, 0, >0
+
+// Where a tree puts a node among its parent's children.
+enum class TreePlacement {
+    Last,   // after the parent's last child
+    Sorted, // before the first child whose title sorts after it
+};
 
 } // namespace platform::ui

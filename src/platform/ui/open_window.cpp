@@ -1,8 +1,8 @@
 #include "platform/ui/open_window.h"
 
+#include "platform/internal/form_access.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/form.h"
-#include "platform/ui/form_access.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 
@@ -86,14 +86,31 @@ void OpenWindow::Close() {
         window->close();
 }
 
-void OpenWindow::PressKey(int qtKey) {
+void OpenWindow::PressKey(Key pressed) {
     QWidget* window = widget();
     if (!window)
         return;
     QWidget* target = window->focusWidget();
     if (!target)
         target = window;
-    const auto key = static_cast<Qt::Key>(qtKey);
+    Qt::Key key = Qt::Key_Escape;
+    switch (pressed) {
+    case Key::Return:
+        key = Qt::Key_Return;
+        break;
+    case Key::Escape:
+        key = Qt::Key_Escape;
+        break;
+    case Key::Tab:
+        key = Qt::Key_Tab;
+        break;
+    case Key::Up:
+        key = Qt::Key_Up;
+        break;
+    case Key::Down:
+        key = Qt::Key_Down;
+        break;
+    }
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     const QPointer<QWidget> guard(target); // the key may close the window

@@ -15,6 +15,8 @@ class PropertySheet;
 
 class OpenWindow {
   public:
+    enum class Key { Return, Escape, Tab, Up, Down };
+
     explicit OpenWindow(Form& dialog) : form_(&dialog) {}
     explicit OpenWindow(PropertySheet& sheet) : sheet_(&sheet) {}
 
@@ -28,8 +30,8 @@ class OpenWindow {
     int ActivePage() const;     // -1 for a dialog
     void SelectPage(int index); // clicks the page's tab
     bool IsOpen() const;
-    void Close();             // the close box
-    void PressKey(int qtKey); // a key press sent to the focused control
+    void Close();           // the close box
+    void PressKey(Key key); // a key press sent to the focused control
     QWidget* widget() const;
     Form* form() const { return form_; }
 

@@ -1,10 +1,10 @@
 #include "platform/ui/property_sheet.h"
 
+#include "platform/internal/form_access.h"
+#include "platform/internal/qt_text.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/form_access.h"
 #include "platform/ui/open_window.h"
 #include "platform/ui/property_page.h"
-#include "platform/ui/qt_text.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

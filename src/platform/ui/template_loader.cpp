@@ -1,7 +1,7 @@
-#include "platform/ui/template_loader.h"
+#include "platform/internal/template_loader.h"
 
-#include "platform/resources.h"
-#include "platform/ui/form_access.h"
+#include "platform/internal/form_access.h"
+#include "platform/internal/qt_resources.h"
 #include "platform/ui/up_down_widget.h"
 
 #include <QCoreApplication>

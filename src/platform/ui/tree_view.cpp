@@ -1,7 +1,7 @@
 #include "platform/ui/tree_view.h"
 
-#include "platform/ui/list_order.h"
-#include "platform/ui/qt_text.h"
+#include "platform/internal/qt_list_order.h"
+#include "platform/internal/qt_text.h"
 
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -11,6 +11,14 @@ namespace platform::ui {
 namespace {
 
 constexpr int kDataRole = Qt::UserRole;
+
+QTreeWidgetItem* ItemOf(TreeItem node) {
+    return reinterpret_cast<QTreeWidgetItem*>(node);
+}
+
+TreeItem NodeOf(QTreeWidgetItem* item) {
+    return reinterpret_cast<TreeItem>(item);
+}
 
 } // namespace
 
@@ -26,48 +34,49 @@ TreeItem TreeView::Insert(TreeItem parent, const std::string& title, TreePlaceme
     int row = count;
     if (placement == TreePlacement::Sorted) {
         row = 0;
-        while (row < count && CompareListText(Child(parent, row)->text(0), item->text(0)) <= 0)
+        while (row < count &&
+               CompareListText(ItemOf(Child(parent, row))->text(0), item->text(0)) <= 0)
             ++row;
     }
     const QSignalBlocker quiet(tree_);
     if (parent)
-        parent->insertChild(row, item);
+        ItemOf(parent)->insertChild(row, item);
     else
         tree_->insertTopLevelItem(row, item);
-    return item;
+    return NodeOf(item);
 }
 
 void TreeView::Select(TreeItem item) {
     if (tree_)
-        tree_->setCurrentItem(item);
+        tree_->setCurrentItem(ItemOf(item));
 }
 
 TreeItem TreeView::Selected() const {
-    return tree_ ? tree_->currentItem() : nullptr;
+    return tree_ ? NodeOf(tree_->currentItem()) : nullptr;
 }
 
 int TreeView::ChildCount(TreeItem parent) const {
     if (parent)
-        return parent->childCount();
+        return ItemOf(parent)->childCount();
     return tree_ ? tree_->topLevelItemCount() : 0;
 }
 
 TreeItem TreeView::Child(TreeItem parent, int index) const {
     if (parent)
-        return parent->child(index);
-    return tree_ ? tree_->topLevelItem(index) : nullptr;
+        return NodeOf(ItemOf(parent)->child(index));
+    return tree_ ? NodeOf(tree_->topLevelItem(index)) : nullptr;
 }
 
 std::string TreeView::Title(TreeItem item) {
-    return item ? FromQt(item->text(0)) : std::string();
+    return item ? FromQt(ItemOf(item)->text(0)) : std::string();
 }
 
 uint64_t TreeView::Data(TreeItem item) {
-    return item ? item->data(0, kDataRole).toULongLong() : 0;
+    return item ? ItemOf(item)->data(0, kDataRole).toULongLong() : 0;
 }
 
 TreeItem TreeView::Parent(TreeItem item) {
-    return item ? item->parent() : nullptr;
+    return item ? NodeOf(ItemOf(item)->parent()) : nullptr;
 }
 
 } // namespace platform::ui

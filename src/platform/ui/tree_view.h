@@ -2,22 +2,18 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/list_order.h" // TreePlacement
 
 #include <cstdint>
 #include <string>
 
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace platform::ui {
 
-using TreeItem = QTreeWidgetItem*;
+struct TreeNode; // opaque: a node of a tree view, valid while its window is open
+using TreeItem = TreeNode*;
 inline constexpr TreeItem kTreeRoot = nullptr;
-
-enum class TreePlacement {
-    Last,   // after the parent's last child
-    Sorted, // before the first child whose title sorts after it (letter case ignored)
-};
 
 class TreeView {
   public:

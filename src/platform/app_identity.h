@@ -1,0 +1,16 @@
+// Who the application is, as it tells the platform layer at its start.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct AppIdentity {
+    std::string name; // the toolkit's application name and the caption of message boxes
+    int icon = 0;     // the icon group resource of its windows and shortcuts
+};
+
+void SetAppIdentity(AppIdentity identity); // before RunApplication
+const AppIdentity& App();                  // the identity given last
+
+} // namespace platform

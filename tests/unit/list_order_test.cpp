@@ -1,0 +1,32 @@
+#include "platform/ui/list_order.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+TEST(CompareListText, CaseIgnoredSignsBeforeDigitsBeforeLetters) {
+    const struct {
+        const char* a;
+        const char* b;
+        int want;
+    } cases[] = {
+        {"alias", "Echo", -1}, {"ECHO", "echo", 0},
+        {"Émile", "émile", 0}, // case is ignored beyond ASCII too
+        {"alia", "alias", -1}, // a prefix sorts first
+        {"[..]", "0", -1},     // directory entries before digits
+        {"_wait", "2d", -1},   // signs after '9' in ASCII still sort before digits
+        {"9lives", "a", -1},   {"[doom]", "[..]", 1},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(Sign(platform::ui::CompareListText(c.a, c.b)), c.want);
+        EXPECT_EQ(Sign(platform::ui::CompareListText(c.b, c.a)), -c.want);
+    }
+}
+
+} // namespace
