@@ -4,6 +4,7 @@
 #include "demos/directory_listing.h"
 #include "demos/extra_info.h"
 #include "demos/show_demo_info.h"
+#include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/launch.h"
 #include "platform/system.h"
@@ -111,7 +112,9 @@ CDemosDlg::CDemosDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CDemosDlg::OnInitDialog() {
-    g_demoDir = DirectoryOf(CurrentIwadPath());
+    // Where the launches record; when that cannot be had (reported), the IWAD's own folder.
+    const std::string iwadPath = CurrentIwadPath();
+    g_demoDir = GameFolder(iwadPath).value_or(DirectoryOf(iwadPath));
     FillFileList(*this, kList, kDirectoryLine, g_demoDir, kPattern);
 }
 

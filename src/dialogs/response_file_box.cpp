@@ -1,5 +1,6 @@
 #include "dialogs/response_file_box.h"
 
+#include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/response_file.h"
 #include "settings/control_helpers.h"
@@ -45,7 +46,8 @@ void ShowResponseFile(platform::ui::Form& dialog, int id, const std::function<vo
     std::ostringstream text;
     {
         const QuietSlotSelection quiet;
-        WriteArgumentFile(text, nullptr, multiplayer, false);
+        WriteArgumentFile(text, nullptr, multiplayer, false,
+                          IwadFolderOfEngineElsewhere(CurrentIwadPath()));
     }
     RestoreSettings(saved);
     // An unchanged text keeps its scroll position and what the user selected in it.

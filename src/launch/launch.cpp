@@ -3,6 +3,7 @@
 #include "demos/new_demo_dialog.h"
 #include "launch/engine_choice.h"
 #include "launch/engine_end.h"
+#include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
@@ -35,9 +36,9 @@ constexpr const char* kRecording = "tempdemo.lmp";
 // (reported) unless it was written whole. The game directory may hold files others put there:
 // a link, FIFO or device at the name is refused, never written through or waited on.
 bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, int multiplayer,
-                       int skipSingleMap) {
+                       int skipSingleMap, const std::optional<std::string>& iwadFolder) {
     std::ostringstream text;
-    WriteArgumentFile(text, demo, multiplayer != 0, skipSingleMap != 0);
+    WriteArgumentFile(text, demo, multiplayer != 0, skipSingleMap != 0, iwadFolder);
     const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text.str());
     if (written)
         return true;
@@ -121,16 +122,31 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     if (!CheckResponseFileNames(iwadPath, demo, multiplayer != 0))
         return;
 
-    const std::string gameDir = DirectoryOf(iwadPath);
+    const std::string iwadDir = DirectoryOf(iwadPath);
+    const std::optional<std::string> gameFolder = GameFolder(iwadPath);
+    if (!gameFolder)
+        return;
+    const std::string& gameDir = *gameFolder;
+    // Run elsewhere, the engine is told where the game's own files are, by their full paths.
+    const std::optional<std::string> iwadFolder =
+        gameDir == iwadDir ? std::nullopt : std::optional<std::string>(iwadDir);
+    if (iwadFolder && !CanPassFileName(*iwadFolder)) {
+        ReportUnpassableName(*iwadFolder, demo != nullptr ? "The demo is not played."
+                                                          : "The game is not started.");
+        return;
+    }
     if (!platform::SetCurrentDirectory(gameDir)) {
         ReportLastError("Couldn't change current directory to selected game dir\r\n(verify the "
                         "game directories in the 'Setup' panel)");
         return;
     }
-    if (!WriteResponseFile(gameDir, demo, multiplayer, skipSingleMap))
+    if (!WriteResponseFile(gameDir, demo, multiplayer, skipSingleMap, iwadFolder))
         return;
 
-    const std::string engine = EnginePath(demo);
+    // An engine path given relative to the game folder names a file beside the game's data.
+    std::string engine = EnginePath(demo);
+    if (iwadFolder && !engine.empty() && engine[0] != '/')
+        engine = JoinPath(*iwadFolder, engine);
     const bool recording =
         !demo &&
         (multiplayer != 0 ? cfg_mprecorddemo != 0 : skipSingleMap == 0 && cfg_sprecorddemo != 0);

@@ -13,6 +13,17 @@ namespace {
 
 constexpr size_t kLineLimit = 1023; // characters of a line, its line feed included
 
+// The IWAD's folder while the response file of an engine that runs in another folder is written.
+std::optional<std::string> g_iwadFolder;
+
+// A file name as the engine finds it from its own folder: while the response file of an engine
+// that runs elsewhere is written, a name relative to the IWAD's folder is made full.
+std::string FullName(const std::string& name) {
+    if (!g_iwadFolder || name.empty() || name[0] == '/')
+        return name;
+    return JoinPath(*g_iwadFolder, name);
+}
+
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
@@ -43,6 +54,17 @@ std::vector<std::string> DemoFileNameList(const std::string& text) {
     return names;
 }
 
+// Names as the response file carries them (made full where needed), joined by blanks.
+std::string JoinedFileNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        if (!joined.empty())
+            joined += ' ';
+        joined += ResponseFileName(FullName(name));
+    }
+    return joined;
+}
+
 // The IWAD a playback names: the file of the slot the demo's IWAD text matches, by its name on
 // disk. Without a match (a launch refuses that before writing) the demo's own text stands.
 std::string DemoIwadFileName(const std::string& iwad) {
@@ -66,7 +88,7 @@ bool IsServerFiles(const SettingEntry& row) {
 void WriteServerFiles(std::ostream& file, const char* option, const std::string& text) {
     std::string names;
     for (const std::string& name : SplitFileNames(text))
-        names += ' ' + ResponseFileName(name, true);
+        names += ' ' + ResponseFileName(FullName(name), true);
     if (!names.empty())
         WriteArgLine(file, "%s%s", option, names.c_str());
 }
@@ -125,7 +147,7 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
 
 void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
     if (const std::optional<std::string> iwad = DemoIwad(&demo))
-        WriteArgLine(file, "-IWAD %s", ResponseFileName(DemoIwadFileName(*iwad)).c_str());
+        WriteArgLine(file, "-IWAD %s", ResponseFileName(FullName(DemoIwadFileName(*iwad))).c_str());
     // The launcher's own absolute path: one name, whatever it holds.
     WriteArgLine(file, "-playdemo %s", ResponseFileName(demo.filename).c_str());
     if (demo.windowed & 1)
@@ -167,13 +189,7 @@ void WriteArgLine(std::ostream& file, const char* format, ...) {
 }
 
 std::string DemoFileNames(const std::string& text) {
-    std::string names;
-    for (const std::string& name : DemoFileNameList(text)) {
-        if (!names.empty())
-            names += ' ';
-        names += ResponseFileName(name);
-    }
-    return names;
+    return JoinedFileNames(DemoFileNameList(text));
 }
 
 std::string ResponseFileName(const std::string& name, bool quoted) {
@@ -242,18 +258,23 @@ bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bo
 }
 
 void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
-                       bool skipSingleMap) {
-    // The engine runs in the IWAD's directory, so the name alone is enough.
+                       bool skipSingleMap, const std::optional<std::string>& iwadFolder) {
+    g_iwadFolder = iwadFolder;
+    // When the engine runs in the IWAD's directory, the name alone is enough.
     if (!DemoIwad(demo))
         WriteArgLine(file, "-IWAD %s",
-                     ResponseFileName(FileNameOf(CurrentIwadPath(), true)).c_str());
+                     ResponseFileName(FullName(FileNameOf(CurrentIwadPath(), true))).c_str());
 
     const bool server = multiplayer && cfg_mppage != 0;
     if (!multiplayer && demo == nullptr) {
         if (cfg_spusecmdline != 0 && !cfg_spcmdline.empty())
             WriteArgLine(file, "%s", cfg_spcmdline.c_str());
+        // As typed, unless its names must be made full.
         if (cfg_spuseaddfiles != 0 && !cfg_spaddfiles.empty())
-            WriteArgLine(file, "-file %s", cfg_spaddfiles.c_str());
+            WriteArgLine(
+                file, "-file %s",
+                (g_iwadFolder ? JoinedFileNames(SplitFileNames(cfg_spaddfiles)) : cfg_spaddfiles)
+                    .c_str());
     }
 
     for (const SettingEntry& row : SettingsTable()) {
@@ -275,4 +296,5 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer
         WriteDemoTail(file, *demo);
     else if (multiplayer)
         WriteMultiplayerTail(file, server);
+    g_iwadFolder.reset();
 }

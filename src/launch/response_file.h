@@ -14,8 +14,12 @@
 // it). `demo` is the demo to play back, or null; `multiplayer` and `skipSingleMap` are the launch
 // mode as the callers of the launch pass them. Texts taken from a demo are outside input: they
 // only ever name files, never add options of their own.
+// `iwadFolder` is given when the engine runs in another folder than the IWAD's (a game folder of
+// the user's own): the IWAD and the files named relative to the IWAD's folder are then written
+// by their full paths, so that the engine finds them.
 void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
-                       bool skipSingleMap);
+                       bool skipSingleMap,
+                       const std::optional<std::string>& iwadFolder = std::nullopt);
 
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line
 // feed. A line break inside the text becomes a blank, so no value can start a line of its own;

@@ -1,4 +1,4 @@
-// The user's folder for program settings.
+// The user's folders for program settings and program data.
 #pragma once
 
 #include <string>
@@ -7,5 +7,8 @@ namespace platform {
 
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config; without a trailing '/'.
 std::string ConfigHome();
+
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; without a trailing '/'.
+std::string DataHome();
 
 } // namespace platform

@@ -121,6 +121,26 @@ bool IsTemporaryOf(const std::string& name, const std::string& base) {
     return true;
 }
 
+std::optional<std::string>& ReadOnlyFolder() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+std::string WithTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
+// True, with errno EROFS, when `path` lies in the folder the test seam makes read-only.
+bool SimulatedReadOnly(const std::string& path) {
+    const std::optional<std::string>& folder = ReadOnlyFolder();
+    if (!folder || WithTrailingSlash(path).compare(0, folder->size(), *folder) != 0)
+        return false;
+    errno = EROFS;
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> CurrentDirectory() {
@@ -149,6 +169,8 @@ bool MakeFolders(const std::string& path) {
         ::close(folder);
         return true; // there already, whatever the length of its path
     }
+    if (SimulatedReadOnly(path))
+        return false;
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) {
@@ -311,6 +333,31 @@ void RemoveStaleTemporaries(const std::string& path) {
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);
+}
+
+bool CanCreateFilesIn(const std::string& dir) {
+    struct stat info;
+    if (::stat(dir.c_str(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    if (SimulatedReadOnly(dir))
+        return false;
+    std::string probe = WithTrailingSlash(dir) + ".write-test-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+void SimulateReadOnlyFolder(std::optional<std::string> folder) {
+    if (folder)
+        folder = WithTrailingSlash(*folder);
+    ReadOnlyFolder() = std::move(folder);
 }
 
 void FailWritesAfter(std::optional<size_t> afterBytes, int error) {

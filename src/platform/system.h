@@ -1,4 +1,4 @@
-// Operating-system services: current directory, files and whole-file replacement.
+// Operating-system services: current directory, files, folders and whole-file replacement.
 // Every function leaves errno set when it fails, for ReportLastError.
 #pragma once
 
@@ -58,5 +58,13 @@ void RemoveStaleTemporaries(const std::string& path);
 // Test seam: while set, ReplaceFile fails with this errno after writing `afterBytes` bytes of the
 // temporary file, as a full disk would. Clear it with FailWritesAfter(std::nullopt).
 void FailWritesAfter(std::optional<size_t> afterBytes, int error = 28 /* ENOSPC */);
+
+// True when a file can be made in folder `dir`, found by making one there and removing it again,
+// as permission bits alone do not tell (root writes anywhere, a read-only mount refuses all).
+bool CanCreateFilesIn(const std::string& dir);
+
+// Test seam: while set, `folder` and every folder below it act as a read-only mount:
+// CanCreateFilesIn and MakeFolders fail there with EROFS. Clear it with std::nullopt.
+void SimulateReadOnlyFolder(std::optional<std::string> folder);
 
 } // namespace platform

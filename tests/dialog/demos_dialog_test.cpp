@@ -2,6 +2,8 @@
 #include "demos/demos_dialog.h"
 
 #include "box_rows.h"
+#include "launch/game_folder.h"
+#include "platform/system.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -75,6 +77,7 @@ class DemosDialogTest : public testing::Test {
     }
 
     test::ScratchDir scratch;
+    test::ScratchHome home{scratch.path()};
     test::FakeEngineLog engine{scratch.path() / "engine.log"};
     test::MessageRecorder messages;
     test::ScriptedUser user;
@@ -103,6 +106,8 @@ TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
 }
 
 TEST_F(DemosDialogTest, TheRootHasNoParentEntry) {
+    if (!platform::CanCreateFilesIn("/"))
+        GTEST_SKIP() << "the root's game folder is the user's own";
     cfg_gamedir1 = "/zarn2.wad";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(kLine).Text(), "/");
@@ -313,6 +318,34 @@ TEST_F(DemosDialogTest, NothingIsRememberedBetweenOpenings) {
         EXPECT_EQ(ListBox(w.Item(kList)).CurSel(), -1);
         w.Close();
     });
+}
+
+// Game data installed read-only: the dialog opens on the user's folder for the game, where the
+// recordings are, and plays them back there.
+TEST_F(DemosDialogTest, AReadOnlyGameShowsAndPlaysTheUsersFolder) {
+    const std::string userDir = (home.dataFolder() / UserGameFolderName(gameDir())).string() + "/";
+    fs::create_directories(userDir);
+    test::WriteFile(fs::path(userDir) / "mine.lmp", test::BareDemo() +
+                                                        test::Chunk("IWAD", "zarn2.wad") +
+                                                        test::Chunk("PWAD", "maps/a.wad"));
+    const std::vector<std::string> before = test::TreeOf(game());
+    const test::ReadOnlyFolder readOnly(game());
+    Run([&](OpenWindow& w) {
+        EXPECT_EQ(w.Item(kLine).Text(), userDir);
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+                  (std::vector<std::string>{"[..]", "mine.lmp"}));
+        Click(w, "mine.lmp", true);
+        w.Close();
+    });
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].cwd + "/", userDir);
+    const std::vector<std::string> tail(runs[0].lines.end() - 3, runs[0].lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"-IWAD " + gameDir() + "zarn2.wad",
+                                              "-playdemo " + userDir + "mine.lmp",
+                                              "-file " + gameDir() + "maps/a.wad"}));
+    EXPECT_EQ(test::TreeOf(game()), before);
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "demos/extra_info.h"
 #include "demos/new_demo_dialog.h"
+#include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/response_file.h"
@@ -70,6 +71,7 @@ class LaunchTest : public ::testing::Test {
     static std::string Cwd() { return platform::CurrentDirectory().value_or("?"); }
 
     test::ScratchDir scratch;
+    test::ScratchHome home{scratch.path()};
     test::MessageRecorder messages;
     test::FakeEngineLog engine{scratch.path() / "engine.log"};
 };
@@ -105,6 +107,7 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
     EXPECT_TRUE(runs[0].recorded.empty());
     EXPECT_EQ(Cwd() + "/", GameDir(1));
     EXPECT_FALSE(platform::JoystickSubsystemRunning()) << "the engine gets the joysticks";
+    EXPECT_FALSE(fs::exists(home.dataFolder())) << "a writable game needs no folder of the user's";
     EXPECT_TRUE(user.openedCaptions.empty());
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -507,6 +510,89 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }
+    EXPECT_TRUE(engine.Runs().empty());
+}
+
+// Game data installed read-only: everything the launch writes goes to the user's folder for the
+// game, and the engine is told where the game's own files are.
+TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
+    cfg_sprecorddemo = 1;
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = "maps.wad " + scratch.dir() + "elsewhere.wad";
+    cfg_configfile = "mycfg";
+    const std::vector<std::string> before = test::TreeOf(scratch.path() / "game1");
+    const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
+    const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
+
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& w) {
+        auto* dialog = dynamic_cast<CNewDemoDlg*>(w.form());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->m_demoPath, userDir + "tempdemo.lmp");
+        EXPECT_EQ(dialog->m_iwad, "zarn2.wad");
+        test::Retype(w.Item(1059), "demo1");
+        test::PressOk(w);
+    });
+    Launch(nullptr, nullptr, 0, 0);
+    EXPECT_TRUE(user.AllActionsUsed());
+
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/", userDir);
+    EXPECT_EQ(Cwd() + "/", userDir);
+    ASSERT_GE(runs[0].lines.size(), 2u);
+    EXPECT_EQ(runs[0].lines[0], "-IWAD " + GameDir(1) + "zarn2.wad");
+    EXPECT_EQ(runs[0].lines[1],
+              "-file " + GameDir(1) + "maps.wad " + scratch.dir() + "elsewhere.wad");
+    EXPECT_EQ(runs[0].lines.back(), "-config mycfg.cfg") << "the engine's own file, in its folder";
+    EXPECT_EQ(test::TreeOf(userDir), (std::vector<std::string>{"demo1.lmp", "zarnargs.tmp"}));
+    EXPECT_TRUE(LMP_ReadExtraInfo(userDir + "demo1.lmp"));
+    EXPECT_EQ(test::TreeOf(scratch.path() / "game1"), before) << "nothing in the game's folder";
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+}
+
+TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
+    fs::create_directories(home.path() / ".local");
+    test::WriteFile(home.path() / ".local/share", "in the way");
+    const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
+    const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
+    Launch(nullptr, nullptr, 0, 1);
+    EXPECT_EQ(messages.messages,
+              (std::vector<test::Message>{
+                  {"Couldn't make the game folder " + userDir + "\r\n" + std::strerror(ENOTDIR),
+                   MessageIcon::Warning, MessageButtons::Ok}}));
+    EXPECT_TRUE(engine.Runs().empty());
+    EXPECT_EQ(Cwd() + "/", scratch.dir());
+}
+
+// An engine path relative to the game folder names the program beside the game's data, also when
+// the engine runs in the user's folder.
+TEST_F(LaunchTest, AReadOnlyGamesRelativeEngineIsTheOneBesideItsData) {
+    fs::copy_file(FAKE_ENGINE_PATH, GameDir(1) + "zarn-here");
+    cfg_programpath = "zarn-here";
+    const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
+    Launch(nullptr, nullptr, 0, 1);
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv, (std::vector<std::string>{GameDir(1) + "zarn-here", "@zarnargs.tmp"}));
+    EXPECT_EQ(runs[0].cwd + "/",
+              (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/");
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+}
+
+// The IWAD's folder becomes part of every name the engine is given: one holding a double quote
+// cannot be passed whole, and nothing is started.
+TEST_F(LaunchTest, AReadOnlyGameInAFolderHoldingAQuoteStartsNothing) {
+    const std::string folder = scratch.dir() + "my \"best\" games/";
+    fs::create_directories(folder);
+    cfg_gamedir2 = folder + "zarn2.wad";
+    const test::ReadOnlyFolder readOnly(folder);
+    Launch(nullptr, nullptr, 0, 1);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"The file name '" + folder +
+                                       "' holds a double quote or a line break, which cannot be "
+                                       "passed to the engine.\r\nThe game is not started."});
     EXPECT_TRUE(engine.Runs().empty());
 }
 

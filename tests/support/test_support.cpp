@@ -2,7 +2,9 @@
 
 #include "app/launcher_app.h"
 #include "platform/app_identity.h"
+#include "platform/system.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -57,6 +59,29 @@ ScratchDir::~ScratchDir() {
         std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
+}
+
+ScratchHome::ScratchHome(const std::filesystem::path& root) : home_(root / "home") {
+    environment_.Set("HOME", home_.string());
+    environment_.Set("XDG_DATA_HOME", (home_ / ".local/share").string());
+    environment_.Set("XDG_CONFIG_HOME", (home_ / ".config").string());
+    std::filesystem::create_directories(home_);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const std::filesystem::path& folder) {
+    platform::SimulateReadOnlyFolder(folder.string());
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    platform::SimulateReadOnlyFolder(std::nullopt);
+}
+
+std::vector<std::string> TreeOf(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/message_box.h"
+#include "support/scoped_environment.h"
 
 #include <filesystem>
 #include <string>
@@ -46,6 +47,36 @@ class ScratchDir {
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// A home of the test's own under `root`: HOME, XDG_DATA_HOME and XDG_CONFIG_HOME point into it,
+// so that nothing a test does is written into the real home.
+class ScratchHome {
+  public:
+    explicit ScratchHome(const std::filesystem::path& root);
+
+    const std::filesystem::path& path() const { return home_; }
+    // The user's folder for game files, as the launcher names it.
+    std::filesystem::path dataFolder() const {
+        return home_ / ".local/share/zarn-velmire-launcher";
+    }
+
+  private:
+    std::filesystem::path home_;
+    ScopedEnvironment environment_;
+};
+
+// `folder` and all below it act as a read-only mount for the object's life, as game data
+// installed by the system is: no file can be made there, even as root.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+};
+
+// The names of everything in and below `folder`, relative to it, sorted.
+std::vector<std::string> TreeOf(const std::filesystem::path& folder);
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);

@@ -19,9 +19,10 @@ class ResponseFileTest : public ::testing::Test {
         cfg_gamedir = 1;
     }
 
-    static std::string Write(const LmpInfo* demo, bool multiplayer, bool skipSingleMap) {
+    static std::string Write(const LmpInfo* demo, bool multiplayer, bool skipSingleMap,
+                             const std::optional<std::string>& iwadFolder = std::nullopt) {
         std::ostringstream file;
-        WriteArgumentFile(file, demo, multiplayer, skipSingleMap);
+        WriteArgumentFile(file, demo, multiplayer, skipSingleMap, iwadFolder);
         return file.str();
     }
     static std::string Plain() { return Write(nullptr, false, true); }
@@ -375,6 +376,50 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
                                            "be passed to the engine.\r\n" +
                                            c.consequence});
     }
+}
+
+// The engine runs in the user's folder for a read-only game: the IWAD and the files named relative
+// to its folder are given in full, quoted when the folder holds a blank; full paths stay.
+TEST_F(ResponseFileTest, AnEngineRunningElsewhereGetsFullPaths) {
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    test::UseWorkedExampleSettings();
+    std::string expected =
+        replaced(test::kSingleMapExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
+    expected = replaced(expected, "-file mymaps.wad", "-file /games/zarn2/mymaps.wad");
+    EXPECT_EQ(Write(nullptr, false, false, "/games/zarn2/"), expected);
+
+    test::UseServerExampleSettings();
+    cfg_svaddfiles = "mymaps.wad /other/dm.wad";
+    expected = replaced(test::kServerExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
+    expected = replaced(expected, "-file \"mymaps.wad\"",
+                        "-file \"/games/zarn2/mymaps.wad\" \"/other/dm.wad\"");
+    EXPECT_EQ(Write(nullptr, true, false, "/games/zarn2/"), expected);
+
+    ResetSettings();
+    cfg_gamedir1 = "/usr/share/My Games/zarn2.wad";
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = "maps/a.wad /home/me/b.wad \"my mod.wad\"";
+    EXPECT_EQ(Write(nullptr, false, true, "/usr/share/My Games/"),
+              "-IWAD \"/usr/share/My Games/zarn2.wad\"\n"
+              "-file \"/usr/share/My Games/maps/a.wad\" /home/me/b.wad "
+              "\"/usr/share/My Games/my mod.wad\"\n");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ResponseFileTest, ADemoPlayedElsewhereNamesItsSlotsIwadAndItsFilesInFull) {
+    LmpInfo demo;
+    demo.filename = "/home/me/.local/share/zarn-velmire-launcher/g/demo1.lmp";
+    demo.iwad = "ZARN2.WAD";
+    demo.pwads = "a.wad -b.wad /abs/c.wad";
+    EXPECT_EQ(Playback(demo),
+              "-IWAD zarn2.wad\n-playdemo " + demo.filename + "\n-file a.wad ./-b.wad /abs/c.wad\n")
+        << "in the IWAD's folder, as before";
+    EXPECT_EQ(Write(&demo, false, true, "/games/zarn2/"),
+              "-IWAD /games/zarn2/zarn2.wad\n-playdemo " + demo.filename +
+                  "\n-file /games/zarn2/a.wad /games/zarn2/./-b.wad /abs/c.wad\n");
 }
 
 } // namespace

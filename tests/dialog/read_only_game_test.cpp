@@ -1,0 +1,133 @@
+// A player whose game data is installed read-only, from the main window: started from the home
+// folder with its settings in the user's config folder, a single-map recording is made, named and
+// played back. The game's folder and the home folder itself are left as they were.
+#include "app/launcher_dialog.h"
+#include "box_rows.h"
+#include "demos/extra_info.h"
+#include "launch/game_folder.h"
+#include "platform/system.h"
+#include "platform/ui/list_box.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/fake_engine_log.h"
+#include "support/scripted_user.h"
+#include "support/test_support.h"
+#include "typing.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using platform::ui::ListBox;
+using platform::ui::OpenWindow;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSingleMap = 1001;
+constexpr int kDemos = 1005;
+constexpr int kSingleMapPreview = 1141;
+constexpr int kDemoName = 1059;
+constexpr int kDemoComments = 1060;
+constexpr int kDemoList = 1055;
+constexpr int kDemoFolderLine = 1032;
+constexpr int kPlayback = 1058;
+
+int Count(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
+    test::ScratchDir scratch;
+    test::ScratchHome home(scratch.path());
+    const fs::path game = scratch.path() / "usr/share/games/Zärn 2";
+    const fs::path settings = home.path() / ".config/zarn-velmire-launcher";
+    fs::create_directories(game);
+    fs::create_directories(settings);
+    test::WriteFile(game / "zarn2.wad", "IWAD");
+    test::WriteFile(game / "maps.wad", "PWAD");
+    const std::string gameDir = game.string() + "/";
+    const std::string userDir = (home.dataFolder() / UserGameFolderName(gameDir)).string() + "/";
+
+    g_startupDir = settings.string() + "/";
+    ResetSettings();
+    cfg_programpath = FAKE_ENGINE_PATH;
+    cfg_gamedir1 = gameDir + "zarn2.wad";
+    cfg_sprecorddemo = 1;
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = "maps.wad";
+    SaveSettings();                                      // an earlier run's: no welcome
+    platform::SetCurrentDirectory(home.path().string()); // started from the home folder
+    const std::vector<std::string> gameBefore = test::TreeOf(game);
+    const std::vector<std::string> homeBefore = test::TreeOf(home.path());
+    const test::ReadOnlyFolder readOnly(scratch.path() / "usr");
+    const test::FakeEngineLog engine(scratch.path() / "engine.log");
+    test::MessageRecorder messages;
+
+    std::string preview;
+    test::ScriptedUser user;
+    user.Then([](OpenWindow& main) {
+        EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
+        main.Item(kSingleMap).Click();
+        main.Item(kDemos).Click();
+        main.PressKey(OpenWindow::Key::Escape);
+    });
+    user.Then([&](OpenWindow& singleMap) {
+        EXPECT_EQ(singleMap.Caption(), "Start single player");
+        preview = singleMap.Item(kSingleMapPreview).Text();
+        singleMap.PressKey(OpenWindow::Key::Return);
+    });
+    user.Then([](OpenWindow& newDemo) {
+        EXPECT_EQ(newDemo.Caption(), "New demo");
+        test::Retype(newDemo.Item(kDemoName), "first try");
+        test::Type(newDemo.Item(kDemoComments), "read-only game");
+        newDemo.PressKey(OpenWindow::Key::Return);
+    });
+    user.Then([&](OpenWindow& demos) {
+        EXPECT_EQ(demos.Caption(), "Demos");
+        EXPECT_EQ(demos.Item(kDemoFolderLine).Text(), userDir);
+        const std::vector<std::string> rows = test::Rows<ListBox>(demos.Item(kDemoList));
+        const auto row = std::find(rows.begin(), rows.end(), "first try.lmp");
+        ASSERT_NE(row, rows.end());
+        ListBox(demos.Item(kDemoList)).SetCurSel(static_cast<int>(row - rows.begin()));
+        demos.Item(kPlayback).Click();
+        demos.PressKey(OpenWindow::Key::Escape);
+    });
+    CLauncherDlg dialog;
+    dialog.DoModal();
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    for (const test::EngineRun& run : runs) {
+        EXPECT_EQ(run.cwd + "/", userDir);
+        EXPECT_TRUE(run.missing.empty());
+        EXPECT_EQ(Count(run.lines, "-IWAD \"" + gameDir + "zarn2.wad\""), 1);
+        EXPECT_EQ(Count(run.lines, "-file \"" + gameDir + "maps.wad\""), 1);
+    }
+    EXPECT_EQ(runs[0].recorded, std::vector<std::string>{"tempdemo.lmp"});
+    std::string written;
+    for (const std::string& line : runs[0].lines)
+        written += line + "\n";
+    EXPECT_EQ(preview, written) << "the single map dialog shows what the launch writes";
+    EXPECT_EQ(Count(runs[1].lines, "-playdemo \"" + userDir + "first try.lmp\""), 1);
+
+    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(userDir + "first try.lmp");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->iwad, "zarn2.wad") << "matched to the slots by its name";
+    EXPECT_EQ(info->pwads, "maps.wad");
+    EXPECT_EQ(info->comments, "read-only game");
+    EXPECT_EQ(test::TreeOf(userDir), (std::vector<std::string>{"first try.lmp", "zarnargs.tmp"}));
+    EXPECT_EQ(test::TreeOf(game), gameBefore) << "nothing in the game's folder";
+    std::vector<std::string> homeAfter = test::TreeOf(home.path());
+    std::erase_if(homeAfter, [](const std::string& name) {
+        return name.starts_with(".local"); // the user's folder for the game, checked above
+    });
+    EXPECT_EQ(homeAfter, homeBefore) << "nothing new in the home folder itself";
+    EXPECT_NE(test::ReadFile(settings / "launcher.cfg").find("titlepic\t\t1\n"), std::string::npos)
+        << "the settings are saved back in the config folder";
+    ResetSettings();
+}
+
+} // namespace

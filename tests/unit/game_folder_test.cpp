@@ -1,0 +1,185 @@
+// The game folder: the IWAD's folder when files can be made there, else the user's own folder.
+#include "launch/game_folder.h"
+
+#include "platform/system.h"
+#include "support/test_support.h"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MessageIcon;
+
+TEST(UserGameFolderName, ReadableUniqueAndStable) {
+    // The code is part of every user's folder name: a change would lose their recordings.
+    EXPECT_EQ(UserGameFolderName("/usr/share/games/zarn2/"), "usr-share-games-zarn2-f37445ff");
+    EXPECT_NE(UserGameFolderName("/a-b/c/"), UserGameFolderName("/a/b-c/"));
+    EXPECT_NE(UserGameFolderName("/games/zarn2/"), UserGameFolderName("/games/Zarn2/"));
+
+    struct Case {
+        std::string dir;
+        std::string readable; // the name without its check code
+    } cases[] = {
+        {"/", "root"},
+        {"/media/My Games/Zärn 2/", "media-My Games-Zärn 2"},
+        {"/media//games/", "media-games"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const std::string name = UserGameFolderName(c.dir);
+        ASSERT_EQ(name.size(), c.readable.size() + 9);
+        EXPECT_EQ(name.substr(0, c.readable.size() + 1), c.readable + "-");
+    }
+}
+
+TEST(UserGameFolderName, ALongPathKeepsItsEndAndWholeCharacters) {
+    std::string dir = "/";
+    for (int i = 0; i < 100; ++i)
+        dir += "ä/";  // two bytes each
+    dir += "zarn22/"; // puts the cut inside a character
+    const std::string name = UserGameFolderName(dir);
+    EXPECT_LE(name.size(), 255u) << "a file name's limit";
+    EXPECT_EQ(name.substr(name.size() - 15, 7), "zarn22-");
+    EXPECT_NE(static_cast<unsigned char>(name[0]) & 0xC0, 0x80) << "starts inside a character";
+    EXPECT_NE(name[0], '-');
+    EXPECT_NE(name, UserGameFolderName("/x" + dir)) << "cut alike, still apart";
+}
+
+class GameFolderTest : public testing::Test {
+  protected:
+    GameFolderTest() { fs::create_directories(game()); }
+
+    fs::path game() const { return scratch.path() / "games" / "zarn 2"; }
+    std::string iwad() const { return (game() / "zarn2.wad").string(); }
+    std::string userFolder() const {
+        return (home.dataFolder() / UserGameFolderName(game().string() + "/")).string() + "/";
+    }
+    std::vector<test::Message> Warning(const std::string& text, int error) const {
+        return {{text + "\r\n" + std::strerror(error), MessageIcon::Warning,
+                 platform::MessageButtons::Ok}};
+    }
+
+    test::ScratchDir scratch;
+    test::ScratchHome home{scratch.path()};
+    test::MessageRecorder messages;
+};
+
+TEST_F(GameFolderTest, AWritableIwadFolderIsTheGameFolderAndKeepsNoTrace) {
+    EXPECT_EQ(GameFolder(iwad()), game().string() + "/");
+    EXPECT_TRUE(fs::is_empty(game()));
+    EXPECT_FALSE(fs::exists(home.dataFolder()));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameFolderTest, AMissingIwadFolderIsLeftToTheLaunchToReport) {
+    const std::string missing = scratch.dir() + "gone/zarn2.wad";
+    EXPECT_EQ(GameFolder(missing), scratch.dir() + "gone/");
+    test::WriteFile(scratch.path() / "file", "");
+    EXPECT_EQ(GameFolder(scratch.dir() + "file/zarn2.wad"), scratch.dir() + "file/");
+    EXPECT_FALSE(fs::exists(home.dataFolder()));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameFolderTest, AReadOnlyIwadFolderGetsTheUsersFolderMadeOnce) {
+    const test::ReadOnlyFolder readOnly(scratch.path() / "games");
+    EXPECT_EQ(GameFolder(iwad()), userFolder());
+    EXPECT_TRUE(fs::is_directory(userFolder()));
+    test::WriteFile(fs::path(userFolder()) / "demo1.lmp", "kept");
+    EXPECT_EQ(GameFolder(iwad()), userFolder()) << "the same folder, found again";
+    EXPECT_EQ(test::ReadFile(fs::path(userFolder()) / "demo1.lmp"), "kept");
+    EXPECT_TRUE(fs::is_empty(game()));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameFolderTest, TheUsersDataFolderFollowsTheEnvironment) {
+    const test::ReadOnlyFolder readOnly(scratch.path() / "games");
+    const std::string name = UserGameFolderName(game().string() + "/");
+    struct Case {
+        const char* name;
+        std::optional<std::string> dataHome;
+        fs::path expected;
+    } cases[] = {
+        {"XDG_DATA_HOME", scratch.dir() + "data", scratch.path() / "data"},
+        {"not set", std::nullopt, home.path() / ".local/share"},
+        {"empty", "", home.path() / ".local/share"},
+        {"relative", "data", home.path() / ".local/share"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScopedEnvironment environment;
+        environment.Set("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(GameFolder(iwad()), (c.expected / "zarn-velmire-launcher" / name).string() + "/");
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(GameFolderTest, AUsersFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        fs::path readOnly; // the game alone, or the game and the home on one read-only mount
+        std::vector<test::Message> expected;
+    } cases[] = {
+        {"a file in the way",
+         [&] {
+             fs::create_directories(home.path() / ".local");
+             test::WriteFile(home.path() / ".local/share", "");
+         },
+         game(), Warning("Couldn't make the game folder " + userFolder(), ENOTDIR)},
+        {"a read-only home", [] {}, scratch.path(),
+         Warning("Couldn't make the game folder " + userFolder(), EROFS)},
+        {"there but read-only", [&] { fs::create_directories(userFolder()); }, scratch.path(),
+         Warning("Couldn't write in the game folder " + userFolder(), EROFS)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home.path() / ".local");
+        messages.messages.clear();
+        c.prepare();
+        const test::ReadOnlyFolder readOnly(c.readOnly);
+        EXPECT_EQ(GameFolder(iwad()), std::nullopt);
+        EXPECT_EQ(messages.messages, c.expected);
+    }
+}
+
+TEST(WriteProbe, FindsWhatCanBeWrittenByTrying) {
+    test::ScratchDir scratch;
+    fs::create_directories(scratch.path() / "ro/sub");
+    test::WriteFile(scratch.path() / "file", "");
+    const test::ReadOnlyFolder readOnly(scratch.path() / "ro");
+    struct Case {
+        std::string dir;
+        int error; // 0: files can be made
+    } cases[] = {
+        {scratch.dir(), 0},
+        {scratch.dir() + "ro", EROFS},
+        {scratch.dir() + "ro/sub/", EROFS},
+        {scratch.dir() + "ro2", ENOENT},
+        {scratch.dir() + "file", ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        errno = 0;
+        EXPECT_EQ(platform::CanCreateFilesIn(c.dir), c.error == 0);
+        if (c.error != 0) {
+            EXPECT_EQ(errno, c.error);
+        }
+    }
+    EXPECT_EQ(test::TreeOf(scratch.path()), (std::vector<std::string>{"file", "ro", "ro/sub"}));
+}
+
+TEST(WriteProbe, NoFolderIsMadeInAReadOnlyFolder) {
+    test::ScratchDir scratch;
+    fs::create_directories(scratch.path() / "ro/there");
+    const test::ReadOnlyFolder readOnly(scratch.path() / "ro");
+    EXPECT_TRUE(platform::MakeFolders(scratch.dir() + "ro/there")) << "nothing to make";
+    errno = 0;
+    EXPECT_FALSE(platform::MakeFolders(scratch.dir() + "ro/new/deeper"));
+    EXPECT_EQ(errno, EROFS);
+    EXPECT_EQ(test::TreeOf(scratch.path()), (std::vector<std::string>{"ro", "ro/there"}));
+}
+
+} // namespace
