@@ -1,7 +1,7 @@
 #!/bin/sh
 # The demos dialog from the real main window, by keyboard: Tab to "Demos...", Space opens it on
 # the game folder; Tab to the list, arrow keys choose a demo (its summary shows), Alt+P plays it
-# back with the fake engine, then a demo whose name is Latin-1, not UTF-8, by its first letter;
+# back with the fake engine, then a demo whose name is Latin-1, not UTF-8, chosen by a click;
 # Enter in the list ends the dialog as OK does (it deletes nothing);
 # Space opens it again, Escape closes it and quits.
 # Usage: launcher_demos_test.sh <launcher> <fake engine>
@@ -41,13 +41,22 @@ press_key "$demos" alt+p
 wait_until grep -q "^line	-playdemo $game_dir/alpha.lmp$" "$FAKE_ENGINE_LOG" 2>/dev/null ||
     harness_fail "no playback of alpha.lmp: $(cat "$FAKE_ENGINE_LOG" "$harness_dir/launcher.out")"
 
-press_key "$demos" c # the row shows "café.lmp"
+# Keys pressed while the game runs are thrown away: wait until it has ended.
+ended_are() { [ "$(grep -c "^ended	" "$FAKE_ENGINE_LOG")" = "$1" ]; }
+wait_until ended_are 1 || harness_fail "the playback did not end"
+sleep 1.5 # the launcher takes the windows back
+# The focus is back where it was, which may be on Playback (Alt+P can move it there): a click on
+# the row "café.lmp" chooses it.
+xdotool mousemove --window "$demos" 60 129 click 1 2>>"$harness_dir/xdotool.log"
 sleep 0.5
 screenshot demos-latin1
 press_key "$demos" alt+p
 wait_until env LC_ALL=C grep -qF "$(printf 'line\t-playdemo %s/%s' "$game_dir" "$latin")" \
     "$FAKE_ENGINE_LOG" ||
     harness_fail "no playback of the Latin-1 name: $(cat "$FAKE_ENGINE_LOG" "$harness_dir/launcher.out")"
+
+wait_until ended_are 2 || harness_fail "the second playback did not end"
+sleep 1.5
 
 # Enter with a demo chosen in the list ends the dialog; no button takes it for itself.
 press_key "$demos" Return
