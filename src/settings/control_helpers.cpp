@@ -43,14 +43,14 @@ std::string JoinWithTabs(const std::vector<std::string>& entries) {
 
 } // namespace
 
-void Enable(Form& dialog, int id, int enable) {
+void Enable(Form& dialog, int id, bool enable) {
     if (Control control = Find(dialog, id, "Enable"))
-        control.Enable(enable != 0);
+        control.Enable(enable);
 }
 
-void Visible(Form& dialog, int id, int visible) {
+void Visible(Form& dialog, int id, bool visible) {
     if (Control control = Find(dialog, id, "Visible"))
-        control.Show(visible != 0);
+        control.Show(visible);
 }
 
 void SetCheck(Form& dialog, int id, int checked) {

@@ -10,8 +10,8 @@
 
 using platform::ui::Form;
 
-void Enable(Form& dialog, int id, int enable);
-void Visible(Form& dialog, int id, int visible);
+void Enable(Form& dialog, int id, bool enable);
+void Visible(Form& dialog, int id, bool visible);
 void SetCheck(Form& dialog, int id, int checked);
 int GetCheck(Form& dialog, int id);
 // Checks button `id` + `index`; the other buttons of the group are left as they are.
