@@ -31,8 +31,8 @@ void SaveComboBox(Form& dialog, int id, std::string& list, std::string& text, in
 
 // A non-zero `limit` also limits typing to that many characters.
 void SetText(Form& dialog, int id, const std::string& text, int limit);
-// At most `size` - 1 characters of the control's text.
-void GetText(Form& dialog, int id, std::string& buffer, int size);
+// At most `limit` characters of the control's text; none when the control is missing.
+std::optional<std::string> GetText(Form& dialog, int id, int limit);
 
 void SetUpDown(Form& dialog, int id, int position, int lower, int upper, int buddyId);
 int GetUpDown(Form& dialog, int id); // the position as an unsigned 16-bit value
