@@ -73,15 +73,15 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
         {kLaunch, "Start Zarn Velmire"},
         {kStatus, "Shows some of the Current Settings"},
     });
-    OnClicked(kLaunch, [this] { Launch(this, nullptr, 0, 1); });
+    OnClicked(kLaunch, [this] { Launch(this, nullptr, LaunchMode::Plain); });
     OnClicked(kSingleMap, [this] {
         if (CSingleMapDlg(this).DoModal() == platform::ui::kIdOk)
-            Launch(this, nullptr, 0, 0);
+            Launch(this, nullptr, LaunchMode::SingleMap);
     });
     OnClicked(kMultiplayer, [this] {
         m_multiplayerSheet.SetStartPage(cfg_mppage);
         if (m_multiplayerSheet.DoModal(this) == platform::ui::kIdOk)
-            Launch(this, nullptr, 1, 0);
+            Launch(this, nullptr, LaunchMode::Multiplayer);
     });
     OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
     OnClicked(kDemos, [this] { CDemosDlg(this).DoModal(); });

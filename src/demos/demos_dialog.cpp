@@ -172,5 +172,5 @@ void CDemosDlg::PlaybackSelectedDemo() {
         return;
     info->filename = *path;
     info->windowed = windowed;
-    Launch(this, &*info, 0, 1);
+    Launch(this, &*info, LaunchMode::Playback);
 }

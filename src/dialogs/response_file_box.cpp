@@ -45,7 +45,8 @@ void ShowResponseFile(platform::ui::Form& dialog, int id, const std::function<vo
     std::ostringstream text;
     {
         const QuietSlotSelection quiet;
-        WriteArgumentFile(text, nullptr, multiplayer, false);
+        WriteArgumentFile(text, nullptr,
+                          multiplayer ? LaunchMode::Multiplayer : LaunchMode::SingleMap);
     }
     RestoreSettings(saved);
     // An unchanged text keeps its scroll position and what the user selected in it.

@@ -34,10 +34,9 @@ constexpr const char* kRecording = "tempdemo.lmp";
 // Writes the response file into the current directory, the game directory `gameDir`; false
 // (reported) unless it was written whole. The game directory may hold files others put there:
 // a link, FIFO or device at the name is refused, never written through or waited on.
-bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, int multiplayer,
-                       int skipSingleMap) {
+bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, LaunchMode mode) {
     std::ostringstream text;
-    WriteArgumentFile(text, demo, multiplayer != 0, skipSingleMap != 0);
+    WriteArgumentFile(text, demo, mode);
     const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text.str());
     if (written)
         return true;
@@ -94,15 +93,15 @@ std::optional<fs::file_time_type> LastWritten(const std::string& path) {
 }
 
 // What the new demo dialog stores as the recording's add-on files.
-std::string RecordedAddFiles(int multiplayer) {
-    if (multiplayer != 0)
+std::string RecordedAddFiles(LaunchMode mode) {
+    if (mode == LaunchMode::Multiplayer)
         return cfg_mppage == 1 ? cfg_svaddfiles : std::string();
     return cfg_spuseaddfiles != 0 ? cfg_spaddfiles : std::string();
 }
 
 } // namespace
 
-void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int skipSingleMap) {
+void Launch(platform::ui::Form* owner, const LmpInfo* demo, LaunchMode mode) {
     ReleaseDirectInput();
 
     std::string iwadPath;
@@ -118,7 +117,7 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     } else {
         iwadPath = CurrentIwadPath();
     }
-    if (!CheckResponseFileNames(iwadPath, demo, multiplayer != 0))
+    if (!CheckResponseFileNames(iwadPath, demo, mode == LaunchMode::Multiplayer))
         return;
 
     const std::string gameDir = DirectoryOf(iwadPath);
@@ -127,13 +126,12 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
                         "game directories in the 'Setup' panel)");
         return;
     }
-    if (!WriteResponseFile(gameDir, demo, multiplayer, skipSingleMap))
+    if (!WriteResponseFile(gameDir, demo, mode))
         return;
 
     const std::string engine = EnginePath(demo);
-    const bool recording =
-        !demo &&
-        (multiplayer != 0 ? cfg_mprecorddemo != 0 : skipSingleMap == 0 && cfg_sprecorddemo != 0);
+    const bool recording = (mode == LaunchMode::Multiplayer && cfg_mprecorddemo != 0) ||
+                           (mode == LaunchMode::SingleMap && cfg_sprecorddemo != 0);
     // An unnamed earlier recording is moved aside first, so this run's is the only one there.
     if (recording && !KeepEarlierRecording(gameDir))
         return;
@@ -167,6 +165,6 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     // name a program that does not exist when the demo is played back.
     dialog.m_exe = FileNameOf(cfg_programpath, true);
     dialog.m_iwad = FileNameOf(iwadPath, true);
-    dialog.m_pwads = RecordedAddFiles(multiplayer);
+    dialog.m_pwads = RecordedAddFiles(mode);
     dialog.DoModal();
 }

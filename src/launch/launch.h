@@ -3,11 +3,13 @@
 #pragma once
 
 #include "demos/lmp_info.h"
+#include "launch/launch_mode.h"
 
 namespace platform::ui {
 class Form;
 }
 
-// `owner` owns the message boxes and the new demo dialog; `demo` is the demo to play back or
-// none. Returns when the engine has ended and, after a recording, the new demo dialog is closed.
-void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int skipSingleMap);
+// `owner` owns the message boxes and the new demo dialog; `demo` is the demo to play back (mode
+// Playback) or none. Returns when the engine has ended and, after a recording, the new demo
+// dialog is closed.
+void Launch(platform::ui::Form* owner, const LmpInfo* demo, LaunchMode mode);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "demos/lmp_info.h"
+#include "launch/launch_mode.h"
 #include "util/messages.h"
 
 #include <optional>
@@ -11,11 +12,9 @@
 #include <vector>
 
 // Writes every line of the response file to `file` (open and empty; the caller opens and closes
-// it). `demo` is the demo to play back, or null; `multiplayer` and `skipSingleMap` are the launch
-// mode as the callers of the launch pass them. Texts taken from a demo are outside input: they
+// it). `demo` is the demo to play back, or null. Texts taken from a demo are outside input: they
 // only ever name files, never add options of their own.
-void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
-                       bool skipSingleMap);
+void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode);
 
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line
 // feed. A line break inside the text becomes a blank, so no value can start a line of its own;

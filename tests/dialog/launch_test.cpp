@@ -91,10 +91,10 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
     cfg_sprecorddemo = 1; // left on by the single map dialog
     ASSERT_TRUE(InitDirectInput());
     std::ostringstream expected;
-    WriteArgumentFile(expected, nullptr, false, true);
+    WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
 
     test::ScriptedUser user; // no dialog may open
-    Launch(nullptr, nullptr, 0, 1);
+    Launch(nullptr, nullptr, LaunchMode::Plain);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
@@ -112,44 +112,46 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
 TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
     struct Case {
         const char* name;
-        int multiplayer;
+        LaunchMode mode;
         std::function<void()> setup;
         std::optional<std::string> pwads; // none: no dialog
     } cases[] = {
-        {"single map, recording off", 0, [] { cfg_spuseaddfiles = 1; }, std::nullopt},
-        {"single map with add files", 0,
+        {"single map, recording off", LaunchMode::SingleMap, [] { cfg_spuseaddfiles = 1; },
+         std::nullopt},
+        {"single map with add files", LaunchMode::SingleMap,
          [] {
              cfg_sprecorddemo = 1;
              cfg_spuseaddfiles = 1;
              cfg_spaddfiles = "maps.wad";
          },
          "maps.wad"},
-        {"single map, add files off", 0,
+        {"single map, add files off", LaunchMode::SingleMap,
          [] {
              cfg_sprecorddemo = 1;
              cfg_spaddfiles = "maps.wad";
          },
          ""},
-        {"client", 1,
+        {"client", LaunchMode::Multiplayer,
          [] {
              cfg_mprecorddemo = 1;
              cfg_svaddfiles = "server.wad";
          },
          ""},
-        {"server with files", 1,
+        {"server with files", LaunchMode::Multiplayer,
          [] {
              cfg_mppage = 1;
              cfg_mprecorddemo = 1;
              cfg_svaddfiles = "dm1.wad dm2.wad";
          },
          "dm1.wad dm2.wad"},
-        {"server without files", 1,
+        {"server without files", LaunchMode::Multiplayer,
          [] {
              cfg_mppage = 1;
              cfg_mprecorddemo = 1;
          },
          ""},
-        {"multiplayer, recording off", 1, [] { cfg_sprecorddemo = 1; }, std::nullopt},
+        {"multiplayer, recording off", LaunchMode::Multiplayer, [] { cfg_sprecorddemo = 1; },
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,7 +170,7 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
                 w.Close();
             });
         }
-        Launch(nullptr, nullptr, c.multiplayer, 0);
+        Launch(nullptr, nullptr, c.mode);
         EXPECT_EQ(pwads, c.pwads);
         EXPECT_TRUE(user.AllActionsUsed());
     }
@@ -184,7 +186,7 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
         test::Type(w.Item(1060), "first try");
         test::PressOk(w);
     });
-    Launch(nullptr, nullptr, 0, 0);
+    Launch(nullptr, nullptr, LaunchMode::SingleMap);
 
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo.lmp"));
     const std::optional<LmpInfo> info = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
@@ -201,7 +203,7 @@ TEST_F(LaunchTest, TheDialogFollowsEvenWhenTheEngineWroteNoDemo) {
     fs::create_directory(GameDir(1) + "tempdemo.lmp"); // the engine cannot record
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { test::PressOk(w); });
-    Launch(nullptr, nullptr, 0, 0);
+    Launch(nullptr, nullptr, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " +
                                                          GameDir(1) + "tempdemo.lmp for writing."});
@@ -228,7 +230,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         demo.filename = GameDir(c.slot) + "demo1.lmp";
         demo.iwad = c.iwad;
         demo.exe = c.exe;
-        Launch(nullptr, &demo, 0, 1);
+        Launch(nullptr, &demo, LaunchMode::Playback);
 
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
@@ -272,7 +274,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
         LmpInfo demo;
         demo.filename = GameDir(1) + "demo1.lmp";
         demo.exe = exe;
-        Launch(nullptr, &demo, 0, 1);
+        Launch(nullptr, &demo, LaunchMode::Playback);
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
@@ -290,7 +292,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
     fs::remove(engine.path());
     LmpInfo demo;
     demo.exe = "";
-    Launch(nullptr, &demo, 0, 1);
+    Launch(nullptr, &demo, LaunchMode::Playback);
     ASSERT_EQ(engine.Runs().size(), 1u);
     EXPECT_EQ(engine.Runs()[0].argv[0], Engine());
     EXPECT_TRUE(messages.messages.empty());
@@ -305,7 +307,7 @@ TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
         cfg_programpath = program;
         cfg_sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        Launch(nullptr, nullptr, 0, 0);
+        Launch(nullptr, nullptr, LaunchMode::SingleMap);
         ASSERT_EQ(messages.messages.size(), 1u);
         const test::Message& shown = messages.messages[0];
         const std::string start = "Could not start '" + program + "'\r\n";
@@ -324,9 +326,9 @@ TEST_F(LaunchTest, AnEnginePathWithoutASeparatorIsTheGameFoldersFile) {
     setenv("PATH", (scratch.dir() + "bin:" + oldPath).c_str(), 1);
 
     cfg_programpath = "zarn here";
-    Launch(nullptr, nullptr, 0, 1);
+    Launch(nullptr, nullptr, LaunchMode::Plain);
     cfg_programpath = "zarn-path";
-    Launch(nullptr, nullptr, 0, 1);
+    Launch(nullptr, nullptr, LaunchMode::Plain);
     setenv("PATH", oldPath.c_str(), 1);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -342,7 +344,7 @@ TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
     LmpInfo demo;
     demo.filename = GameDir(1) + "say \"hi\".lmp";
     demo.iwad = "zarn2.wad";
-    Launch(nullptr, &demo, 0, 1);
+    Launch(nullptr, &demo, LaunchMode::Playback);
     EXPECT_EQ(messages.messages,
               Error("The file name '" + demo.filename +
                     "' holds a double quote or a line break, which cannot be passed to the "
@@ -362,7 +364,7 @@ TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
         cfg_sprecorddemo = 1;
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-        Launch(nullptr, nullptr, 0, 0);
+        Launch(nullptr, nullptr, LaunchMode::SingleMap);
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_TRUE(fs::exists(GameDir(1) + "tempdemo.lmp"));
         unsetenv(variable);
@@ -403,7 +405,7 @@ TEST_F(LaunchTest, AnEngineThatEndsBadlyIsReportedWithTheEndOfItsErrorOutput) {
         cfg_sprecorddemo = 1;    // a plain launch or a playback records nothing, whatever this says
         test::ScriptedUser user; // no dialog may open
         testing::internal::CaptureStderr();
-        Launch(nullptr, c.demo, 0, 1);
+        Launch(nullptr, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errorOutput)
             << "the error output still reaches the launcher's own";
         EXPECT_EQ(messages.messages, (std::vector<test::Message>{
@@ -454,7 +456,7 @@ TEST_F(LaunchTest, ARecordingRunThatWroteItsRecordingEndsWellWhateverItsStatus) 
             w.Item(platform::ui::kIdCancel).Click();
         });
         testing::internal::CaptureStderr();
-        Launch(nullptr, nullptr, 0, 0);
+        Launch(nullptr, nullptr, LaunchMode::SingleMap);
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_EQ(shownBefore, c.messages);
@@ -503,7 +505,7 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         platform::SetCurrentDirectory(scratch.dir());
         messages.messages.clear();
         c.prepare();
-        Launch(nullptr, c.demo, 0, 1);
+        Launch(nullptr, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }
@@ -545,7 +547,7 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
         c.plant();
         cfg_sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        Launch(nullptr, nullptr, 0, 0);
+        Launch(nullptr, nullptr, LaunchMode::SingleMap);
         platform::FailFileWritesAfter(std::nullopt);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
@@ -557,10 +559,10 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
     messages.messages.clear();
     fs::remove(response);
     test::WriteFile(response, std::string(5000, 'x'));
-    Launch(nullptr, nullptr, 0, 1);
+    Launch(nullptr, nullptr, LaunchMode::Plain);
     ASSERT_EQ(engine.Runs().size(), 1u);
     std::ostringstream expected;
-    WriteArgumentFile(expected, nullptr, false, true);
+    WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(response), expected.str());
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -576,7 +578,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-    Launch(nullptr, nullptr, 0, 0);
+    Launch(nullptr, nullptr, LaunchMode::SingleMap);
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo1.lmp"), "a demo named so by the user");
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo2.lmp"), "first recording");
 
@@ -588,7 +590,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
         test::Retype(w.Item(1059), "demo1");
         test::PressOk(w);
     });
-    Launch(nullptr, nullptr, 0, 0);
+    Launch(nullptr, nullptr, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
     EXPECT_TRUE(fs::is_symlink(GameDir(1) + "tempdemo3.lmp"));
@@ -601,7 +603,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     // A plain launch records nothing and moves nothing.
     test::WriteFile(recording, "unnamed");
-    Launch(nullptr, nullptr, 0, 1);
+    Launch(nullptr, nullptr, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(recording), "unnamed");
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo4.lmp"));
 }

@@ -19,15 +19,15 @@ class ResponseFileTest : public ::testing::Test {
         cfg_gamedir = 1;
     }
 
-    static std::string Write(const LmpInfo* demo, bool multiplayer, bool skipSingleMap) {
+    static std::string Write(const LmpInfo* demo, LaunchMode mode) {
         std::ostringstream file;
-        WriteArgumentFile(file, demo, multiplayer, skipSingleMap);
+        WriteArgumentFile(file, demo, mode);
         return file.str();
     }
-    static std::string Plain() { return Write(nullptr, false, true); }
-    static std::string SingleMap() { return Write(nullptr, false, false); }
-    static std::string Multiplayer() { return Write(nullptr, true, false); }
-    static std::string Playback(const LmpInfo& demo) { return Write(&demo, false, true); }
+    static std::string Plain() { return Write(nullptr, LaunchMode::Plain); }
+    static std::string SingleMap() { return Write(nullptr, LaunchMode::SingleMap); }
+    static std::string Multiplayer() { return Write(nullptr, LaunchMode::Multiplayer); }
+    static std::string Playback(const LmpInfo& demo) { return Write(&demo, LaunchMode::Playback); }
 
     test::MessageRecorder messages;
 };
