@@ -73,7 +73,7 @@ void StartByProcessLayer() {
 }
 
 void StartByLaunch() {
-    Launch(nullptr, nullptr, LaunchMode::Plain);
+    Launch(nullptr, LaunchMode::Plain);
 }
 
 struct Way {

@@ -172,5 +172,5 @@ void CDemosDlg::PlaybackSelectedDemo() {
         return;
     info->filename = *path;
     info->windowed = windowed;
-    Launch(this, &*info, LaunchMode::Playback);
+    Launch(&*info, LaunchMode::Playback); // a playback records nothing
 }

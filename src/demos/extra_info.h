@@ -4,7 +4,7 @@
 // known tag is the last 8 bytes of the engine's data.
 #pragma once
 
-#include "demos/lmp_info.h"
+#include "launch/lmp_info.h"
 
 #include <cstdint>
 #include <istream>

@@ -1,6 +1,5 @@
 #include "launch/launch.h"
 
-#include "demos/new_demo_dialog.h"
 #include "launch/engine_choice.h"
 #include "launch/engine_end.h"
 #include "launch/game_slots.h"
@@ -101,7 +100,7 @@ std::string RecordedAddFiles(LaunchMode mode) {
 
 } // namespace
 
-void Launch(platform::ui::Form* owner, const LmpInfo* demo, LaunchMode mode) {
+std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
     ReleaseDirectInput();
 
     std::string iwadPath;
@@ -111,30 +110,30 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, LaunchMode mode) {
             ErrorBox("The specified IWAD '%s' is not found in the Game directories\r\n(note: the "
                      "IWAD file specified in the demo should have an '.wad' extension)",
                      iwad->c_str());
-            return;
+            return std::nullopt;
         }
         iwadPath = *slot;
     } else {
         iwadPath = CurrentIwadPath();
     }
     if (!CheckResponseFileNames(iwadPath, demo, mode == LaunchMode::Multiplayer))
-        return;
+        return std::nullopt;
 
     const std::string gameDir = DirectoryOf(iwadPath);
     if (!platform::SetCurrentDirectory(gameDir)) {
         ReportLastError("Couldn't change current directory to selected game dir\r\n(verify the "
                         "game directories in the 'Setup' panel)");
-        return;
+        return std::nullopt;
     }
     if (!WriteResponseFile(gameDir, demo, mode))
-        return;
+        return std::nullopt;
 
     const std::string engine = EnginePath(demo);
     const bool recording = (mode == LaunchMode::Multiplayer && cfg_mprecorddemo != 0) ||
                            (mode == LaunchMode::SingleMap && cfg_sprecorddemo != 0);
     // An unnamed earlier recording is moved aside first, so this run's is the only one there.
     if (recording && !KeepEarlierRecording(gameDir))
-        return;
+        return std::nullopt;
     const std::string recordingPath = JoinPath(gameDir, kRecording);
     const std::optional<fs::file_time_type> recordingBefore = LastWritten(recordingPath);
     const platform::ProgramRun run =
@@ -144,10 +143,10 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, LaunchMode mode) {
         platform::ShowMessageBox(
             Format("Could not start '%s'\r\n%s", engine.c_str(), run.error.c_str()),
             platform::MessageIcon::Warning);
-        return;
+        return std::nullopt;
     }
     if (run.abandoned)
-        return; // the launcher is quitting; a game still running is left to itself
+        return std::nullopt; // the launcher is quitting; a game still running is left to itself
     // Some engines end a recording with a non-zero status: a recording written is a good end.
     const std::optional<fs::file_time_type> recordingAfter = LastWritten(recordingPath);
     const bool recorded = recording && recordingAfter && recordingAfter != recordingBefore;
@@ -155,16 +154,11 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, LaunchMode mode) {
         if (const std::optional<std::string> report = BadEndReport(run))
             platform::ShowMessageBox(*report, platform::MessageIcon::Warning);
     }
-    // Whatever the engine recorded, however it ended, is offered below.
+    // Whatever the engine recorded, however it ended, is the caller's to offer.
     if (!recording)
-        return;
-
-    CNewDemoDlg dialog(owner);
-    dialog.m_demoPath = recordingPath;
-    // Kept whole even past the 12 characters the demo info dialog allows: a cut name would
-    // name a program that does not exist when the demo is played back.
-    dialog.m_exe = FileNameOf(cfg_programpath, true);
-    dialog.m_iwad = FileNameOf(iwadPath, true);
-    dialog.m_pwads = RecordedAddFiles(mode);
-    dialog.DoModal();
+        return std::nullopt;
+    // The engine's name is kept whole even past the 12 characters the demo info dialog allows: a
+    // cut name would name a program that does not exist when the demo is played back.
+    return Recording{recordingPath, FileNameOf(cfg_programpath, true), FileNameOf(iwadPath, true),
+                     RecordedAddFiles(mode)};
 }

@@ -2,8 +2,8 @@
 // the settings table for a launch mode, or from a demo's extra information for its playback.
 #pragma once
 
-#include "demos/lmp_info.h"
 #include "launch/launch_mode.h"
+#include "launch/lmp_info.h"
 #include "util/messages.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 // Whole launches: the fake engine stands in for the game and logs what it was given.
 #include "launch/launch.h"
 
+#include "app/recording_offer.h"
 #include "demos/extra_info.h"
 #include "demos/new_demo_dialog.h"
 #include "launch/game_slots.h"
@@ -94,7 +95,7 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
     WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
 
     test::ScriptedUser user; // no dialog may open
-    Launch(nullptr, nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
@@ -170,11 +171,27 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
                 w.Close();
             });
         }
-        Launch(nullptr, nullptr, c.mode);
+        LaunchAndOfferRecording(nullptr, c.mode);
         EXPECT_EQ(pwads, c.pwads);
         EXPECT_TRUE(user.AllActionsUsed());
     }
     EXPECT_EQ(engine.Runs().size(), std::size(cases));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LaunchTest, ARecordingIsReturnedForTheCallerToOffer) {
+    cfg_sprecorddemo = 1;
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = "maps.wad";
+    test::ScriptedUser user; // the launch itself opens no dialog
+    const std::optional<Recording> recording = Launch(nullptr, LaunchMode::SingleMap);
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->path, GameDir(1) + "tempdemo.lmp");
+    EXPECT_EQ(recording->exe, "zarn-velmire");
+    EXPECT_EQ(recording->iwad, "zarn2.wad");
+    EXPECT_EQ(recording->pwads, "maps.wad");
+    EXPECT_TRUE(fs::exists(recording->path));
+    EXPECT_TRUE(user.openedCaptions.empty());
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -186,7 +203,7 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
         test::Type(w.Item(1060), "first try");
         test::PressOk(w);
     });
-    Launch(nullptr, nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
 
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo.lmp"));
     const std::optional<LmpInfo> info = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
@@ -203,7 +220,7 @@ TEST_F(LaunchTest, TheDialogFollowsEvenWhenTheEngineWroteNoDemo) {
     fs::create_directory(GameDir(1) + "tempdemo.lmp"); // the engine cannot record
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { test::PressOk(w); });
-    Launch(nullptr, nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " +
                                                          GameDir(1) + "tempdemo.lmp for writing."});
@@ -230,7 +247,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         demo.filename = GameDir(c.slot) + "demo1.lmp";
         demo.iwad = c.iwad;
         demo.exe = c.exe;
-        Launch(nullptr, &demo, LaunchMode::Playback);
+        Launch(&demo, LaunchMode::Playback);
 
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
@@ -274,7 +291,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
         LmpInfo demo;
         demo.filename = GameDir(1) + "demo1.lmp";
         demo.exe = exe;
-        Launch(nullptr, &demo, LaunchMode::Playback);
+        Launch(&demo, LaunchMode::Playback);
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
@@ -292,7 +309,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
     fs::remove(engine.path());
     LmpInfo demo;
     demo.exe = "";
-    Launch(nullptr, &demo, LaunchMode::Playback);
+    Launch(&demo, LaunchMode::Playback);
     ASSERT_EQ(engine.Runs().size(), 1u);
     EXPECT_EQ(engine.Runs()[0].argv[0], Engine());
     EXPECT_TRUE(messages.messages.empty());
@@ -307,7 +324,7 @@ TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
         cfg_programpath = program;
         cfg_sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        Launch(nullptr, nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         ASSERT_EQ(messages.messages.size(), 1u);
         const test::Message& shown = messages.messages[0];
         const std::string start = "Could not start '" + program + "'\r\n";
@@ -326,9 +343,9 @@ TEST_F(LaunchTest, AnEnginePathWithoutASeparatorIsTheGameFoldersFile) {
     setenv("PATH", (scratch.dir() + "bin:" + oldPath).c_str(), 1);
 
     cfg_programpath = "zarn here";
-    Launch(nullptr, nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     cfg_programpath = "zarn-path";
-    Launch(nullptr, nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     setenv("PATH", oldPath.c_str(), 1);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -344,7 +361,7 @@ TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
     LmpInfo demo;
     demo.filename = GameDir(1) + "say \"hi\".lmp";
     demo.iwad = "zarn2.wad";
-    Launch(nullptr, &demo, LaunchMode::Playback);
+    Launch(&demo, LaunchMode::Playback);
     EXPECT_EQ(messages.messages,
               Error("The file name '" + demo.filename +
                     "' holds a double quote or a line break, which cannot be passed to the "
@@ -364,7 +381,7 @@ TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
         cfg_sprecorddemo = 1;
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-        Launch(nullptr, nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_TRUE(fs::exists(GameDir(1) + "tempdemo.lmp"));
         unsetenv(variable);
@@ -405,7 +422,8 @@ TEST_F(LaunchTest, AnEngineThatEndsBadlyIsReportedWithTheEndOfItsErrorOutput) {
         cfg_sprecorddemo = 1;    // a plain launch or a playback records nothing, whatever this says
         test::ScriptedUser user; // no dialog may open
         testing::internal::CaptureStderr();
-        Launch(nullptr, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
+        EXPECT_FALSE(Launch(c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain))
+            << "nothing to name";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errorOutput)
             << "the error output still reaches the launcher's own";
         EXPECT_EQ(messages.messages, (std::vector<test::Message>{
@@ -456,7 +474,7 @@ TEST_F(LaunchTest, ARecordingRunThatWroteItsRecordingEndsWellWhateverItsStatus) 
             w.Item(platform::ui::kIdCancel).Click();
         });
         testing::internal::CaptureStderr();
-        Launch(nullptr, nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_EQ(shownBefore, c.messages);
@@ -505,7 +523,7 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         platform::SetCurrentDirectory(scratch.dir());
         messages.messages.clear();
         c.prepare();
-        Launch(nullptr, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
+        Launch(c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }
@@ -547,7 +565,7 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
         c.plant();
         cfg_sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        Launch(nullptr, nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         platform::FailFileWritesAfter(std::nullopt);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
@@ -559,7 +577,7 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
     messages.messages.clear();
     fs::remove(response);
     test::WriteFile(response, std::string(5000, 'x'));
-    Launch(nullptr, nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     ASSERT_EQ(engine.Runs().size(), 1u);
     std::ostringstream expected;
     WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
@@ -578,7 +596,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-    Launch(nullptr, nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo1.lmp"), "a demo named so by the user");
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo2.lmp"), "first recording");
 
@@ -590,7 +608,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
         test::Retype(w.Item(1059), "demo1");
         test::PressOk(w);
     });
-    Launch(nullptr, nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
     EXPECT_TRUE(fs::is_symlink(GameDir(1) + "tempdemo3.lmp"));
@@ -603,7 +621,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     // A plain launch records nothing and moves nothing.
     test::WriteFile(recording, "unnamed");
-    Launch(nullptr, nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(recording), "unnamed");
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo4.lmp"));
 }
