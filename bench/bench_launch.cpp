@@ -73,7 +73,7 @@ void StartByProcessLayer() {
 }
 
 void StartByLaunch() {
-    Launch(nullptr, nullptr, 0, 1);
+    Launch(nullptr, LaunchMode::Plain);
 }
 
 struct Way {

@@ -70,7 +70,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::string ResponseText(const LmpInfo& demo) {
     std::ostringstream text;
-    WriteArgumentFile(text, &demo, false, true);
+    WriteArgumentFile(text, &demo, LaunchMode::Playback);
     return text.str();
 }
 

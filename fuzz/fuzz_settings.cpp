@@ -26,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TitlePicture(cfg_titlepic);
         if (NextTitleCounter(cfg_titlepic) < 0 || NextTitleCounter(cfg_titlepic) > 15)
             __builtin_trap();
-        for (const auto& [multiplayer, skipSingleMap] :
-             {std::pair{false, false}, std::pair{false, true}, std::pair{true, true}}) {
+        for (const LaunchMode mode :
+             {LaunchMode::SingleMap, LaunchMode::Plain, LaunchMode::Multiplayer}) {
             std::ostringstream file;
-            WriteArgumentFile(file, nullptr, multiplayer, skipSingleMap);
+            WriteArgumentFile(file, nullptr, mode);
         }
     }
     // Saving and loading again is stable (after one round, which brings back the defaults of

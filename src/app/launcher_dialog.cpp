@@ -1,6 +1,7 @@
 #include "app/launcher_dialog.h"
 
 #include "app/launcher_app.h"
+#include "app/recording_offer.h"
 #include "demos/demos_dialog.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "dialogs/game_setup_dialog.h"
@@ -73,15 +74,15 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
         {kLaunch, "Start Zarn Velmire"},
         {kStatus, "Shows some of the Current Settings"},
     });
-    OnClicked(kLaunch, [this] { Launch(this, nullptr, 0, 1); });
+    OnClicked(kLaunch, [this] { LaunchAndOfferRecording(this, LaunchMode::Plain); });
     OnClicked(kSingleMap, [this] {
         if (CSingleMapDlg(this).DoModal() == platform::ui::kIdOk)
-            Launch(this, nullptr, 0, 0);
+            LaunchAndOfferRecording(this, LaunchMode::SingleMap);
     });
     OnClicked(kMultiplayer, [this] {
         m_multiplayerSheet.SetStartPage(cfg_mppage);
         if (m_multiplayerSheet.DoModal(this) == platform::ui::kIdOk)
-            Launch(this, nullptr, 1, 0);
+            LaunchAndOfferRecording(this, LaunchMode::Multiplayer);
     });
     OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
     OnClicked(kDemos, [this] { CDemosDlg(this).DoModal(); });

@@ -2,7 +2,7 @@
 // when the user changed something; the fields the user did not change are written back as read.
 #pragma once
 
-#include "demos/lmp_info.h"
+#include "launch/lmp_info.h"
 #include "platform/ui/dialog.h"
 
 #include <array>

@@ -175,5 +175,5 @@ void CDemosDlg::PlaybackSelectedDemo() {
         return;
     info->filename = *path;
     info->windowed = windowed;
-    Launch(this, &*info, 0, 1);
+    Launch(&*info, LaunchMode::Playback); // a playback records nothing
 }

@@ -138,7 +138,7 @@ LmpInfo LMP_ReadExtraInfo(std::istream& file) {
     return ReadChunks(file, "demo file");
 }
 
-int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
+bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
     platform::UpdateFile file;
     if (const platform::FileOutcome opened = file.Open(path); !opened) {
         if (opened.status == platform::FileOutcome::kRefused)
@@ -146,11 +146,11 @@ int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
                      opened.reason.c_str());
         else
             ErrorBox("File Error: Unable to open %s for writing.", path.c_str());
-        return 0;
+        return false;
     }
     auto fail = [&] {
         ErrorBox("Error: could not write extra info to file %s.", path.c_str());
-        return 0;
+        return false;
     };
 
     // Step back over our chunks to the last trailer-sized piece of the engine's data. The 8 bytes
@@ -193,23 +193,23 @@ int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
         file.Truncate(demoEnd); // no piece of a chunk is left behind: the demo stays, bare
         ErrorBox("Error: could not write extra info to file %s.\r\n%s", path.c_str(),
                  std::strerror(code));
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text) {
+bool LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text) {
     // Each piece is flushed so that a failed write is noticed here, not lost in a buffer.
     if (text.size() > LMP_MAX_CHUNK_LENGTH ||
         !file.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
         ErrorBox("LMP_WriteExtraChunk 1 FAILED");
-        return 0;
+        return false;
     }
     const std::array<char, 4> tagBytes = LittleEndianBytes(tag);
     const std::array<char, 4> lengthBytes = LittleEndianBytes(static_cast<uint32_t>(text.size()));
     if (!file.write(tagBytes.data(), 4).write(lengthBytes.data(), 4).flush()) {
         ErrorBox("LMP_WriteExtraChunk 2 FAILED");
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }

@@ -4,7 +4,7 @@
 // known tag is the last 8 bytes of the engine's data.
 #pragma once
 
-#include "demos/lmp_info.h"
+#include "launch/lmp_info.h"
 
 #include <cstdint>
 #include <istream>
@@ -35,9 +35,9 @@ LmpInfo LMP_ReadExtraInfo(std::istream& file);
 // in the order EXEC, IWAD, PWAD, COMM. Only a regular file is written: the file is never created,
 // a link at `path` is not followed, and a FIFO or device there is refused without waiting. The
 // engine's data is never touched: a damaged chunk, or a walk that would end inside the demo's
-// 42-byte header, fails before anything is truncated. 1 on success, 0 on failure (reported).
-int LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path);
+// 42-byte header, fails before anything is truncated. False on failure (reported).
+bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path);
 
 // Appends one chunk at the stream's current position; a text longer than LMP_MAX_CHUNK_LENGTH is
-// refused. 1 on success, 0 on failure (reported).
-int LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text);
+// refused. False on failure (reported).
+bool LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text);

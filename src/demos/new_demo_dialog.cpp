@@ -32,10 +32,8 @@ void CNewDemoDlg::OnInitDialog() {
 }
 
 void CNewDemoDlg::OnOK() {
-    std::string name;
-    std::string comments;
-    GetText(*this, kFileName, name, kFileNameLimit + 1);
-    GetText(*this, kComments, comments, kCommentsLimit + 1);
+    const std::string name = GetText(*this, kFileName, kFileNameLimit).value_or("");
+    const std::string comments = GetText(*this, kComments, kCommentsLimit).value_or("");
 
     // All four texts are present, so the recording always gets all four chunks.
     LmpInfo info;

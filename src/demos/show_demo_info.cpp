@@ -6,10 +6,10 @@
 
 #include <optional>
 
-int ShowDemoInfo(const std::string& path, platform::ui::Form& dialog, int id) {
+bool ShowDemoInfo(const std::string& path, platform::ui::Form& dialog, int id) {
     const std::optional<std::string> summary = BuildDemoSummary(path);
     if (!summary)
-        return 0;
+        return false;
     SetText(dialog, id, platform::ui::ReadableText(*summary), 0); // the chunks' bytes, shown
-    return 1;
+    return true;
 }

@@ -5,6 +5,6 @@
 
 #include <string>
 
-// Sets the summary of the demo at `path` as the text of control `id` of `dialog`. 1 on success;
-// 0 after a message, the control keeping its text.
-int ShowDemoInfo(const std::string& path, platform::ui::Form& dialog, int id);
+// Sets the summary of the demo at `path` as the text of control `id` of `dialog`. True on
+// success; false after a message, the control keeping its text.
+bool ShowDemoInfo(const std::string& path, platform::ui::Form& dialog, int id);

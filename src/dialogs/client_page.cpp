@@ -48,12 +48,12 @@ void CClientPage::OnSetActive() {
 
 void CClientPage::SelectProtocol(int id) {
     if (id == kTcpIp) {
-        Enable(*this, kConnectServer, 1);
+        Enable(*this, kConnectServer, true);
         Enable(*this, kServerAddress, GetCheck(*this, kConnectServer));
     } else if (id == kIpx) {
         // Over IPX the client always finds its server on the LAN.
-        Enable(*this, kConnectServer, 0);
-        Enable(*this, kServerAddress, 0);
+        Enable(*this, kConnectServer, false);
+        Enable(*this, kServerAddress, false);
         SetCheck(*this, kConnectServer, 0);
         SetCheck(*this, kConnectLan, 1);
     }

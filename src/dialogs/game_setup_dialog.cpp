@@ -28,9 +28,9 @@ constexpr int kFindIwads = 1140;
 constexpr int kConfigLimit = 8;
 constexpr int kSlots = static_cast<int>(kGameSlots);
 
-// Read sizes: a setting takes at most 258 characters, a browse starts from at most 260.
-constexpr int kSettingRead = 259;
-constexpr int kBrowseRead = 261;
+// A setting takes at most 258 characters, a browse starts from at most 260.
+constexpr int kSettingLimit = 258;
+constexpr int kBrowseLimit = 260;
 
 } // namespace
 
@@ -58,10 +58,10 @@ void CGameSetupDlg::OnInitDialog() {
 }
 
 void CGameSetupDlg::OnOK() {
-    GetText(*this, kProgramEdit, cfg_programpath, kSettingRead);
+    cfg_programpath = GetText(*this, kProgramEdit, kSettingLimit).value_or(cfg_programpath);
     const auto slotPaths = GameSlotPaths();
     for (int i = 0; i < kSlots; ++i)
-        GetText(*this, kFirstPathEdit + i, *slotPaths[i], kSettingRead);
+        *slotPaths[i] = GetText(*this, kFirstPathEdit + i, kSettingLimit).value_or(*slotPaths[i]);
     for (int i = 0; i < kSlots; ++i) {
         if (GetCheck(*this, kFirstRadio + i) != 0) {
             cfg_gamedir = i;
@@ -75,8 +75,7 @@ void CGameSetupDlg::OnOK() {
 void CGameSetupDlg::OnBrowse(int buttonId) {
     const bool program = buttonId == kBrowseProgram;
     const int target = program ? kProgramEdit : buttonId - (kFirstBrowseSlot - kFirstPathEdit);
-    std::string path;
-    GetText(*this, target, path, kBrowseRead);
+    const std::string path = GetText(*this, target, kBrowseLimit).value_or("");
     const std::optional<std::string> chosen =
         BrowseForFile(this, path, program ? kProgramFilter : kWadFilter, program);
     if (chosen)

@@ -46,7 +46,8 @@ void ShowResponseFile(platform::ui::Form& dialog, int id, const std::function<vo
     std::ostringstream text;
     {
         const QuietSlotSelection quiet;
-        WriteArgumentFile(text, nullptr, multiplayer, false,
+        WriteArgumentFile(text, nullptr,
+                          multiplayer ? LaunchMode::Multiplayer : LaunchMode::SingleMap,
                           IwadFolderOfEngineElsewhere(CurrentIwadPath()));
     }
     RestoreSettings(saved);

@@ -92,7 +92,7 @@ CConsoleCommandsPage::CConsoleCommandsPage() : PropertyPage(kTemplate) {
 void CConsoleCommandsPage::OnInitDialog() {
     m_consoleTreeText.clear();
     m_treeLoaded = false;
-    Visible(*this, ui::kIdOk, 0); // the sheet has its own buttons
+    Visible(*this, ui::kIdOk, false); // the sheet has its own buttons
 }
 
 void CConsoleCommandsPage::OnSetActive() {

@@ -7,14 +7,12 @@
 
 std::optional<std::string> LoadHelpText(int number) {
     if (!platform::HasTextResource(number)) {
-        errno = ENOENT;
-        ReportLastError("FindResource FAILED");
+        ReportError("FindResource FAILED", ENOENT);
         return std::nullopt;
     }
     std::optional<std::string> text = platform::LoadTextResource(number);
     if (!text) {
-        errno = EIO;
-        ReportLastError("LoadResource FAILED");
+        ReportError("LoadResource FAILED", EIO);
     }
     return text;
 }
@@ -22,8 +20,7 @@ std::optional<std::string> LoadHelpText(int number) {
 std::optional<std::string> LoadConsoleText() {
     std::optional<std::string> text = LoadHelpText(kConsoleTextResource);
     if (text && text->empty()) {
-        errno = ENODATA;
-        ReportLastError("LoadConsoleTree(): SizeofResource FAILED");
+        ReportError("LoadConsoleTree(): SizeofResource FAILED", ENODATA);
         return std::nullopt;
     }
     return text;

@@ -94,8 +94,7 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     // A shortcut that starts nothing, or something relative to wherever the desktop happens to
     // be, would be broken: write none.
     if (!target || target->empty() || target->front() != '/') {
-        errno = ENOENT;
-        ReportLastError("SetPath FAILED");
+        ReportError("SetPath FAILED", ENOENT);
         return false;
     }
 

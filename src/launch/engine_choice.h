@@ -3,7 +3,7 @@
 // came from a file.
 #pragma once
 
-#include "demos/lmp_info.h"
+#include "launch/lmp_info.h"
 
 #include <optional>
 #include <string>

@@ -50,13 +50,13 @@ GameType GetGameType() {
     return GAME_MAPS;
 }
 
-int HasFourthEpisode(const std::string& path) {
+bool HasFourthEpisode(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!file.is_open() || error)
-        return 1;
-    return size >= kFourthEpisodeSize ? 1 : 0;
+        return true;
+    return size >= kFourthEpisodeSize;
 }
 
 std::vector<std::string> MapNames(GameType type) {

@@ -29,8 +29,8 @@ std::optional<std::string> FindIwadSlot(const std::string& name);
 
 GameType GetGameType();
 
-// 1 when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened.
-int HasFourthEpisode(const std::string& path);
+// True when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened.
+bool HasFourthEpisode(const std::string& path);
 
 // The start map names a game of this type offers, in list order.
 std::vector<std::string> MapNames(GameType type);

@@ -1,6 +1,5 @@
 #include "launch/launch.h"
 
-#include "demos/new_demo_dialog.h"
 #include "launch/engine_choice.h"
 #include "launch/engine_end.h"
 #include "launch/game_folder.h"
@@ -35,10 +34,10 @@ constexpr const char* kRecording = "tempdemo.lmp";
 // Writes the response file into the current directory, the game directory `gameDir`; false
 // (reported) unless it was written whole. The game directory may hold files others put there:
 // a link, FIFO or device at the name is refused, never written through or waited on.
-bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, int multiplayer,
-                       int skipSingleMap, const std::optional<std::string>& iwadFolder) {
+bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, LaunchMode mode,
+                       const std::optional<std::string>& iwadFolder) {
     std::ostringstream text;
-    WriteArgumentFile(text, demo, multiplayer != 0, skipSingleMap != 0, iwadFolder);
+    WriteArgumentFile(text, demo, mode, iwadFolder);
     const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text.str());
     if (written)
         return true;
@@ -95,15 +94,15 @@ std::optional<fs::file_time_type> LastWritten(const std::string& path) {
 }
 
 // What the new demo dialog stores as the recording's add-on files.
-std::string RecordedAddFiles(int multiplayer) {
-    if (multiplayer != 0)
+std::string RecordedAddFiles(LaunchMode mode) {
+    if (mode == LaunchMode::Multiplayer)
         return cfg_mppage == 1 ? cfg_svaddfiles : std::string();
     return cfg_spuseaddfiles != 0 ? cfg_spaddfiles : std::string();
 }
 
 } // namespace
 
-void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int skipSingleMap) {
+std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
     ReleaseDirectInput();
 
     std::string iwadPath;
@@ -113,19 +112,19 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
             ErrorBox("The specified IWAD '%s' is not found in the Game directories\r\n(note: the "
                      "IWAD file specified in the demo should have an '.wad' extension)",
                      iwad->c_str());
-            return;
+            return std::nullopt;
         }
         iwadPath = *slot;
     } else {
         iwadPath = CurrentIwadPath();
     }
-    if (!CheckResponseFileNames(iwadPath, demo, multiplayer != 0))
-        return;
+    if (!CheckResponseFileNames(iwadPath, demo, mode == LaunchMode::Multiplayer))
+        return std::nullopt;
 
     const std::string iwadDir = DirectoryOf(iwadPath);
     const std::optional<std::string> gameFolder = GameFolder(iwadPath);
     if (!gameFolder)
-        return;
+        return std::nullopt;
     const std::string& gameDir = *gameFolder;
     // Run elsewhere, the engine is told where the game's own files are, by their full paths.
     const std::optional<std::string> iwadFolder =
@@ -133,26 +132,25 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
     if (iwadFolder && !CanPassFileName(*iwadFolder)) {
         ReportUnpassableName(*iwadFolder, demo != nullptr ? "The demo is not played."
                                                           : "The game is not started.");
-        return;
+        return std::nullopt;
     }
     if (!platform::SetCurrentDirectory(gameDir)) {
         ReportLastError("Couldn't change current directory to selected game dir\r\n(verify the "
                         "game directories in the 'Setup' panel)");
-        return;
+        return std::nullopt;
     }
-    if (!WriteResponseFile(gameDir, demo, multiplayer, skipSingleMap, iwadFolder))
-        return;
+    if (!WriteResponseFile(gameDir, demo, mode, iwadFolder))
+        return std::nullopt;
 
     // An engine path given relative to the game folder names a file beside the game's data.
     std::string engine = EnginePath(demo);
     if (iwadFolder && !engine.empty() && engine[0] != '/')
         engine = JoinPath(*iwadFolder, engine);
-    const bool recording =
-        !demo &&
-        (multiplayer != 0 ? cfg_mprecorddemo != 0 : skipSingleMap == 0 && cfg_sprecorddemo != 0);
+    const bool recording = (mode == LaunchMode::Multiplayer && cfg_mprecorddemo != 0) ||
+                           (mode == LaunchMode::SingleMap && cfg_sprecorddemo != 0);
     // An unnamed earlier recording is moved aside first, so this run's is the only one there.
     if (recording && !KeepEarlierRecording(gameDir))
-        return;
+        return std::nullopt;
     const std::string recordingPath = JoinPath(gameDir, kRecording);
     const std::optional<fs::file_time_type> recordingBefore = LastWritten(recordingPath);
     const platform::ProgramRun run =
@@ -162,10 +160,10 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
         platform::ShowMessageBox(
             Format("Could not start '%s'\r\n%s", engine.c_str(), run.error.c_str()),
             platform::MessageIcon::Warning);
-        return;
+        return std::nullopt;
     }
     if (run.abandoned)
-        return; // the launcher is quitting; a game still running is left to itself
+        return std::nullopt; // the launcher is quitting; a game still running is left to itself
     // Some engines end a recording with a non-zero status: a recording written is a good end.
     const std::optional<fs::file_time_type> recordingAfter = LastWritten(recordingPath);
     const bool recorded = recording && recordingAfter && recordingAfter != recordingBefore;
@@ -173,16 +171,11 @@ void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int
         if (const std::optional<std::string> report = BadEndReport(run))
             platform::ShowMessageBox(*report, platform::MessageIcon::Warning);
     }
-    // Whatever the engine recorded, however it ended, is offered below.
+    // Whatever the engine recorded, however it ended, is the caller's to offer.
     if (!recording)
-        return;
-
-    CNewDemoDlg dialog(owner);
-    dialog.m_demoPath = recordingPath;
-    // Kept whole even past the 12 characters the demo info dialog allows: a cut name would
-    // name a program that does not exist when the demo is played back.
-    dialog.m_exe = FileNameOf(cfg_programpath, true);
-    dialog.m_iwad = FileNameOf(iwadPath, true);
-    dialog.m_pwads = RecordedAddFiles(multiplayer);
-    dialog.DoModal();
+        return std::nullopt;
+    // The engine's name is kept whole even past the 12 characters the demo info dialog allows: a
+    // cut name would name a program that does not exist when the demo is played back.
+    return Recording{recordingPath, FileNameOf(cfg_programpath, true), FileNameOf(iwadPath, true),
+                     RecordedAddFiles(mode)};
 }

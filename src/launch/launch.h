@@ -1,13 +1,22 @@
 // Starting the engine: the response file in the game directory, the engine run and waited for,
-// and the new demo dialog after a recording.
+// and what it recorded.
 #pragma once
 
-#include "demos/lmp_info.h"
+#include "launch/launch_mode.h"
+#include "launch/lmp_info.h"
 
-namespace platform::ui {
-class Form;
-}
+#include <optional>
+#include <string>
 
-// `owner` owns the message boxes and the new demo dialog; `demo` is the demo to play back or
-// none. Returns when the engine has ended and, after a recording, the new demo dialog is closed.
-void Launch(platform::ui::Form* owner, const LmpInfo* demo, int multiplayer, int skipSingleMap);
+// A recording launch's demo, left for the user to name, with what its extra information holds.
+struct Recording {
+    std::string path;  // the recording: the game directory and "tempdemo.lmp"
+    std::string exe;   // file name of the engine that was run
+    std::string iwad;  // file name of the IWAD that was used
+    std::string pwads; // the add-on files of the launch, or empty
+};
+
+// `demo` is the demo to play back (mode Playback) or none. Returns when the engine has ended: the
+// recording of a recording launch, whatever the engine wrote and however it ended; none when
+// nothing was to be recorded or the game did not run.
+std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode);

@@ -257,14 +257,15 @@ bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bo
     return true;
 }
 
-void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
-                       bool skipSingleMap, const std::optional<std::string>& iwadFolder) {
+void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
+                       const std::optional<std::string>& iwadFolder) {
     g_iwadFolder = iwadFolder;
     // When the engine runs in the IWAD's directory, the name alone is enough.
     if (!DemoIwad(demo))
         WriteArgLine(file, "-IWAD %s",
                      ResponseFileName(FullName(FileNameOf(CurrentIwadPath(), true))).c_str());
 
+    const bool multiplayer = mode == LaunchMode::Multiplayer;
     const bool server = multiplayer && cfg_mppage != 0;
     if (!multiplayer && demo == nullptr) {
         if (cfg_spusecmdline != 0 && !cfg_spcmdline.empty())
@@ -278,7 +279,9 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer
     }
 
     for (const SettingEntry& row : SettingsTable()) {
-        if (skipSingleMap && (row.flags & CMD_SINGLEMAP) != 0)
+        // The single map dialog's own settings stay out of a plain launch and a playback.
+        if ((mode == LaunchMode::Plain || mode == LaunchMode::Playback) &&
+            (row.flags & CMD_SINGLEMAP) != 0)
             continue;
         if (!ModeAllows(row.flags, multiplayer, server))
             continue;

@@ -2,7 +2,8 @@
 // the settings table for a launch mode, or from a demo's extra information for its playback.
 #pragma once
 
-#include "demos/lmp_info.h"
+#include "launch/launch_mode.h"
+#include "launch/lmp_info.h"
 #include "util/messages.h"
 
 #include <optional>
@@ -11,14 +12,12 @@
 #include <vector>
 
 // Writes every line of the response file to `file` (open and empty; the caller opens and closes
-// it). `demo` is the demo to play back, or null; `multiplayer` and `skipSingleMap` are the launch
-// mode as the callers of the launch pass them. Texts taken from a demo are outside input: they
+// it). `demo` is the demo to play back, or null. Texts taken from a demo are outside input: they
 // only ever name files, never add options of their own.
 // `iwadFolder` is given when the engine runs in another folder than the IWAD's (a game folder of
 // the user's own): the IWAD and the files named relative to the IWAD's folder are then written
 // by their full paths, so that the engine finds them.
-void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, bool multiplayer,
-                       bool skipSingleMap,
+void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
                        const std::optional<std::string>& iwadFolder = std::nullopt);
 
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line

@@ -43,14 +43,14 @@ std::string JoinWithTabs(const std::vector<std::string>& entries) {
 
 } // namespace
 
-void Enable(Form& dialog, int id, int enable) {
+void Enable(Form& dialog, int id, bool enable) {
     if (Control control = Find(dialog, id, "Enable"))
-        control.Enable(enable != 0);
+        control.Enable(enable);
 }
 
-void Visible(Form& dialog, int id, int visible) {
+void Visible(Form& dialog, int id, bool visible) {
     if (Control control = Find(dialog, id, "Visible"))
-        control.Show(visible != 0);
+        control.Show(visible);
 }
 
 void SetCheck(Form& dialog, int id, int checked) {
@@ -150,9 +150,11 @@ void SetText(Form& dialog, int id, const std::string& text, int limit) {
         control.LimitText(limit);
 }
 
-void GetText(Form& dialog, int id, std::string& buffer, int size) {
-    if (Control control = Find(dialog, id, "GetText"))
-        buffer = FirstCharacters(control.Text(), size > 0 ? size - 1 : 0);
+std::optional<std::string> GetText(Form& dialog, int id, int limit) {
+    Control control = Find(dialog, id, "GetText");
+    if (!control)
+        return std::nullopt;
+    return FirstCharacters(control.Text(), limit > 0 ? limit : 0);
 }
 
 void SetUpDown(Form& dialog, int id, int position, int lower, int upper, int buddyId) {

@@ -10,8 +10,8 @@
 
 using platform::ui::Form;
 
-void Enable(Form& dialog, int id, int enable);
-void Visible(Form& dialog, int id, int visible);
+void Enable(Form& dialog, int id, bool enable);
+void Visible(Form& dialog, int id, bool visible);
 void SetCheck(Form& dialog, int id, int checked);
 int GetCheck(Form& dialog, int id);
 // Checks button `id` + `index`; the other buttons of the group are left as they are.
@@ -31,8 +31,8 @@ void SaveComboBox(Form& dialog, int id, std::string& list, std::string& text, in
 
 // A non-zero `limit` also limits typing to that many characters.
 void SetText(Form& dialog, int id, const std::string& text, int limit);
-// At most `size` - 1 characters of the control's text.
-void GetText(Form& dialog, int id, std::string& buffer, int size);
+// At most `limit` characters of the control's text; none when the control is missing.
+std::optional<std::string> GetText(Form& dialog, int id, int limit);
 
 void SetUpDown(Form& dialog, int id, int position, int lower, int upper, int buddyId);
 int GetUpDown(Form& dialog, int id); // the position as an unsigned 16-bit value

@@ -183,16 +183,16 @@ void ReadSettings(std::istream& in) {
     }
 }
 
-int LoadSettings() {
+bool LoadSettings() {
     ResetSettings();
     // Anything but a regular file (a folder, a FIFO, a device) counts as no settings file.
     const std::optional<std::string> content =
         platform::ReadRegularFile(g_startupDir, kSettingsFileName);
     if (!content)
-        return 0;
+        return false;
     std::istringstream in(*content);
     ReadSettings(in);
-    return 1;
+    return true;
 }
 
 std::string SettingsFileText() {

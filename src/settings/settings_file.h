@@ -5,9 +5,9 @@
 #include <string>
 
 // Resets every setting to its default, then reads launcher.cfg from g_startupDir (the current
-// directory when that is empty). Returns 0 when there is no regular file to read (the defaults
-// stay), 1 otherwise.
-int LoadSettings();
+// directory when that is empty). Returns false when there is no regular file to read (the
+// defaults stay), true otherwise.
+bool LoadSettings();
 
 // Makes g_startupDir (when it is missing) and the current directory (and leaves it so), and
 // replaces launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save

@@ -29,9 +29,12 @@ platform::MessageAnswer ErrorBox(const char* format, ...) {
     return platform::ShowMessageBox(text, platform::MessageIcon::Error);
 }
 
-void ReportLastError(const char* text) {
-    const int code = errno;
+void ReportError(const char* text, int code) {
     if (text != nullptr)
         platform::ShowMessageBox(text, platform::MessageIcon::Warning);
     platform::ShowMessageBox(std::strerror(code), platform::MessageIcon::Information);
+}
+
+void ReportLastError(const char* text) {
+    ReportError(text, errno);
 }

@@ -18,6 +18,9 @@ std::string FormatBounded(size_t size, const char* format, va_list args) ZVL_PRI
 // Shows the formatted text (cut at 511 characters) in a modal box with the error icon.
 platform::MessageAnswer ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);
 
-// After a failed system call: shows `text` (when given) with the warning icon, then the system's
-// description of errno as it was on entry, with the information icon.
+// Shows `text` (when given) with the warning icon, then the system's description of `code` (an
+// errno value) with the information icon.
+void ReportError(const char* text, int code);
+
+// After a failed system call: ReportError with errno as it was on entry.
 void ReportLastError(const char* text);

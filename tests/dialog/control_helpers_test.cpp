@@ -207,7 +207,7 @@ TEST(ControlHelpers, MissingControlNamesTheFunction) {
         LoadComboBox(d, 4242, list, buffer, 8);
         SaveComboBox(d, 4242, list, buffer, 8);
         SetText(d, 4242, "x", 0);
-        GetText(d, 4242, buffer, 8);
+        EXPECT_EQ(GetText(d, 4242, 7), std::nullopt);
         SetUpDown(d, 4242, 1, 0, 9, 0);
         results.push_back(GetUpDown(d, 4242));
         EXPECT_EQ(buffer, "kept");
@@ -228,14 +228,11 @@ TEST(ControlHelpers, MissingControlNamesTheFunction) {
 TEST(ControlHelpers, TextsAndLimits) {
     WithOpenDialog([](Form& dialog) {
         SetText(dialog, 1010, "abcdef", 3);
-        std::string buffer;
-        GetText(dialog, 1010, buffer, 5);
-        EXPECT_EQ(buffer, "abcd");
-        GetText(dialog, 1010, buffer, 100);
-        EXPECT_EQ(buffer, "abcdef") << "a limit set after the text does not cut it";
+        EXPECT_EQ(GetText(dialog, 1010, 4), "abcd");
+        EXPECT_EQ(GetText(dialog, 1010, 99), "abcdef")
+            << "a limit set after the text does not cut it";
         SetText(dialog, 1010, "\xC3\xA9t\xC3\xA9", 0);
-        GetText(dialog, 1010, buffer, 3);
-        EXPECT_EQ(buffer, "\xC3\xA9t") << "cut at characters, never inside one";
+        EXPECT_EQ(GetText(dialog, 1010, 2), "\xC3\xA9t") << "cut at characters, never inside one";
         Enable(dialog, 1010, 0);
         EXPECT_FALSE(dialog.Item(1010).IsEnabled());
         Visible(dialog, 1010, 0);

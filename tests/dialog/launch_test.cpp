@@ -1,6 +1,7 @@
 // Whole launches: the fake engine stands in for the game and logs what it was given.
 #include "launch/launch.h"
 
+#include "app/recording_offer.h"
 #include "demos/extra_info.h"
 #include "demos/new_demo_dialog.h"
 #include "launch/game_folder.h"
@@ -93,10 +94,10 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
     cfg_sprecorddemo = 1; // left on by the single map dialog
     ASSERT_TRUE(InitDirectInput());
     std::ostringstream expected;
-    WriteArgumentFile(expected, nullptr, false, true);
+    WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
 
     test::ScriptedUser user; // no dialog may open
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
@@ -115,44 +116,46 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
 TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
     struct Case {
         const char* name;
-        int multiplayer;
+        LaunchMode mode;
         std::function<void()> setup;
         std::optional<std::string> pwads; // none: no dialog
     } cases[] = {
-        {"single map, recording off", 0, [] { cfg_spuseaddfiles = 1; }, std::nullopt},
-        {"single map with add files", 0,
+        {"single map, recording off", LaunchMode::SingleMap, [] { cfg_spuseaddfiles = 1; },
+         std::nullopt},
+        {"single map with add files", LaunchMode::SingleMap,
          [] {
              cfg_sprecorddemo = 1;
              cfg_spuseaddfiles = 1;
              cfg_spaddfiles = "maps.wad";
          },
          "maps.wad"},
-        {"single map, add files off", 0,
+        {"single map, add files off", LaunchMode::SingleMap,
          [] {
              cfg_sprecorddemo = 1;
              cfg_spaddfiles = "maps.wad";
          },
          ""},
-        {"client", 1,
+        {"client", LaunchMode::Multiplayer,
          [] {
              cfg_mprecorddemo = 1;
              cfg_svaddfiles = "server.wad";
          },
          ""},
-        {"server with files", 1,
+        {"server with files", LaunchMode::Multiplayer,
          [] {
              cfg_mppage = 1;
              cfg_mprecorddemo = 1;
              cfg_svaddfiles = "dm1.wad dm2.wad";
          },
          "dm1.wad dm2.wad"},
-        {"server without files", 1,
+        {"server without files", LaunchMode::Multiplayer,
          [] {
              cfg_mppage = 1;
              cfg_mprecorddemo = 1;
          },
          ""},
-        {"multiplayer, recording off", 1, [] { cfg_sprecorddemo = 1; }, std::nullopt},
+        {"multiplayer, recording off", LaunchMode::Multiplayer, [] { cfg_sprecorddemo = 1; },
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,11 +174,27 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
                 w.Close();
             });
         }
-        Launch(nullptr, nullptr, c.multiplayer, 0);
+        LaunchAndOfferRecording(nullptr, c.mode);
         EXPECT_EQ(pwads, c.pwads);
         EXPECT_TRUE(user.AllActionsUsed());
     }
     EXPECT_EQ(engine.Runs().size(), std::size(cases));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(LaunchTest, ARecordingIsReturnedForTheCallerToOffer) {
+    cfg_sprecorddemo = 1;
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = "maps.wad";
+    test::ScriptedUser user; // the launch itself opens no dialog
+    const std::optional<Recording> recording = Launch(nullptr, LaunchMode::SingleMap);
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->path, GameDir(1) + "tempdemo.lmp");
+    EXPECT_EQ(recording->exe, "zarn-velmire");
+    EXPECT_EQ(recording->iwad, "zarn2.wad");
+    EXPECT_EQ(recording->pwads, "maps.wad");
+    EXPECT_TRUE(fs::exists(recording->path));
+    EXPECT_TRUE(user.openedCaptions.empty());
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -187,7 +206,7 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
         test::Type(w.Item(1060), "first try");
         test::PressOk(w);
     });
-    Launch(nullptr, nullptr, 0, 0);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
 
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo.lmp"));
     const std::optional<LmpInfo> info = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
@@ -204,7 +223,7 @@ TEST_F(LaunchTest, TheDialogFollowsEvenWhenTheEngineWroteNoDemo) {
     fs::create_directory(GameDir(1) + "tempdemo.lmp"); // the engine cannot record
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { test::PressOk(w); });
-    Launch(nullptr, nullptr, 0, 0);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " +
                                                          GameDir(1) + "tempdemo.lmp for writing."});
@@ -231,7 +250,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         demo.filename = GameDir(c.slot) + "demo1.lmp";
         demo.iwad = c.iwad;
         demo.exe = c.exe;
-        Launch(nullptr, &demo, 0, 1);
+        Launch(&demo, LaunchMode::Playback);
 
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
@@ -275,7 +294,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
         LmpInfo demo;
         demo.filename = GameDir(1) + "demo1.lmp";
         demo.exe = exe;
-        Launch(nullptr, &demo, 0, 1);
+        Launch(&demo, LaunchMode::Playback);
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
@@ -293,7 +312,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
     fs::remove(engine.path());
     LmpInfo demo;
     demo.exe = "";
-    Launch(nullptr, &demo, 0, 1);
+    Launch(&demo, LaunchMode::Playback);
     ASSERT_EQ(engine.Runs().size(), 1u);
     EXPECT_EQ(engine.Runs()[0].argv[0], Engine());
     EXPECT_TRUE(messages.messages.empty());
@@ -308,7 +327,7 @@ TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
         cfg_programpath = program;
         cfg_sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        Launch(nullptr, nullptr, 0, 0);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         ASSERT_EQ(messages.messages.size(), 1u);
         const test::Message& shown = messages.messages[0];
         const std::string start = "Could not start '" + program + "'\r\n";
@@ -327,9 +346,9 @@ TEST_F(LaunchTest, AnEnginePathWithoutASeparatorIsTheGameFoldersFile) {
     setenv("PATH", (scratch.dir() + "bin:" + oldPath).c_str(), 1);
 
     cfg_programpath = "zarn here";
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     cfg_programpath = "zarn-path";
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     setenv("PATH", oldPath.c_str(), 1);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -345,7 +364,7 @@ TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
     LmpInfo demo;
     demo.filename = GameDir(1) + "say \"hi\".lmp";
     demo.iwad = "zarn2.wad";
-    Launch(nullptr, &demo, 0, 1);
+    Launch(&demo, LaunchMode::Playback);
     EXPECT_EQ(messages.messages,
               Error("The file name '" + demo.filename +
                     "' holds a double quote or a line break, which cannot be passed to the "
@@ -365,7 +384,7 @@ TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
         cfg_sprecorddemo = 1;
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-        Launch(nullptr, nullptr, 0, 0);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_TRUE(fs::exists(GameDir(1) + "tempdemo.lmp"));
         unsetenv(variable);
@@ -406,7 +425,8 @@ TEST_F(LaunchTest, AnEngineThatEndsBadlyIsReportedWithTheEndOfItsErrorOutput) {
         cfg_sprecorddemo = 1;    // a plain launch or a playback records nothing, whatever this says
         test::ScriptedUser user; // no dialog may open
         testing::internal::CaptureStderr();
-        Launch(nullptr, c.demo, 0, 1);
+        EXPECT_FALSE(Launch(c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain))
+            << "nothing to name";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errorOutput)
             << "the error output still reaches the launcher's own";
         EXPECT_EQ(messages.messages, (std::vector<test::Message>{
@@ -457,7 +477,7 @@ TEST_F(LaunchTest, ARecordingRunThatWroteItsRecordingEndsWellWhateverItsStatus) 
             w.Item(platform::ui::kIdCancel).Click();
         });
         testing::internal::CaptureStderr();
-        Launch(nullptr, nullptr, 0, 0);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_EQ(shownBefore, c.messages);
@@ -506,7 +526,7 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         platform::SetCurrentDirectory(scratch.dir());
         messages.messages.clear();
         c.prepare();
-        Launch(nullptr, c.demo, 0, 1);
+        Launch(c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }
@@ -533,7 +553,7 @@ TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
         test::Retype(w.Item(1059), "demo1");
         test::PressOk(w);
     });
-    Launch(nullptr, nullptr, 0, 0);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
 
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -557,7 +577,7 @@ TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
     test::WriteFile(home.path() / ".local/share", "in the way");
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
     const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     EXPECT_EQ(messages.messages,
               (std::vector<test::Message>{
                   {"Couldn't make the game folder " + userDir + "\r\n" + std::strerror(ENOTDIR),
@@ -572,7 +592,7 @@ TEST_F(LaunchTest, AReadOnlyGamesRelativeEngineIsTheOneBesideItsData) {
     fs::copy_file(FAKE_ENGINE_PATH, GameDir(1) + "zarn-here");
     cfg_programpath = "zarn-here";
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{GameDir(1) + "zarn-here", "@zarnargs.tmp"}));
@@ -588,7 +608,7 @@ TEST_F(LaunchTest, AReadOnlyGameInAFolderHoldingAQuoteStartsNothing) {
     fs::create_directories(folder);
     cfg_gamedir2 = folder + "zarn2.wad";
     const test::ReadOnlyFolder readOnly(folder);
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"The file name '" + folder +
                                        "' holds a double quote or a line break, which cannot be "
@@ -631,7 +651,7 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
         c.plant();
         cfg_sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        Launch(nullptr, nullptr, 0, 0);
+        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         platform::FailFileWritesAfter(std::nullopt);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
@@ -643,10 +663,10 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
     messages.messages.clear();
     fs::remove(response);
     test::WriteFile(response, std::string(5000, 'x'));
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     ASSERT_EQ(engine.Runs().size(), 1u);
     std::ostringstream expected;
-    WriteArgumentFile(expected, nullptr, false, true);
+    WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(response), expected.str());
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -662,7 +682,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-    Launch(nullptr, nullptr, 0, 0);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo1.lmp"), "a demo named so by the user");
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo2.lmp"), "first recording");
 
@@ -674,7 +694,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
         test::Retype(w.Item(1059), "demo1");
         test::PressOk(w);
     });
-    Launch(nullptr, nullptr, 0, 0);
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
     EXPECT_TRUE(fs::is_symlink(GameDir(1) + "tempdemo3.lmp"));
@@ -687,7 +707,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     // A plain launch records nothing and moves nothing.
     test::WriteFile(recording, "unnamed");
-    Launch(nullptr, nullptr, 0, 1);
+    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(recording), "unnamed");
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo4.lmp"));
 }

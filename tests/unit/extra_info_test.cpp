@@ -135,7 +135,7 @@ TEST_F(ExtraInfoTest, ReadingAnOpenFileLeavesItOpenAndNamesItDemoFile) {
 TEST_F(ExtraInfoTest, UnopenableFilesAreReportedAndNeverCreated) {
     const std::string missing = (scratch.path() / "missing.lmp").string();
     EXPECT_FALSE(LMP_ReadExtraInfo(missing));
-    EXPECT_EQ(LMP_WriteExtraInfo(Record("e", {}, {}, {}), missing), 0);
+    EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", {}, {}, {}), missing));
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
                                     "File Error: Unable to open " + missing + " for reading.",
@@ -168,10 +168,10 @@ TEST_F(ExtraInfoTest, WritingReplacesEveryChunkAndKeepsTheDemo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Demo(c.before);
-        EXPECT_EQ(LMP_WriteExtraInfo(c.record, path), 1);
+        EXPECT_TRUE(LMP_WriteExtraInfo(c.record, path));
         EXPECT_EQ(Written(), c.after);
         // A second write of the same record gives the same file.
-        EXPECT_EQ(LMP_WriteExtraInfo(c.record, path), 1);
+        EXPECT_TRUE(LMP_WriteExtraInfo(c.record, path));
         EXPECT_EQ(Written(), c.after);
     }
     EXPECT_TRUE(messages.messages.empty());
@@ -200,7 +200,7 @@ TEST_F(ExtraInfoTest, WriterRefusesAWalkOutsideTheFileAndLeavesItUntouched) {
     for (const std::string& content : cases) {
         messages.messages.clear();
         const std::string path = Demo(content);
-        EXPECT_EQ(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path), 0);
+        EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path));
         EXPECT_EQ(Written(), content);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{
                                         "Error: could not write extra info to file " + path + "."});
@@ -239,7 +239,7 @@ TEST_F(ExtraInfoTest, RandomRewritesNeverChangeTheEngineData) {
                 chunks += Chunk(tag, **field);
             }
         }
-        ASSERT_EQ(LMP_WriteExtraInfo(record, path), 1) << "round " << round;
+        ASSERT_TRUE(LMP_WriteExtraInfo(record, path)) << "round " << round;
         ASSERT_EQ(Written(), demo + chunks) << "round " << round;
         const std::optional<LmpInfo> back = LMP_ReadExtraInfo(path);
         ASSERT_TRUE(back);
@@ -262,7 +262,7 @@ TEST_F(ExtraInfoTest, AChunkClaimingGigabytesIsDamagedWhateverTheFileSize) {
     const std::optional<LmpInfo> info = LMP_ReadExtraInfo(path);
     ASSERT_TRUE(info);
     ExpectTexts(*info, {}, {}, {}, {});
-    EXPECT_EQ(LMP_WriteExtraInfo(Record("e", {}, {}, {}), path), 0);
+    EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", {}, {}, {}), path));
     EXPECT_EQ(fs::file_size(path), size);
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{
@@ -271,8 +271,8 @@ TEST_F(ExtraInfoTest, AChunkClaimingGigabytesIsDamagedWhateverTheFileSize) {
 
     // Nor does the launcher write a chunk it would not read back.
     std::ostringstream chunk;
-    EXPECT_EQ(LMP_WriteExtraChunk(chunk, LMP_TAG_COMM, std::string(LMP_MAX_CHUNK_LENGTH + 1, 'c')),
-              0);
+    EXPECT_FALSE(
+        LMP_WriteExtraChunk(chunk, LMP_TAG_COMM, std::string(LMP_MAX_CHUNK_LENGTH + 1, 'c')));
     EXPECT_EQ(chunk.str(), "");
 }
 
@@ -295,7 +295,7 @@ TEST_F(ExtraInfoTest, WriterRefusesLinksAndFifosAtTheName) {
         test::WriteFile(target, kBare);
         fs::remove(path);
         c.plant();
-        EXPECT_EQ(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path), 0);
+        EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path));
         EXPECT_EQ(test::ReadFile(target), kBare);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " + path +
                                                              " for writing.\r\nIt is " + c.what +
@@ -306,7 +306,7 @@ TEST_F(ExtraInfoTest, WriterRefusesLinksAndFifosAtTheName) {
 TEST_F(ExtraInfoTest, AShortWriteLeavesTheBareDemoAndSaysWhy) {
     const std::string path = Demo(kAllFour);
     platform::FailFileWritesAfter(5);
-    EXPECT_EQ(LMP_WriteExtraInfo(Record("zarn-velmire", "zarn2.wad", "", "new"), path), 0);
+    EXPECT_FALSE(LMP_WriteExtraInfo(Record("zarn-velmire", "zarn2.wad", "", "new"), path));
     platform::FailFileWritesAfter(std::nullopt);
     EXPECT_EQ(Written(), kBare);
     EXPECT_EQ(messages.Texts(),
@@ -337,13 +337,13 @@ class FullBuffer : public std::streambuf {
 TEST_F(ExtraInfoTest, ChunkWriterReportsWhichWriteFailed) {
     struct Case {
         size_t room;
-        int result;
+        bool result;
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {100, 1, {}},
-        {2, 0, {"LMP_WriteExtraChunk 1 FAILED"}},
-        {3 + 5, 0, {"LMP_WriteExtraChunk 2 FAILED"}},
+        {100, true, {}},
+        {2, false, {"LMP_WriteExtraChunk 1 FAILED"}},
+        {3 + 5, false, {"LMP_WriteExtraChunk 2 FAILED"}},
     };
     for (const Case& c : cases) {
         messages.messages.clear();
@@ -351,7 +351,7 @@ TEST_F(ExtraInfoTest, ChunkWriterReportsWhichWriteFailed) {
         std::ostream out(&buffer);
         EXPECT_EQ(LMP_WriteExtraChunk(out, LMP_TAG_IWAD, "abc"), c.result);
         EXPECT_EQ(messages.Texts(), c.messages);
-        if (c.result == 1) {
+        if (c.result) {
             EXPECT_EQ(buffer.taken, Chunk("IWAD", "abc"));
         }
     }

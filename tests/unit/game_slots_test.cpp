@@ -93,9 +93,9 @@ TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {
 
 TEST_F(GameSlotsTest, IwadThatCannotBeOpenedHasAFourthEpisode) {
     cfg_gamedir1 = (scratch.path() / "zarn.wad").string(); // does not exist
-    EXPECT_EQ(HasFourthEpisode(cfg_gamedir1), 1);
+    EXPECT_TRUE(HasFourthEpisode(cfg_gamedir1));
     EXPECT_EQ(GetGameType(), GAME_EPISODIC4);
-    EXPECT_EQ(HasFourthEpisode(scratch.path().string()), 1); // a folder is no file
+    EXPECT_TRUE(HasFourthEpisode(scratch.path().string())); // a folder is no file
     cfg_gamedir1 = "";
     EXPECT_EQ(GetGameType(), GAME_MAPS);
 }

@@ -40,4 +40,18 @@ TEST(ReportLastError, ShowsTextThenTheSystemsDescription) {
     EXPECT_EQ(recorder.messages, expected);
 }
 
+TEST(ReportError, ShowsTextThenTheDescriptionOfTheGivenCodeNotOfErrno) {
+    test::MessageRecorder recorder;
+    errno = EACCES;
+    ReportError("FindResource FAILED", ENOENT);
+    ReportError(nullptr, ENODATA);
+    const std::vector<test::Message> expected = {
+        {"FindResource FAILED", MessageIcon::Warning, MessageButtons::Ok},
+        {std::strerror(ENOENT), MessageIcon::Information, MessageButtons::Ok},
+        {std::strerror(ENODATA), MessageIcon::Information, MessageButtons::Ok},
+    };
+    EXPECT_EQ(recorder.messages, expected);
+    EXPECT_EQ(errno, EACCES) << "the caller's errno is its own";
+}
+
 } // namespace

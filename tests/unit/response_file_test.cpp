@@ -19,16 +19,16 @@ class ResponseFileTest : public ::testing::Test {
         cfg_gamedir = 1;
     }
 
-    static std::string Write(const LmpInfo* demo, bool multiplayer, bool skipSingleMap,
+    static std::string Write(const LmpInfo* demo, LaunchMode mode,
                              const std::optional<std::string>& iwadFolder = std::nullopt) {
         std::ostringstream file;
-        WriteArgumentFile(file, demo, multiplayer, skipSingleMap, iwadFolder);
+        WriteArgumentFile(file, demo, mode, iwadFolder);
         return file.str();
     }
-    static std::string Plain() { return Write(nullptr, false, true); }
-    static std::string SingleMap() { return Write(nullptr, false, false); }
-    static std::string Multiplayer() { return Write(nullptr, true, false); }
-    static std::string Playback(const LmpInfo& demo) { return Write(&demo, false, true); }
+    static std::string Plain() { return Write(nullptr, LaunchMode::Plain); }
+    static std::string SingleMap() { return Write(nullptr, LaunchMode::SingleMap); }
+    static std::string Multiplayer() { return Write(nullptr, LaunchMode::Multiplayer); }
+    static std::string Playback(const LmpInfo& demo) { return Write(&demo, LaunchMode::Playback); }
 
     test::MessageRecorder messages;
 };
@@ -389,20 +389,20 @@ TEST_F(ResponseFileTest, AnEngineRunningElsewhereGetsFullPaths) {
     std::string expected =
         replaced(test::kSingleMapExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
     expected = replaced(expected, "-file mymaps.wad", "-file /games/zarn2/mymaps.wad");
-    EXPECT_EQ(Write(nullptr, false, false, "/games/zarn2/"), expected);
+    EXPECT_EQ(Write(nullptr, LaunchMode::SingleMap, "/games/zarn2/"), expected);
 
     test::UseServerExampleSettings();
     cfg_svaddfiles = "mymaps.wad /other/dm.wad";
     expected = replaced(test::kServerExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
     expected = replaced(expected, "-file \"mymaps.wad\"",
                         "-file \"/games/zarn2/mymaps.wad\" \"/other/dm.wad\"");
-    EXPECT_EQ(Write(nullptr, true, false, "/games/zarn2/"), expected);
+    EXPECT_EQ(Write(nullptr, LaunchMode::Multiplayer, "/games/zarn2/"), expected);
 
     ResetSettings();
     cfg_gamedir1 = "/usr/share/My Games/zarn2.wad";
     cfg_spuseaddfiles = 1;
     cfg_spaddfiles = "maps/a.wad /home/me/b.wad \"my mod.wad\"";
-    EXPECT_EQ(Write(nullptr, false, true, "/usr/share/My Games/"),
+    EXPECT_EQ(Write(nullptr, LaunchMode::Plain, "/usr/share/My Games/"),
               "-IWAD \"/usr/share/My Games/zarn2.wad\"\n"
               "-file \"/usr/share/My Games/maps/a.wad\" /home/me/b.wad "
               "\"/usr/share/My Games/my mod.wad\"\n");
@@ -417,7 +417,7 @@ TEST_F(ResponseFileTest, ADemoPlayedElsewhereNamesItsSlotsIwadAndItsFilesInFull)
     EXPECT_EQ(Playback(demo),
               "-IWAD zarn2.wad\n-playdemo " + demo.filename + "\n-file a.wad ./-b.wad /abs/c.wad\n")
         << "in the IWAD's folder, as before";
-    EXPECT_EQ(Write(&demo, false, true, "/games/zarn2/"),
+    EXPECT_EQ(Write(&demo, LaunchMode::Playback, "/games/zarn2/"),
               "-IWAD /games/zarn2/zarn2.wad\n-playdemo " + demo.filename +
                   "\n-file /games/zarn2/a.wad /games/zarn2/./-b.wad /abs/c.wad\n");
 }

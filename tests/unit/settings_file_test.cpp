@@ -101,7 +101,7 @@ class SettingsFileTest : public ::testing::Test {
     }
 
     // Loads `content` as launcher.cfg from the settings folder, the current directory.
-    int Load(const std::string& content) {
+    bool Load(const std::string& content) {
         test::WriteFile("launcher.cfg", content);
         return LoadSettings();
     }
@@ -113,7 +113,7 @@ class SettingsFileTest : public ::testing::Test {
 TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
     cfg_gamedir = 3;
     cfg_programpath = "/left/over";
-    EXPECT_EQ(LoadSettings(), 0);
+    EXPECT_FALSE(LoadSettings());
     for (const SettingEntry& row : SettingsTable()) {
         if (row.type() == SETTING_INT) {
             EXPECT_EQ(row.number(), row.key == std::string("originalwpn") ? 1 : 0) << row.key;
@@ -138,7 +138,7 @@ TEST_F(SettingsFileTest, UnquotedNumbers) {
         {"12abc", 12}, {"09", 0},  {"0xFFFFFFFF", -1}, {"-0x10", -16}, {"2147483648", INT32_MIN},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(Load("titlepic " + text + "\n"), 1);
+        EXPECT_TRUE(Load("titlepic " + text + "\n"));
         EXPECT_EQ(cfg_titlepic, expected) << text;
     }
 }
@@ -246,7 +246,7 @@ TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
     const std::string before = SettingsFileText();
     SaveSettings();
     ResetSettings();
-    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_TRUE(LoadSettings());
     EXPECT_EQ(SettingsFileText(), before);
 }
 
@@ -346,7 +346,7 @@ TEST_F(SettingsFileTest, ValuesComeBackWholeAfterASaveAndALoad) {
         cfg_spusecmdline = 1;
         SaveSettings();
         ResetSettings();
-        ASSERT_EQ(LoadSettings(), 1);
+        ASSERT_TRUE(LoadSettings());
         EXPECT_EQ(*c.setting, c.loaded);
         // The lines after the value are whole: each line is a comment or a setting.
         EXPECT_EQ(cfg_spusecmdline, 1);
@@ -394,7 +394,7 @@ TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTargetAndKeepsItsMode) {
     fs::permissions(dotfiles / "launcher.cfg", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("dot files/launcher.cfg", "launcher.cfg");
 
-    ASSERT_EQ(LoadSettings(), 1);
+    ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(cfg_gamedir, 1);
     cfg_gamedir = 2;
     SaveSettings();
@@ -423,7 +423,7 @@ TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileIsAFirstRunAndIsNotRepl
         SCOPED_TRACE(c.name);
         fs::remove_all("launcher.cfg");
         c.make();
-        EXPECT_EQ(LoadSettings(), 0); // at once: nothing waits for a writer or reads forever
+        EXPECT_FALSE(LoadSettings()); // at once: nothing waits for a writer or reads forever
         SaveSettings();
         EXPECT_EQ(messages.Texts(),
                   std::vector<std::string>{"Couldn't save launcher settings\r\n\r\n" +
@@ -449,7 +449,7 @@ TEST_F(SettingsFileTest, ASettingsFolderOfAnyLengthIsReadAndWritten) {
     EXPECT_EQ(platform::CurrentDirectory().value_or("") + "/", g_startupDir);
     fs::current_path(scratch.path());
     ResetSettings();
-    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_TRUE(LoadSettings());
     EXPECT_EQ(cfg_gamedir, 3);
     EXPECT_FALSE(fs::exists(scratch.path() / "launcher.cfg"));
 }

@@ -1,0 +1,15 @@
+#include "app/recording_offer.h"
+
+#include "demos/new_demo_dialog.h"
+
+void LaunchAndOfferRecording(platform::ui::Form* owner, LaunchMode mode) {
+    const std::optional<Recording> recording = Launch(nullptr, mode);
+    if (!recording)
+        return;
+    CNewDemoDlg dialog(owner);
+    dialog.m_demoPath = recording->path;
+    dialog.m_exe = recording->exe;
+    dialog.m_iwad = recording->iwad;
+    dialog.m_pwads = recording->pwads;
+    dialog.DoModal();
+}
