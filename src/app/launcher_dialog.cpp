@@ -1,6 +1,8 @@
 #include "app/launcher_dialog.h"
 
 #include "app/launcher_app.h"
+#include "app/main_dialog_controls.h"
+#include "app/welcome_controls.h"
 #include "demos/demos_dialog.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "dialogs/game_setup_dialog.h"
@@ -16,19 +18,7 @@
 
 namespace {
 
-constexpr int kTemplate = 101;
-constexpr int kWelcomeTemplate = 139;
-
-constexpr int kLaunch = 1009;
-constexpr int kMultiplayer = 1008;
-constexpr int kSingleMap = 1001;
-constexpr int kGameMode = 1003;
-constexpr int kDemos = 1005;
-constexpr int kSetup = 1004;
-constexpr int kHelp = 1006;
-constexpr int kVersion = 1002;
-constexpr int kStatus = 1016;
-constexpr int kTitlePicture = 1061;
+using namespace main_dialog;
 
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 2;
@@ -39,7 +29,7 @@ constexpr const char* kRendererNames[] = {"Software", "3Dfx Glide", "OpenGL", "M
 // The welcome dialog has no behaviour of its own: OK, Escape and the close box close it.
 class WelcomeDialog : public platform::ui::Dialog {
   public:
-    explicit WelcomeDialog(Form* owner) : Dialog(kWelcomeTemplate, owner) {}
+    explicit WelcomeDialog(Form* owner) : Dialog(welcome::kTemplate, owner) {}
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "dialogs/advanced_setup_dialog.h"
 
+#include "dialogs/advanced_setup_controls.h"
 #include "launch/joystick_service.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
@@ -13,9 +14,7 @@ using platform::ui::ComboBox;
 
 namespace {
 
-constexpr int kTemplate = 109;
-constexpr int kRenderModeList = 1017;
-constexpr int kJoystickList = 1025;
+using namespace advanced_setup;
 
 constexpr const char* kRenderModes[] = {"Software (default)", "3Dfx Glide", "OpenGL", "MiniGL"};
 constexpr int kRenderModeCount = static_cast<int>(std::size(kRenderModes));

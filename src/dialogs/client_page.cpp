@@ -1,21 +1,13 @@
 #include "dialogs/client_page.h"
 
+#include "dialogs/client_page_controls.h"
 #include "dialogs/response_file_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 namespace {
 
-constexpr int kTemplate = 107;
-constexpr int kTcpIp = 1117;
-constexpr int kIpx = 1118;
-constexpr int kRecordDemo = 1098;
-constexpr int kSplitScreen = 1099;
-constexpr int kConnectLan = 1080;
-constexpr int kConnectServer = 1081;
-constexpr int kServerAddress = 1087;
-constexpr int kAddOptions = 1127;
-constexpr int kResponseFile = 1142;
+using namespace client_page;
 constexpr int kAddressLimit = 32;
 constexpr int kOptionsLimit = 204;
 

@@ -1,6 +1,7 @@
 #include "dialogs/game_setup_dialog.h"
 
 #include "dialogs/browse_for_file.h"
+#include "dialogs/game_setup_controls.h"
 #include "dialogs/weapon_order_dialog.h"
 #include "launch/game_slots.h"
 #include "launch/iwad_finder.h"
@@ -16,15 +17,7 @@
 
 namespace {
 
-constexpr int kTemplate = 105;
-constexpr int kProgramEdit = 1003;
-constexpr int kBrowseProgram = 1013;
-constexpr int kFirstRadio = 1005;      // slot i: radio 1005 + i,
-constexpr int kFirstPathEdit = 1009;   // path edit 1009 + i,
-constexpr int kFirstBrowseSlot = 1014; // browse button 1014 + i
-constexpr int kWeaponOrderButton = 1054;
-constexpr int kConfigCombo = 1053;
-constexpr int kFindIwads = 1140;
+using namespace game_setup;
 constexpr int kConfigLimit = 8;
 constexpr int kSlots = static_cast<int>(kGameSlots);
 

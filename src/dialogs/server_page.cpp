@@ -3,6 +3,7 @@
 #include "dialogs/browse_add_files.h"
 #include "dialogs/local_address.h"
 #include "dialogs/response_file_box.h"
+#include "dialogs/server_page_controls.h"
 #include "dialogs/start_map_list.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
@@ -11,33 +12,7 @@
 
 namespace {
 
-constexpr int kTemplate = 128;
-constexpr int kTcpIp = 1121;
-constexpr int kIpx = 1122;
-constexpr int kRecordDemo = 1094;
-constexpr int kSplitScreen = 1097;
-constexpr int kSkill = 1085;
-constexpr int kGameMode = 1086;
-constexpr int kTeamPlay = 1050;
-constexpr int kMap = 1051;
-constexpr int kUseTimeLimit = 1089;
-constexpr int kTimeLimit = 1091;
-constexpr int kUseFragLimit = 1090;
-constexpr int kFragLimit = 1092;
-constexpr int kTeamDamage = 1033;
-constexpr int kNoMonsters = 1088;
-constexpr int kRespawnMonsters = 1012;
-constexpr int kAddFiles = 1052;
-constexpr int kBrowseAddFiles = 1095;
-constexpr int kNoTime = 1013;
-constexpr int kAddOptions = 1053;
-constexpr int kPlayersSpin = 1081;
-constexpr int kPlayers = 1093;
-constexpr int kTimeLimitSpin = 1082;
-constexpr int kFragLimitSpin = 1083;
-constexpr int kAddressLabel = 1130;
-constexpr int kAddress = 1084;
-constexpr int kResponseFile = 1143;
+using namespace server_page;
 constexpr int kTextLimit = 204;
 
 } // namespace

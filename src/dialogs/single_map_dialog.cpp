@@ -2,6 +2,7 @@
 
 #include "dialogs/browse_add_files.h"
 #include "dialogs/response_file_box.h"
+#include "dialogs/single_map_controls.h"
 #include "dialogs/start_map_list.h"
 #include "help/console_commands_dialog.h"
 #include "settings/control_helpers.h"
@@ -11,20 +12,7 @@
 
 namespace {
 
-constexpr int kTemplate = 111;
-constexpr int kRecordDemo = 1107;
-constexpr int kNoMonsters = 1088;
-constexpr int kRespawnMonsters = 1012;
-constexpr int kFastMonsters = 1090;
-constexpr int kSkill = 1085;
-constexpr int kMap = 1051;
-constexpr int kAddFiles = 1101;
-constexpr int kBrowseAddFiles = 1103;
-constexpr int kCommandLine = 1102;
-constexpr int kConsoleHelp = 1104;
-constexpr int kUseAddFiles = 1065;
-constexpr int kUseCommandLine = 1066;
-constexpr int kResponseFile = 1141;
+using namespace single_map;
 constexpr int kTextLimit = 204;
 
 } // namespace
