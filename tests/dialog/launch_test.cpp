@@ -1,4 +1,5 @@
 // Whole launches: the fake engine stands in for the game and logs what it was given.
+#include "demos/new_demo_controls.h"
 #include "launch/launch.h"
 
 #include "demos/extra_info.h"
@@ -180,8 +181,8 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
     cfg_sprecorddemo = 1;
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
-        test::Retype(w.Item(1059), "demo1");
-        test::Type(w.Item(1060), "first try");
+        test::Retype(w.Item(new_demo::kFileName), "demo1");
+        test::Type(w.Item(new_demo::kComments), "first try");
         test::PressOk(w);
     });
     Launch(nullptr, nullptr, 0, 0);
@@ -585,7 +586,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
     fs::remove(recording);
     fs::create_symlink(target, recording);
     user.Then([](OpenWindow& w) {
-        test::Retype(w.Item(1059), "demo1");
+        test::Retype(w.Item(new_demo::kFileName), "demo1");
         test::PressOk(w);
     });
     Launch(nullptr, nullptr, 0, 0);
