@@ -11,6 +11,7 @@
 #include "launch/joystick_service.h"
 #include "launch/launch.h"
 #include "settings/control_helpers.h"
+#include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "util/messages.h"
@@ -24,7 +25,6 @@ constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 2;
 
 constexpr int kTitlePictures[] = {122, 121, 120};
-constexpr const char* kRendererNames[] = {"Software", "3Dfx Glide", "OpenGL", "MiniGL"};
 
 // The welcome dialog has no behaviour of its own: OK, Escape and the close box close it.
 class WelcomeDialog : public platform::ui::Dialog {
@@ -47,8 +47,9 @@ std::string StatusText() {
     std::string text = Format("IWAD: %s\r\n", FileNameOf(CurrentIwadPath(), false).c_str());
     if (!cfg_configfile.empty())
         text += Format("Config: %s\r\n", cfg_configfile.c_str());
-    const bool known = cfg_displaymode >= 0 && cfg_displaymode <= 3;
-    text += Format("Renderer: %s", known ? kRendererNames[cfg_displaymode] : "Unknown");
+    text += Format("Renderer: %s", IsRenderMode(cfg_displaymode)
+                                       ? kRenderModes[static_cast<size_t>(cfg_displaymode)].name
+                                       : "Unknown");
     return text.substr(0, 1023);
 }
 

@@ -8,8 +8,6 @@
 namespace {
 
 using namespace client_page;
-constexpr int kAddressLimit = 32;
-constexpr int kOptionsLimit = 204;
 
 } // namespace
 
@@ -23,8 +21,10 @@ CClientPage::CClientPage() : PropertyPage(kTemplate) {
 
 void CClientPage::OnInitDialog() {
     SetCheckedButton(*this, kConnectLan, cfg_clconnect);
-    LoadComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress, kAddressLimit);
-    LoadComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions, kOptionsLimit);
+    LoadComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress,
+                 TextLimit(cfg_cltxtipaddress));
+    LoadComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions,
+                 TextLimit(cfg_claddoptions));
     Enable(*this, kServerAddress, cfg_clconnect != 0);
 }
 
@@ -67,8 +67,10 @@ void CClientPage::OnKillActive() {
 
 void CClientPage::OnApply() {
     cfg_clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
-    SaveComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress, kAddressLimit);
-    SaveComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions, kOptionsLimit);
+    SaveComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress,
+                 TextLimit(cfg_cltxtipaddress));
+    SaveComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions,
+                 TextLimit(cfg_claddoptions));
     if (cfg_mppage == 0) {
         cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
         cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);

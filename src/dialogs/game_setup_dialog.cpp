@@ -18,7 +18,6 @@
 namespace {
 
 using namespace game_setup;
-constexpr int kConfigLimit = 8;
 constexpr int kSlots = static_cast<int>(kGameSlots);
 
 // Read sizes: a setting takes at most 258 characters, a browse starts from at most 260.
@@ -45,7 +44,7 @@ void CGameSetupDlg::OnInitDialog() {
     // A selection outside 0-3 (hand-edited settings) checks no slot.
     for (int i = 0; i < kSlots; ++i)
         SetCheck(*this, kFirstRadio + i, i == cfg_gamedir);
-    LoadComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, kConfigLimit);
+    LoadComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, TextLimit(cfg_configfile));
     if (m_findOnOpen)
         FindIwads(false);
 }
@@ -61,7 +60,7 @@ void CGameSetupDlg::OnOK() {
             break;
         }
     }
-    SaveComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, kConfigLimit);
+    SaveComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, TextLimit(cfg_configfile));
     EndDialog(platform::ui::kIdOk);
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 using namespace server_page;
-constexpr int kTextLimit = 204;
 
 } // namespace
 
@@ -26,7 +25,8 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
     });
     OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
     OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
-    OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
+    OnClicked(kBrowseAddFiles,
+              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(cfg_svaddfiles)); });
     OnClicked(kTcpIp, [this] { EnableAddress(1); });
     OnClicked(kIpx, [this] { EnableAddress(0); });
     AfterEachEvent([this] { ShowChanges(); });
@@ -49,8 +49,9 @@ void CServerPage::OnInitDialog() {
     SetComboRow(*this, kSkill, std::max(cfg_svskill, 1) - 1); // skill 1 is row 0
     m_mapAddFiles = cfg_svaddfiles; // the text the add-on box shows
     ShowMapList(*this, kMap, m_mapAddFiles, cfg_svmap);
-    LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);
-    LoadComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions, kTextLimit);
+    LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, TextLimit(cfg_svaddfiles));
+    LoadComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions,
+                 TextLimit(cfg_svaddoptions));
     m_addressShown = 0;
 }
 
@@ -110,8 +111,9 @@ void CServerPage::OnApply() {
     cfg_svrespawnmonsters = GetCheck(*this, kRespawnMonsters);
     cfg_svteamdamage = GetCheck(*this, kTeamDamage);
     cfg_svmaxplayers = GetUpDown(*this, kPlayersSpin);
-    SaveComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);
-    SaveComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions, kTextLimit);
+    SaveComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, TextLimit(cfg_svaddfiles));
+    SaveComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions,
+                 TextLimit(cfg_svaddoptions));
     GetComboItem(*this, kMap, cfg_svmap);
     cfg_svnotime = GetCheck(*this, kNoTime);
     if (cfg_mppage == 1) {

@@ -13,14 +13,14 @@
 namespace {
 
 using namespace single_map;
-constexpr int kTextLimit = 204;
 
 } // namespace
 
 CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
     OnClicked(kUseCommandLine, [this] { EnableCommandLine(GetCheck(*this, kUseCommandLine)); });
     OnClicked(kUseAddFiles, [this] { EnableAddFiles(GetCheck(*this, kUseAddFiles)); });
-    OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
+    OnClicked(kBrowseAddFiles,
+              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(cfg_spaddfiles)); });
     OnClicked(kConsoleHelp, [this] { CConsoleCommandsDlg(this).DoModal(); });
     AfterEachEvent([this] { ShowChanges(); });
 }
@@ -28,10 +28,10 @@ CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
 void CSingleMapDlg::OnInitDialog() {
     SetCheck(*this, kUseCommandLine, cfg_spusecmdline);
     EnableCommandLine(cfg_spusecmdline);
-    LoadComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
+    LoadComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, TextLimit(cfg_spcmdline));
     SetCheck(*this, kUseAddFiles, cfg_spuseaddfiles);
     EnableAddFiles(cfg_spuseaddfiles);
-    LoadComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, kTextLimit);
+    LoadComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, TextLimit(cfg_spaddfiles));
     SetCheck(*this, kRecordDemo, cfg_sprecorddemo);
     SetCheck(*this, kNoMonsters, cfg_spnomonsters);
     SetCheck(*this, kRespawnMonsters, cfg_sprespawnmonsters);
@@ -76,9 +76,9 @@ void CSingleMapDlg::OnOK() {
 
 void CSingleMapDlg::StoreSettings() {
     cfg_spusecmdline = GetCheck(*this, kUseCommandLine);
-    SaveComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
+    SaveComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, TextLimit(cfg_spcmdline));
     cfg_spuseaddfiles = GetCheck(*this, kUseAddFiles);
-    SaveComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, kTextLimit);
+    SaveComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, TextLimit(cfg_spaddfiles));
     cfg_sprecorddemo = GetCheck(*this, kRecordDemo);
     cfg_spnomonsters = GetCheck(*this, kNoMonsters);
     cfg_sprespawnmonsters = GetCheck(*this, kRespawnMonsters);

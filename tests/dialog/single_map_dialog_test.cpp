@@ -163,7 +163,7 @@ TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
         user.PickFiles(c.picked);
         user.Then([&](OpenWindow& w) {
             w.Item(test_dialog::kHistory).SetText(c.before);
-            BrowseAddFiles(*w.form(), test_dialog::kHistory);
+            BrowseAddFiles(*w.form(), test_dialog::kHistory, TextLimit(cfg_spaddfiles));
             EXPECT_EQ(w.Item(test_dialog::kHistory).Text(), c.after);
             w.Close();
         });
