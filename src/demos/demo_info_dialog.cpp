@@ -32,10 +32,10 @@ static_assert(std::size(kFields) == CDemoInfoDlg::kFieldCount);
 
 CDemoInfoDlg::CDemoInfoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner) {
     SetToolTips({
-        {1028, "The name of the Zarn EXE that was used to record the demo."},
-        {1029, "The list of WAD files that might have been used when recording the demo."},
-        {1030, "The name of the main WAD file used when recording the demo."},
-        {1060, "Enter your comments. This is to help you remember what the demo was about."},
+        {kExe, "The name of the Zarn EXE that was used to record the demo."},
+        {kPwads, "The list of WAD files that might have been used when recording the demo."},
+        {kIwad, "The name of the main WAD file used when recording the demo."},
+        {kComments, "Enter your comments. This is to help you remember what the demo was about."},
     });
 }
 

@@ -21,8 +21,8 @@ struct Switch {
     int32_t* setting;
 };
 constexpr Switch kSwitches[] = {
-    {1021, &cfg_nomouse}, {1024, &cfg_coopsound}, {1018, &cfg_nosound},
-    {1019, &cfg_nomusic}, {1020, &cfg_nocd},
+    {kNoMouse, &cfg_nomouse}, {kCoopSound, &cfg_coopsound}, {kNoSound, &cfg_nosound},
+    {kNoMusic, &cfg_nomusic}, {kNoCd, &cfg_nocd},
 };
 
 // Appends the product name of each attached joystick, in the service's order; reports when the
