@@ -1,6 +1,8 @@
 #include "app/launcher_dialog.h"
 
 #include "app/launcher_app.h"
+#include "app/main_dialog_controls.h"
+#include "app/welcome_controls.h"
 #include "app/recording_offer.h"
 #include "demos/demos_dialog.h"
 #include "dialogs/advanced_setup_dialog.h"
@@ -10,6 +12,7 @@
 #include "launch/joystick_service.h"
 #include "launch/launch.h"
 #include "settings/control_helpers.h"
+#include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "util/messages.h"
@@ -17,30 +20,17 @@
 
 namespace {
 
-constexpr int kTemplate = 101;
-constexpr int kWelcomeTemplate = 139;
-
-constexpr int kLaunch = 1009;
-constexpr int kMultiplayer = 1008;
-constexpr int kSingleMap = 1001;
-constexpr int kGameMode = 1003;
-constexpr int kDemos = 1005;
-constexpr int kSetup = 1004;
-constexpr int kHelp = 1006;
-constexpr int kVersion = 1002;
-constexpr int kStatus = 1016;
-constexpr int kTitlePicture = 1061;
+using namespace main_dialog;
 
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 2;
 
 constexpr int kTitlePictures[] = {122, 121, 120};
-constexpr const char* kRendererNames[] = {"Software", "3Dfx Glide", "OpenGL", "MiniGL"};
 
 // The welcome dialog has no behaviour of its own: OK, Escape and the close box close it.
 class WelcomeDialog : public platform::ui::Dialog {
   public:
-    explicit WelcomeDialog(Form* owner) : Dialog(kWelcomeTemplate, owner) {}
+    explicit WelcomeDialog(Form* owner) : Dialog(welcome::kTemplate, owner) {}
 };
 
 } // namespace
@@ -58,8 +48,9 @@ std::string StatusText() {
     std::string text = Format("IWAD: %s\r\n", FileNameOf(CurrentIwadPath(), false).c_str());
     if (!cfg_configfile.empty())
         text += Format("Config: %s\r\n", cfg_configfile.c_str());
-    const bool known = cfg_displaymode >= 0 && cfg_displaymode <= 3;
-    text += Format("Renderer: %s", known ? kRendererNames[cfg_displaymode] : "Unknown");
+    text += Format("Renderer: %s", IsRenderMode(cfg_displaymode)
+                                       ? kRenderModes[static_cast<size_t>(cfg_displaymode)].name
+                                       : "Unknown");
     return text.substr(0, 1023);
 }
 

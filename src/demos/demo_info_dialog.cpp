@@ -1,5 +1,6 @@
 #include "demos/demo_info_dialog.h"
 
+#include "demos/demo_info_controls.h"
 #include "demos/extra_info.h"
 #include "platform/ui/readable_text.h"
 #include "settings/control_helpers.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kFileName = 1059;
+using namespace demo_info;
 
 struct Field {
     int id;
@@ -20,10 +21,10 @@ struct Field {
 
 // In the order the chunks are shown and read back.
 constexpr Field kFields[] = {
-    {1028, 12, &LmpInfo::exe},
-    {1030, 12, &LmpInfo::iwad},
-    {1029, 1024, &LmpInfo::pwads},
-    {1060, 256, &LmpInfo::comments},
+    {kExe, 12, &LmpInfo::exe},
+    {kIwad, 12, &LmpInfo::iwad},
+    {kPwads, 1024, &LmpInfo::pwads},
+    {kComments, 256, &LmpInfo::comments},
 };
 static_assert(std::size(kFields) == CDemoInfoDlg::kFieldCount);
 
@@ -31,10 +32,10 @@ static_assert(std::size(kFields) == CDemoInfoDlg::kFieldCount);
 
 CDemoInfoDlg::CDemoInfoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner) {
     SetToolTips({
-        {1028, "The name of the Zarn EXE that was used to record the demo."},
-        {1029, "The list of WAD files that might have been used when recording the demo."},
-        {1030, "The name of the main WAD file used when recording the demo."},
-        {1060, "Enter your comments. This is to help you remember what the demo was about."},
+        {kExe, "The name of the Zarn EXE that was used to record the demo."},
+        {kPwads, "The list of WAD files that might have been used when recording the demo."},
+        {kIwad, "The name of the main WAD file used when recording the demo."},
+        {kComments, "Enter your comments. This is to help you remember what the demo was about."},
     });
 }
 

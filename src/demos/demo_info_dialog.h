@@ -2,6 +2,7 @@
 // when the user changed something; the fields the user did not change are written back as read.
 #pragma once
 
+#include "demos/demo_info_controls.h"
 #include "launch/lmp_info.h"
 #include "platform/ui/dialog.h"
 
@@ -10,7 +11,7 @@
 
 class CDemoInfoDlg : public platform::ui::Dialog {
   public:
-    static constexpr int kTemplate = 118;
+    static constexpr int kTemplate = demo_info::kTemplate;
     static constexpr size_t kFieldCount = 4; // Exe, IWAD, PWADs, Comments
 
     explicit CDemoInfoDlg(platform::ui::Form* owner);

@@ -1,6 +1,7 @@
 #include "demos/demos_dialog.h"
 
 #include "demos/demo_info_dialog.h"
+#include "demos/demos_controls.h"
 #include "demos/directory_listing.h"
 #include "demos/extra_info.h"
 #include "demos/show_demo_info.h"
@@ -24,14 +25,7 @@ std::string g_demoDir;
 
 namespace {
 
-constexpr int kTemplate = 112;
-constexpr int kDirectoryLine = 1032;
-constexpr int kList = 1055;
-constexpr int kDelete = 1030;
-constexpr int kEdit = 1031;
-constexpr int kPlayback = 1058;
-constexpr int kInfo = 1029;
-constexpr int kWindowed = 1100;
+using namespace demos;
 constexpr const char* kPattern = "*.lmp";
 constexpr const char* kExtension = ".lmp";
 constexpr int kFolderRow = 1; // the item data of a folder's row

@@ -1,6 +1,7 @@
 #include "demos/new_demo_dialog.h"
 
 #include "demos/extra_info.h"
+#include "demos/new_demo_controls.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "settings/control_helpers.h"
@@ -9,8 +10,7 @@
 
 namespace {
 
-constexpr int kFileName = 1059;
-constexpr int kComments = 1060;
+using namespace new_demo;
 constexpr int kFileNameLimit = 64;
 constexpr int kCommentsLimit = 256;
 

@@ -2,13 +2,14 @@
 // information in it, and renames it.
 #pragma once
 
+#include "demos/new_demo_controls.h"
 #include "platform/ui/dialog.h"
 
 #include <string>
 
 class CNewDemoDlg : public platform::ui::Dialog {
   public:
-    static constexpr int kTemplate = 119;
+    static constexpr int kTemplate = new_demo::kTemplate;
 
     explicit CNewDemoDlg(platform::ui::Form* owner);
 

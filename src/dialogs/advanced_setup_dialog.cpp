@@ -1,32 +1,28 @@
 #include "dialogs/advanced_setup_dialog.h"
 
+#include "dialogs/advanced_setup_controls.h"
 #include "launch/joystick_service.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
+#include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 
 #include <cstdint>
-#include <iterator>
 
 using platform::ui::ComboBox;
 
 namespace {
 
-constexpr int kTemplate = 109;
-constexpr int kRenderModeList = 1017;
-constexpr int kJoystickList = 1025;
-
-constexpr const char* kRenderModes[] = {"Software (default)", "3Dfx Glide", "OpenGL", "MiniGL"};
-constexpr int kRenderModeCount = static_cast<int>(std::size(kRenderModes));
+using namespace advanced_setup;
 
 struct Switch {
     int id;
     int32_t* setting;
 };
 constexpr Switch kSwitches[] = {
-    {1021, &cfg_nomouse}, {1024, &cfg_coopsound}, {1018, &cfg_nosound},
-    {1019, &cfg_nomusic}, {1020, &cfg_nocd},
+    {kNoMouse, &cfg_nomouse}, {kCoopSound, &cfg_coopsound}, {kNoSound, &cfg_nosound},
+    {kNoMusic, &cfg_nomusic}, {kNoCd, &cfg_nocd},
 };
 
 // Appends the product name of each attached joystick, in the service's order; reports when the
@@ -44,18 +40,18 @@ void FillJoystickList(ComboBox combo) {
 
 CAdvancedSetupDlg::CAdvancedSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
     SetToolTips({
-        {1024, "Allow other programs (like MP3 players) to play while Zarn Velmire is running."},
+        {kCoopSound,
+         "Allow other programs (like MP3 players) to play while Zarn Velmire is running."},
         {kJoystickList, "Select a joystick to use in Zarn Velmire"},
     });
 }
 
 void CAdvancedSetupDlg::OnInitDialog() {
     ComboBox modes(Item(kRenderModeList));
-    for (const char* mode : kRenderModes)
-        modes.AddString(mode);
+    for (size_t i = 0; i < kRenderModes.size(); ++i)
+        modes.AddString(kRenderModes[i].name + std::string(i == 0 ? " (default)" : ""));
     // A hand-edited mode outside the list shows, and is stored as, the first one.
-    const bool known = cfg_displaymode >= 0 && cfg_displaymode < kRenderModeCount;
-    SetComboRow(*this, kRenderModeList, known ? cfg_displaymode : 0);
+    SetComboRow(*this, kRenderModeList, IsRenderMode(cfg_displaymode) ? cfg_displaymode : 0);
 
     ComboBox joysticks(Item(kJoystickList));
     joysticks.AddString("Disable");

@@ -8,14 +8,8 @@
 #include "util/paths.h"
 #include "util/text.h"
 
-namespace {
-
-constexpr int kTextLimit = 204;
-
-} // namespace
-
-void BrowseAddFiles(platform::ui::Form& window, int comboId) {
-    std::string text = GetText(window, comboId, kTextLimit).value_or("");
+void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit) {
+    std::string text = GetText(window, comboId, limit).value_or("");
 
     // Ends with '/', so it also serves as the prefix cut from the chosen paths.
     const std::string folder = DirectoryOf(CurrentIwadPath());
@@ -42,7 +36,7 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId) {
         // The full path counts, even when only its part below the IWAD folder is added, and so
         // do the quotes around it.
         const size_t counted = CharacterCount(path) + added.size() - name.size();
-        if (CharacterCount(text) + counted > kTextLimit) {
+        if (CharacterCount(text) + counted > static_cast<size_t>(limit)) {
             ErrorBox("There are too many files selected, try to free some space in\r\n"
                      "the additional files text box");
             break;

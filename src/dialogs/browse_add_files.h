@@ -1,7 +1,7 @@
 // The add-files picker: appends chosen files, relative to the IWAD folder where possible, to a
-// combo box's text.
+// combo box's text of at most `limit` characters.
 #pragma once
 
 #include "platform/ui/form.h"
 
-void BrowseAddFiles(platform::ui::Form& window, int comboId);
+void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit);

@@ -1,23 +1,13 @@
 #include "dialogs/client_page.h"
 
+#include "dialogs/client_page_controls.h"
 #include "dialogs/response_file_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 namespace {
 
-constexpr int kTemplate = 107;
-constexpr int kTcpIp = 1117;
-constexpr int kIpx = 1118;
-constexpr int kRecordDemo = 1098;
-constexpr int kSplitScreen = 1099;
-constexpr int kConnectLan = 1080;
-constexpr int kConnectServer = 1081;
-constexpr int kServerAddress = 1087;
-constexpr int kAddOptions = 1127;
-constexpr int kResponseFile = 1142;
-constexpr int kAddressLimit = 32;
-constexpr int kOptionsLimit = 204;
+using namespace client_page;
 
 } // namespace
 
@@ -31,8 +21,10 @@ CClientPage::CClientPage() : PropertyPage(kTemplate) {
 
 void CClientPage::OnInitDialog() {
     SetCheckedButton(*this, kConnectLan, cfg_clconnect);
-    LoadComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress, kAddressLimit);
-    LoadComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions, kOptionsLimit);
+    LoadComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress,
+                 TextLimit(cfg_cltxtipaddress));
+    LoadComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions,
+                 TextLimit(cfg_claddoptions));
     Enable(*this, kServerAddress, cfg_clconnect != 0);
 }
 
@@ -75,8 +67,10 @@ void CClientPage::OnKillActive() {
 
 void CClientPage::OnApply() {
     cfg_clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
-    SaveComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress, kAddressLimit);
-    SaveComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions, kOptionsLimit);
+    SaveComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress,
+                 TextLimit(cfg_cltxtipaddress));
+    SaveComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions,
+                 TextLimit(cfg_claddoptions));
     if (cfg_mppage == 0) {
         cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
         cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);

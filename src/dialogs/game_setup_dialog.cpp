@@ -1,6 +1,7 @@
 #include "dialogs/game_setup_dialog.h"
 
 #include "dialogs/browse_for_file.h"
+#include "dialogs/game_setup_controls.h"
 #include "dialogs/weapon_order_dialog.h"
 #include "launch/game_slots.h"
 #include "launch/iwad_finder.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-constexpr int kTemplate = 105;
-constexpr int kProgramEdit = 1003;
-constexpr int kBrowseProgram = 1013;
-constexpr int kFirstRadio = 1005;      // slot i: radio 1005 + i,
-constexpr int kFirstPathEdit = 1009;   // path edit 1009 + i,
-constexpr int kFirstBrowseSlot = 1014; // browse button 1014 + i
-constexpr int kWeaponOrderButton = 1054;
-constexpr int kConfigCombo = 1053;
-constexpr int kFindIwads = 1140;
-constexpr int kConfigLimit = 8;
+using namespace game_setup;
 constexpr int kSlots = static_cast<int>(kGameSlots);
 
 // A setting takes at most 258 characters, a browse starts from at most 260.
@@ -52,7 +44,7 @@ void CGameSetupDlg::OnInitDialog() {
     // A selection outside 0-3 (hand-edited settings) checks no slot.
     for (int i = 0; i < kSlots; ++i)
         SetCheck(*this, kFirstRadio + i, i == cfg_gamedir);
-    LoadComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, kConfigLimit);
+    LoadComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, TextLimit(cfg_configfile));
     if (m_findOnOpen)
         FindIwads(false);
 }
@@ -68,7 +60,7 @@ void CGameSetupDlg::OnOK() {
             break;
         }
     }
-    SaveComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, kConfigLimit);
+    SaveComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, TextLimit(cfg_configfile));
     EndDialog(platform::ui::kIdOk);
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/browse_add_files.h"
 #include "dialogs/local_address.h"
 #include "dialogs/response_file_box.h"
+#include "dialogs/server_page_controls.h"
 #include "dialogs/start_map_list.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
@@ -11,34 +12,7 @@
 
 namespace {
 
-constexpr int kTemplate = 128;
-constexpr int kTcpIp = 1121;
-constexpr int kIpx = 1122;
-constexpr int kRecordDemo = 1094;
-constexpr int kSplitScreen = 1097;
-constexpr int kSkill = 1085;
-constexpr int kGameMode = 1086;
-constexpr int kTeamPlay = 1050;
-constexpr int kMap = 1051;
-constexpr int kUseTimeLimit = 1089;
-constexpr int kTimeLimit = 1091;
-constexpr int kUseFragLimit = 1090;
-constexpr int kFragLimit = 1092;
-constexpr int kTeamDamage = 1033;
-constexpr int kNoMonsters = 1088;
-constexpr int kRespawnMonsters = 1012;
-constexpr int kAddFiles = 1052;
-constexpr int kBrowseAddFiles = 1095;
-constexpr int kNoTime = 1013;
-constexpr int kAddOptions = 1053;
-constexpr int kPlayersSpin = 1081;
-constexpr int kPlayers = 1093;
-constexpr int kTimeLimitSpin = 1082;
-constexpr int kFragLimitSpin = 1083;
-constexpr int kAddressLabel = 1130;
-constexpr int kAddress = 1084;
-constexpr int kResponseFile = 1143;
-constexpr int kTextLimit = 204;
+using namespace server_page;
 
 } // namespace
 
@@ -51,7 +25,8 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
     });
     OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
     OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
-    OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
+    OnClicked(kBrowseAddFiles,
+              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(cfg_svaddfiles)); });
     OnClicked(kTcpIp, [this] { EnableAddress(1); });
     OnClicked(kIpx, [this] { EnableAddress(0); });
     AfterEachEvent([this] { ShowChanges(); });
@@ -74,8 +49,9 @@ void CServerPage::OnInitDialog() {
     SetComboRow(*this, kSkill, std::max(cfg_svskill, 1) - 1); // skill 1 is row 0
     m_mapAddFiles = cfg_svaddfiles; // the text the add-on box shows
     ShowMapList(*this, kMap, m_mapAddFiles, cfg_svmap);
-    LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);
-    LoadComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions, kTextLimit);
+    LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, TextLimit(cfg_svaddfiles));
+    LoadComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions,
+                 TextLimit(cfg_svaddoptions));
     m_addressShown = 0;
 }
 
@@ -135,8 +111,9 @@ void CServerPage::OnApply() {
     cfg_svrespawnmonsters = GetCheck(*this, kRespawnMonsters);
     cfg_svteamdamage = GetCheck(*this, kTeamDamage);
     cfg_svmaxplayers = GetUpDown(*this, kPlayersSpin);
-    SaveComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, kTextLimit);
-    SaveComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions, kTextLimit);
+    SaveComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, TextLimit(cfg_svaddfiles));
+    SaveComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions,
+                 TextLimit(cfg_svaddoptions));
     GetComboItem(*this, kMap, cfg_svmap);
     cfg_svnotime = GetCheck(*this, kNoTime);
     if (cfg_mppage == 1) {

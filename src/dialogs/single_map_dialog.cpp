@@ -2,6 +2,7 @@
 
 #include "dialogs/browse_add_files.h"
 #include "dialogs/response_file_box.h"
+#include "dialogs/single_map_controls.h"
 #include "dialogs/start_map_list.h"
 #include "help/console_commands_dialog.h"
 #include "settings/control_helpers.h"
@@ -11,28 +12,15 @@
 
 namespace {
 
-constexpr int kTemplate = 111;
-constexpr int kRecordDemo = 1107;
-constexpr int kNoMonsters = 1088;
-constexpr int kRespawnMonsters = 1012;
-constexpr int kFastMonsters = 1090;
-constexpr int kSkill = 1085;
-constexpr int kMap = 1051;
-constexpr int kAddFiles = 1101;
-constexpr int kBrowseAddFiles = 1103;
-constexpr int kCommandLine = 1102;
-constexpr int kConsoleHelp = 1104;
-constexpr int kUseAddFiles = 1065;
-constexpr int kUseCommandLine = 1066;
-constexpr int kResponseFile = 1141;
-constexpr int kTextLimit = 204;
+using namespace single_map;
 
 } // namespace
 
 CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
     OnClicked(kUseCommandLine, [this] { EnableCommandLine(GetCheck(*this, kUseCommandLine)); });
     OnClicked(kUseAddFiles, [this] { EnableAddFiles(GetCheck(*this, kUseAddFiles)); });
-    OnClicked(kBrowseAddFiles, [this] { BrowseAddFiles(*this, kAddFiles); });
+    OnClicked(kBrowseAddFiles,
+              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(cfg_spaddfiles)); });
     OnClicked(kConsoleHelp, [this] { CConsoleCommandsDlg(this).DoModal(); });
     AfterEachEvent([this] { ShowChanges(); });
 }
@@ -40,10 +28,10 @@ CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
 void CSingleMapDlg::OnInitDialog() {
     SetCheck(*this, kUseCommandLine, cfg_spusecmdline);
     EnableCommandLine(cfg_spusecmdline);
-    LoadComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
+    LoadComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, TextLimit(cfg_spcmdline));
     SetCheck(*this, kUseAddFiles, cfg_spuseaddfiles);
     EnableAddFiles(cfg_spuseaddfiles);
-    LoadComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, kTextLimit);
+    LoadComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, TextLimit(cfg_spaddfiles));
     SetCheck(*this, kRecordDemo, cfg_sprecorddemo);
     SetCheck(*this, kNoMonsters, cfg_spnomonsters);
     SetCheck(*this, kRespawnMonsters, cfg_sprespawnmonsters);
@@ -88,9 +76,9 @@ void CSingleMapDlg::OnOK() {
 
 void CSingleMapDlg::StoreSettings() {
     cfg_spusecmdline = GetCheck(*this, kUseCommandLine);
-    SaveComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, kTextLimit);
+    SaveComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, TextLimit(cfg_spcmdline));
     cfg_spuseaddfiles = GetCheck(*this, kUseAddFiles);
-    SaveComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, kTextLimit);
+    SaveComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, TextLimit(cfg_spaddfiles));
     cfg_sprecorddemo = GetCheck(*this, kRecordDemo);
     cfg_spnomonsters = GetCheck(*this, kNoMonsters);
     cfg_sprespawnmonsters = GetCheck(*this, kRespawnMonsters);

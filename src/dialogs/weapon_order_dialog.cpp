@@ -1,5 +1,6 @@
 #include "dialogs/weapon_order_dialog.h"
 
+#include "dialogs/weapon_order_controls.h"
 #include "platform/ui/slider.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
@@ -12,9 +13,7 @@ using platform::ui::Slider;
 
 namespace {
 
-constexpr int kTemplate = 117;
-constexpr int kOriginalCheck = 1052;
-constexpr int kFirstSlider = 1033; // Fist; the others follow in weapon order
+using namespace weapon_order;
 constexpr int kWeapons = 9;
 constexpr const char* kAllZero = "000000000";
 

@@ -1,5 +1,6 @@
 #include "help/console_commands_dialog.h"
 
+#include "help/console_commands_controls.h"
 #include "help/console_tree.h"
 #include "help/help_texts.h"
 #include "platform/ui/tree_view.h"
@@ -9,9 +10,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int kTemplate = 136;
-constexpr int kTree = 1108;
-constexpr int kDescription = 1029;
+using namespace console_commands;
 
 // Puts the parser's nodes into the tree control.
 class TreeControlSink : public ConsoleTreeSink {

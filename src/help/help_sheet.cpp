@@ -1,14 +1,14 @@
 #include "help/help_sheet.h"
 
 #include "help/help_texts.h"
+#include "help/misc_options_controls.h"
 #include "help/shortcuts.h"
 #include "settings/control_helpers.h"
 
 namespace {
 
-constexpr int kReadmeText = 1076;
-constexpr int kAddDesktopIcon = 1067;
-constexpr int kAddToStartMenu = 1068;
+using namespace misc_options;
+using namespace readme_page;
 
 } // namespace
 
@@ -18,7 +18,7 @@ void CReadmePage::OnInitDialog() {
         SetText(*this, kReadmeText, *text, 0);
 }
 
-CMiscOptionsPage::CMiscOptionsPage() : PropertyPage(126) {
+CMiscOptionsPage::CMiscOptionsPage() : PropertyPage(misc_options::kTemplate) {
     OnClicked(kAddDesktopIcon, [] { AddShortcut(ShortcutPlace::Desktop); });
     OnClicked(kAddToStartMenu, [] { AddShortcut(ShortcutPlace::StartMenu); });
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "help/console_commands_dialog.h"
+#include "help/readme_page_controls.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 
 class CReadmePage : public platform::ui::PropertyPage {
   public:
-    CReadmePage() : PropertyPage(125) {}
+    CReadmePage() : PropertyPage(readme_page::kTemplate) {}
 
   protected:
     void OnInitDialog() override;

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include "settings/render_modes.h"
+
 std::string g_startupDir;
 
 std::string cfg_programpath;
@@ -71,7 +73,7 @@ const SettingEntry kSettings[] = {
     {"gamedir3", &cfg_gamedir3, 0, nullptr, CMD_NONE, nullptr, {}, 258},
     {"gamedir4", &cfg_gamedir4, 0, nullptr, CMD_NONE, nullptr, {}, 258},
     {"gamedir", &cfg_gamedir, 0, nullptr, CMD_NONE, nullptr, {}, 0},
-    {"displaymode", &cfg_displaymode, 0, nullptr, CMD_TABLE | CMD_ALWAYS | CMD_DEMO, nullptr, {nullptr, "-3dfx", "-opengl", "-minigl"}, 0},
+    {"displaymode", &cfg_displaymode, 0, nullptr, CMD_TABLE | CMD_ALWAYS | CMD_DEMO, nullptr, RenderModeArguments(), 0},
     {"nomouse", &cfg_nomouse, 0, nullptr, CMD_BOOL | CMD_ALWAYS | CMD_DEMO, "-nomouse", {}, 0},
     {"nojoystick", &cfg_nojoystick, 0, nullptr, CMD_BOOL | CMD_ALWAYS | CMD_DEMO, "-nojoy", {}, 0},
     {"usejoystick", &cfg_usejoystick, 0, "disable", CMD_PARAM | CMD_ALWAYS, "+use_joystick", {}, 259},
@@ -129,4 +131,11 @@ const SettingEntry kSettings[] = {
 
 std::span<const SettingEntry> SettingsTable() {
     return kSettings;
+}
+
+int TextLimit(const std::string& setting) {
+    for (const SettingEntry& entry : kSettings)
+        if (const auto* text = std::get_if<std::string*>(&entry.value); text && *text == &setting)
+            return static_cast<int>(entry.longest);
+    return 0;
 }

@@ -47,6 +47,10 @@ struct SettingEntry {
 // The settings table, in its fixed order.
 std::span<const SettingEntry> SettingsTable();
 
+// The longest text a string setting holds, from its row of the table (0 for a string that has
+// no row).
+int TextLimit(const std::string& setting);
+
 // A string is blank when it is empty or its first byte is a control character (below 32).
 // Text starting with a non-ASCII UTF-8 letter is a real value.
 inline bool IsBlank(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "box_rows.h"
+#include "dialogs/advanced_setup_controls.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "launch/joystick_service.h"
 #include "platform/joysticks.h"
@@ -16,8 +17,6 @@ using platform::ui::OpenWindow;
 
 namespace {
 
-constexpr int kRenderModes = 1017;
-constexpr int kJoysticks = 1025;
 constexpr const char* kFailure = "Direct input initialisation fail\njoystick can't be detected\n";
 
 struct Switch {
@@ -25,8 +24,9 @@ struct Switch {
     int32_t* setting;
 };
 const Switch kSwitches[] = {
-    {1021, &cfg_nomouse}, {1024, &cfg_coopsound}, {1018, &cfg_nosound},
-    {1019, &cfg_nomusic}, {1020, &cfg_nocd},
+    {advanced_setup::kNoMouse, &cfg_nomouse}, {advanced_setup::kCoopSound, &cfg_coopsound},
+    {advanced_setup::kNoSound, &cfg_nosound}, {advanced_setup::kNoMusic, &cfg_nomusic},
+    {advanced_setup::kNoCd, &cfg_nocd},
 };
 
 class AdvancedSetupTest : public testing::Test {
@@ -74,11 +74,11 @@ TEST_F(AdvancedSetupTest, RenderModes) {
         Run([&](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Advanced Setup");
             EXPECT_EQ(
-                test::Rows<ComboBox>(w.Item(kRenderModes)),
+                test::Rows<ComboBox>(w.Item(advanced_setup::kRenderModeList)),
                 (std::vector<std::string>{"Software (default)", "3Dfx Glide", "OpenGL", "MiniGL"}));
-            EXPECT_EQ(ComboBox(w.Item(kRenderModes)).CurSel(), c.shown);
+            EXPECT_EQ(ComboBox(w.Item(advanced_setup::kRenderModeList)).CurSel(), c.shown);
             if (c.chosen >= 0)
-                ComboBox(w.Item(kRenderModes)).SetCurSel(c.chosen);
+                ComboBox(w.Item(advanced_setup::kRenderModeList)).SetCurSel(c.chosen);
             test::PressOk(w);
         });
         EXPECT_EQ(cfg_displaymode, c.saved);
@@ -90,15 +90,17 @@ TEST_F(AdvancedSetupTest, EachCheckBoxShowsAndStoresItsOwnSwitch) {
         SCOPED_TRACE(option.id);
         ResetSettings();
         *option.setting = 1;
+        const int another = option.id == advanced_setup::kNoMouse ? advanced_setup::kCoopSound
+                                                                  : advanced_setup::kNoMouse;
         Run([&](OpenWindow& w) {
             for (const Switch& other : kSwitches)
                 EXPECT_EQ(w.Item(other.id).Check(), other.id == option.id ? 1 : 0) << other.id;
-            w.Item(option.id).Click();                       // off
-            w.Item(option.id == 1021 ? 1024 : 1021).Click(); // another one on
+            w.Item(option.id).Click(); // off
+            w.Item(another).Click();   // another one on
             test::PressOk(w);
         });
         for (const Switch& other : kSwitches) {
-            const int want = other.id == (option.id == 1021 ? 1024 : 1021) ? 1 : 0;
+            const int want = other.id == another ? 1 : 0;
             EXPECT_EQ(*other.setting, want) << other.id;
         }
     }
@@ -132,8 +134,8 @@ TEST_F(AdvancedSetupTest, JoystickRowsAndTheStoredChoice) {
         cfg_nojoystick = c.nojoystick;
         cfg_usejoystick = c.usejoystick;
         Run([&](OpenWindow& w) {
-            EXPECT_EQ(test::Rows<ComboBox>(w.Item(kJoysticks)), rows);
-            ComboBox list(w.Item(kJoysticks));
+            EXPECT_EQ(test::Rows<ComboBox>(w.Item(advanced_setup::kJoystickList)), rows);
+            ComboBox list(w.Item(advanced_setup::kJoystickList));
             EXPECT_EQ(list.CurSel() < 0 ? "" : list.ItemText(list.CurSel()), c.shown);
             if (c.shown == "Zarn Pad") {
                 EXPECT_EQ(list.CurSel(), first) << "the first of two joysticks of one name";
@@ -155,7 +157,7 @@ TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
     {
         test::MessageRecorder recorder;
         Run([](OpenWindow& w) {
-            EXPECT_EQ(test::Rows<ComboBox>(w.Item(kJoysticks)),
+            EXPECT_EQ(test::Rows<ComboBox>(w.Item(advanced_setup::kJoystickList)),
                       std::vector<std::string>{"Disable"});
             test::PressOk(w);
         });
@@ -182,12 +184,14 @@ TEST_F(AdvancedSetupTest, TheServiceLastsUntilReleased) {
         w.Close();
     });
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(kJoysticks).Text(), "Zarn Pad") << "the same service: still attached";
+        EXPECT_EQ(w.Item(advanced_setup::kJoystickList).Text(), "Zarn Pad")
+            << "the same service: still attached";
         w.Close();
     });
     ReleaseDirectInput(); // as a launch does
     Run([](OpenWindow& w) {
-        EXPECT_EQ(ComboBox(w.Item(kJoysticks)).CurSel(), -1) << "a fresh service";
+        EXPECT_EQ(ComboBox(w.Item(advanced_setup::kJoystickList)).CurSel(), -1)
+            << "a fresh service";
         w.Close();
     });
 }
@@ -195,8 +199,8 @@ TEST_F(AdvancedSetupTest, TheServiceLastsUntilReleased) {
 TEST_F(AdvancedSetupTest, CancelStoresNothing) {
     Attach({"Zarn Pad"});
     Run([](OpenWindow& w) {
-        ComboBox(w.Item(kRenderModes)).SetCurSel(2);
-        ComboBox joysticks(w.Item(kJoysticks));
+        ComboBox(w.Item(advanced_setup::kRenderModeList)).SetCurSel(2);
+        ComboBox joysticks(w.Item(advanced_setup::kJoystickList));
         joysticks.SetCurSel(joysticks.Count() - 1);
         for (const Switch& option : kSwitches)
             w.Item(option.id).Click();
@@ -210,11 +214,11 @@ TEST_F(AdvancedSetupTest, CancelStoresNothing) {
 
 TEST_F(AdvancedSetupTest, ToolTips) {
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1024).widget()->toolTip().toStdString(),
+        EXPECT_EQ(w.Item(advanced_setup::kCoopSound).widget()->toolTip().toStdString(),
                   "Allow other programs (like MP3 players) to play while Zarn Velmire is running.");
-        EXPECT_EQ(w.Item(kJoysticks).widget()->toolTip().toStdString(),
+        EXPECT_EQ(w.Item(advanced_setup::kJoystickList).widget()->toolTip().toStdString(),
                   "Select a joystick to use in Zarn Velmire");
-        EXPECT_TRUE(w.Item(kRenderModes).widget()->toolTip().isEmpty());
+        EXPECT_TRUE(w.Item(advanced_setup::kRenderModeList).widget()->toolTip().isEmpty());
         w.Close();
     });
 }

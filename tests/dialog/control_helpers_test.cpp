@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "support/test_support.h"
 #include "test_dialog.h"
+#include "test_dialog_controls.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -19,20 +20,21 @@ using test::WithOpenDialog;
 
 namespace {
 
-constexpr int kHistory = 1020;
-constexpr int kChoice = 1021;
-
 // One confirmation of a history combo: opened with `list`, the user types `typed`, OK.
 void ConfirmHistory(std::string& list, std::string& value, const std::string& typed,
                     int limit = 32) {
     test::ScriptedUser user;
     user.Then([&](OpenWindow& window) {
-        window.Item(kHistory).SetText(typed);
+        window.Item(test_dialog::kHistory).SetText(typed);
         test::PressOk(window);
     });
     TestDialog dialog;
-    dialog.onInit = [&](TestDialog& d) { LoadComboBox(d, kHistory, list, value, limit); };
-    dialog.onOk = [&](TestDialog& d) { SaveComboBox(d, kHistory, list, value, limit); };
+    dialog.onInit = [&](TestDialog& d) {
+        LoadComboBox(d, test_dialog::kHistory, list, value, limit);
+    };
+    dialog.onOk = [&](TestDialog& d) {
+        SaveComboBox(d, test_dialog::kHistory, list, value, limit);
+    };
     ASSERT_EQ(dialog.DoModal(), platform::ui::kIdOk);
 }
 
@@ -45,10 +47,10 @@ TEST(HistoryList, KeepsTheFiveNewestDistinctValuesNewestOnTop) {
     EXPECT_EQ(value, "f");
 
     WithOpenDialog([&](Form& dialog) {
-        LoadComboBox(dialog, kHistory, list, value, 32);
-        EXPECT_EQ(test::Rows<ComboBox>(dialog.Item(kHistory)),
+        LoadComboBox(dialog, test_dialog::kHistory, list, value, 32);
+        EXPECT_EQ(test::Rows<ComboBox>(dialog.Item(test_dialog::kHistory)),
                   (std::vector<std::string>{"f", "e", "d", "c", "b"}));
-        EXPECT_EQ(dialog.Item(kHistory).Text(), "f");
+        EXPECT_EQ(dialog.Item(test_dialog::kHistory).Text(), "f");
     });
 }
 
@@ -75,9 +77,9 @@ TEST(HistoryList, ConfirmationCases) {
         std::string value = "old";
         WithOpenDialog([&](Form& dialog) {
             // Typed as the user types, past any limit: the field itself refuses the rest.
-            LoadComboBox(dialog, kHistory, list, std::nullopt, 1000);
-            dialog.Item(kHistory).SetText(c.typed);
-            SaveComboBox(dialog, kHistory, list, value, c.limit);
+            LoadComboBox(dialog, test_dialog::kHistory, list, std::nullopt, 1000);
+            dialog.Item(test_dialog::kHistory).SetText(c.typed);
+            SaveComboBox(dialog, test_dialog::kHistory, list, value, c.limit);
         });
         EXPECT_EQ(list, c.wantList);
         EXPECT_EQ(value, c.wantValue);
@@ -86,36 +88,38 @@ TEST(HistoryList, ConfirmationCases) {
 
 TEST(HistoryList, LoadingShowsEntriesAndLimitsTyping) {
     WithOpenDialog([](Form& dialog) {
-        LoadComboBox(dialog, kHistory, std::string_view(""), std::string_view("too long"), 4);
-        EXPECT_EQ(test::Rows<ComboBox>(dialog.Item(kHistory)), std::vector<std::string>{""});
+        LoadComboBox(dialog, test_dialog::kHistory, std::string_view(""),
+                     std::string_view("too long"), 4);
+        EXPECT_EQ(test::Rows<ComboBox>(dialog.Item(test_dialog::kHistory)),
+                  std::vector<std::string>{""});
         // A longer text set by the program stays; typing cannot make it longer.
-        EXPECT_EQ(dialog.Item(kHistory).Text(), "too long");
-        auto* edit =
-            qobject_cast<QLineEdit*>(dialog.Item(kHistory).widget()->findChild<QLineEdit*>());
+        EXPECT_EQ(dialog.Item(test_dialog::kHistory).Text(), "too long");
+        auto* edit = qobject_cast<QLineEdit*>(
+            dialog.Item(test_dialog::kHistory).widget()->findChild<QLineEdit*>());
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
         edit->end(false);
         QTest::keyClicks(edit, "xyz");
-        EXPECT_EQ(dialog.Item(kHistory).Text(), "too long");
+        EXPECT_EQ(dialog.Item(test_dialog::kHistory).Text(), "too long");
         edit->clear();
         QTest::keyClicks(edit, "abcdefg");
-        EXPECT_EQ(dialog.Item(kHistory).Text(), "abcd");
+        EXPECT_EQ(dialog.Item(test_dialog::kHistory).Text(), "abcd");
     });
 }
 
 TEST(ComboRows, SelectionByRowAndByText) {
     WithOpenDialog([](Form& dialog) {
-        ComboBox combo(dialog.Item(kChoice));
+        ComboBox combo(dialog.Item(test_dialog::kChoice));
         for (const char* row : {"Alpha", "beta", "Bravo", "alpha2"})
             combo.AddString(row);
 
-        SetComboRow(dialog, kChoice, -1);
-        EXPECT_EQ(GetComboRow(dialog, kChoice), 0);
-        SetComboRow(dialog, kChoice, 4);
-        EXPECT_EQ(GetComboRow(dialog, kChoice), -1);
+        SetComboRow(dialog, test_dialog::kChoice, -1);
+        EXPECT_EQ(GetComboRow(dialog, test_dialog::kChoice), 0);
+        SetComboRow(dialog, test_dialog::kChoice, 4);
+        EXPECT_EQ(GetComboRow(dialog, test_dialog::kChoice), -1);
 
         std::string buffer = "kept";
-        GetComboItem(dialog, kChoice, buffer);
+        GetComboItem(dialog, test_dialog::kChoice, buffer);
         EXPECT_EQ(buffer, "kept");
 
         struct {
@@ -124,10 +128,10 @@ TEST(ComboRows, SelectionByRowAndByText) {
         } searches[] = {{"b", 1}, {"BR", 2}, {"al", 3}, {"alpha", 3}, {"zz", 0}, {"", 1}};
         for (const auto& search : searches) {
             SCOPED_TRACE(search.text);
-            SetComboRow(dialog, kChoice, 2);
-            SetComboItem(dialog, kChoice, search.text);
-            EXPECT_EQ(GetComboRow(dialog, kChoice), search.row);
-            GetComboItem(dialog, kChoice, buffer);
+            SetComboRow(dialog, test_dialog::kChoice, 2);
+            SetComboItem(dialog, test_dialog::kChoice, search.text);
+            EXPECT_EQ(GetComboRow(dialog, test_dialog::kChoice), search.row);
+            GetComboItem(dialog, test_dialog::kChoice, buffer);
             EXPECT_EQ(buffer, combo.ItemText(search.row));
         }
     });
@@ -135,44 +139,45 @@ TEST(ComboRows, SelectionByRowAndByText) {
 
 TEST(CheckButtons, SetCheckedButtonLeavesTheGroupAlone) {
     WithOpenDialog([](Form& dialog) {
-        SetCheck(dialog, 1080, 1);
-        SetCheckedButton(dialog, 1080, 1);
-        EXPECT_EQ(GetCheck(dialog, 1080), 1);
-        EXPECT_EQ(GetCheck(dialog, 1081), 1);
-        EXPECT_EQ(GetCheck(dialog, 1082), 0);
-        SetCheck(dialog, 1080, 0);
-        EXPECT_EQ(GetCheck(dialog, 1080), 0);
+        SetCheck(dialog, test_dialog::kFirstRadio, 1);
+        SetCheckedButton(dialog, test_dialog::kFirstRadio, 1);
+        EXPECT_EQ(GetCheck(dialog, test_dialog::kFirstRadio), 1);
+        EXPECT_EQ(GetCheck(dialog, test_dialog::kSecondRadio), 1);
+        EXPECT_EQ(GetCheck(dialog, test_dialog::kThirdRadio), 0);
+        SetCheck(dialog, test_dialog::kFirstRadio, 0);
+        EXPECT_EQ(GetCheck(dialog, test_dialog::kFirstRadio), 0);
         // The user's click still makes the group exclusive.
-        dialog.Item(1082).Click();
-        EXPECT_EQ(GetCheck(dialog, 1081), 0);
-        EXPECT_EQ(GetCheck(dialog, 1082), 1);
+        dialog.Item(test_dialog::kThirdRadio).Click();
+        EXPECT_EQ(GetCheck(dialog, test_dialog::kSecondRadio), 0);
+        EXPECT_EQ(GetCheck(dialog, test_dialog::kThirdRadio), 1);
     });
 }
 
 TEST(SpinControl, RangeBuddyAndPosition) {
     test::MessageRecorder messages;
     WithOpenDialog([](Form& dialog) {
-        SetUpDown(dialog, 1040, 50, 1, 100, 1041);
-        EXPECT_EQ(dialog.Item(1041).Text(), "50");
-        EXPECT_EQ(GetUpDown(dialog, 1040), 50);
+        SetUpDown(dialog, test_dialog::kCountSpin, 50, 1, 100, test_dialog::kCount);
+        EXPECT_EQ(dialog.Item(test_dialog::kCount).Text(), "50");
+        EXPECT_EQ(GetUpDown(dialog, test_dialog::kCountSpin), 50);
 
-        auto* buddy = qobject_cast<QLineEdit*>(dialog.Item(1041).widget());
+        auto* buddy = qobject_cast<QLineEdit*>(dialog.Item(test_dialog::kCount).widget());
         buddy->setFocus();
         buddy->clear();
         QTest::keyClicks(buddy, "150");
-        EXPECT_EQ(GetUpDown(dialog, 1040), 50) << "out of range: the last valid position";
+        EXPECT_EQ(GetUpDown(dialog, test_dialog::kCountSpin), 50)
+            << "out of range: the last valid position";
         buddy->clear();
         QTest::keyClicks(buddy, "70");
-        EXPECT_EQ(GetUpDown(dialog, 1040), 70);
+        EXPECT_EQ(GetUpDown(dialog, test_dialog::kCountSpin), 70);
         QTest::keyClick(buddy, Qt::Key_Up);
-        EXPECT_EQ(dialog.Item(1041).Text(), "71");
+        EXPECT_EQ(dialog.Item(test_dialog::kCount).Text(), "71");
 
-        SetUpDown(dialog, 1040, 500, 1, 100, 1041);
-        EXPECT_EQ(GetUpDown(dialog, 1040), 100);
+        SetUpDown(dialog, test_dialog::kCountSpin, 500, 1, 100, test_dialog::kCount);
+        EXPECT_EQ(GetUpDown(dialog, test_dialog::kCountSpin), 100);
         // Positions travel as 16-bit values.
-        SetUpDown(dialog, 1040, 65535, -5, 5, 1041);
-        EXPECT_EQ(dialog.Item(1041).Text(), "-1");
-        EXPECT_EQ(GetUpDown(dialog, 1040), 65535);
+        SetUpDown(dialog, test_dialog::kCountSpin, 65535, -5, 5, test_dialog::kCount);
+        EXPECT_EQ(dialog.Item(test_dialog::kCount).Text(), "-1");
+        EXPECT_EQ(GetUpDown(dialog, test_dialog::kCountSpin), 65535);
     });
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -180,9 +185,9 @@ TEST(SpinControl, RangeBuddyAndPosition) {
 TEST(SpinControl, MissingBuddyLeavesThePositionUnset) {
     test::MessageRecorder messages;
     WithOpenDialog([](Form& dialog) {
-        SetUpDown(dialog, 1040, 7, 0, 10, 1041);
-        SetUpDown(dialog, 1040, 3, 0, 10, 4321);
-        EXPECT_EQ(GetUpDown(dialog, 1040), 7);
+        SetUpDown(dialog, test_dialog::kCountSpin, 7, 0, 10, test_dialog::kCount);
+        SetUpDown(dialog, test_dialog::kCountSpin, 3, 0, 10, 4321);
+        EXPECT_EQ(GetUpDown(dialog, test_dialog::kCountSpin), 7);
     });
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"SetUpDown: Control ID 4321 for BUDDY is not found"});
@@ -227,16 +232,17 @@ TEST(ControlHelpers, MissingControlNamesTheFunction) {
 
 TEST(ControlHelpers, TextsAndLimits) {
     WithOpenDialog([](Form& dialog) {
-        SetText(dialog, 1010, "abcdef", 3);
-        EXPECT_EQ(GetText(dialog, 1010, 4), "abcd");
-        EXPECT_EQ(GetText(dialog, 1010, 99), "abcdef")
+        SetText(dialog, test_dialog::kName, "abcdef", 3);
+        EXPECT_EQ(GetText(dialog, test_dialog::kName, 4), "abcd");
+        EXPECT_EQ(GetText(dialog, test_dialog::kName, 99), "abcdef")
             << "a limit set after the text does not cut it";
-        SetText(dialog, 1010, "\xC3\xA9t\xC3\xA9", 0);
-        EXPECT_EQ(GetText(dialog, 1010, 2), "\xC3\xA9t") << "cut at characters, never inside one";
-        Enable(dialog, 1010, 0);
-        EXPECT_FALSE(dialog.Item(1010).IsEnabled());
-        Visible(dialog, 1010, 0);
-        EXPECT_FALSE(dialog.Item(1010).IsShown());
+        SetText(dialog, test_dialog::kName, "\xC3\xA9t\xC3\xA9", 0);
+        EXPECT_EQ(GetText(dialog, test_dialog::kName, 2), "\xC3\xA9t")
+            << "cut at characters, never inside one";
+        Enable(dialog, test_dialog::kName, false);
+        EXPECT_FALSE(dialog.Item(test_dialog::kName).IsEnabled());
+        Visible(dialog, test_dialog::kName, false);
+        EXPECT_FALSE(dialog.Item(test_dialog::kName).IsShown());
     });
 }
 
@@ -248,9 +254,10 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
     cfg_gamedir = 1;
     cfg_gamedir2 = wad.string();
     WithOpenDialog([](Form& dialog) {
-        ComboBox(dialog.Item(kChoice)).AddString("kept");
-        FillMapList(dialog, kChoice);
-        const std::vector<std::string> rows = test::Rows<ComboBox>(dialog.Item(kChoice));
+        ComboBox(dialog.Item(test_dialog::kChoice)).AddString("kept");
+        FillMapList(dialog, test_dialog::kChoice);
+        const std::vector<std::string> rows =
+            test::Rows<ComboBox>(dialog.Item(test_dialog::kChoice));
         ASSERT_EQ(rows.size(), 37u);
         EXPECT_EQ(rows[0], "kept");
         EXPECT_EQ(rows[1], "E1M1");
@@ -259,8 +266,9 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
     });
     cfg_gamedir2 = scratch.dir() + "zarn2.wad";
     WithOpenDialog([](Form& dialog) {
-        FillMapList(dialog, kChoice);
-        const std::vector<std::string> rows = test::Rows<ComboBox>(dialog.Item(kChoice));
+        FillMapList(dialog, test_dialog::kChoice);
+        const std::vector<std::string> rows =
+            test::Rows<ComboBox>(dialog.Item(test_dialog::kChoice));
         ASSERT_EQ(rows.size(), 32u);
         EXPECT_EQ(rows.front(), "MAP01");
         EXPECT_EQ(rows.back(), "MAP32");

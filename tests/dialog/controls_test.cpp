@@ -6,6 +6,7 @@
 #include "platform/ui/tree_view.h"
 #include "support/test_support.h"
 #include "test_dialog.h"
+#include "test_dialog_controls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,22 +32,22 @@ namespace {
 
 TEST(Controls, SortedAndUnsortedListBoxes) {
     WithOpenDialog([](Form& dialog) {
-        for (int id : {1050, 1051})
+        for (int id : {test_dialog::kSortedList, test_dialog::kPlainList})
             for (const char* row : {"file.lmp", "[..]", "Beta.lmp", "[sub]", "alpha.LMP", "2.lmp"})
                 ListBox(dialog.Item(id)).AddString(row);
-        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1050)),
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(test_dialog::kSortedList)),
                   (std::vector<std::string>{"[..]", "[sub]", "2.lmp", "alpha.LMP", "Beta.lmp",
                                             "file.lmp"}));
-        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1051)),
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(test_dialog::kPlainList)),
                   (std::vector<std::string>{"file.lmp", "[..]", "Beta.lmp", "[sub]", "alpha.LMP",
                                             "2.lmp"}));
-        ListBox all(dialog.Item(1051));
+        ListBox all(dialog.Item(test_dialog::kPlainList));
         all.SetContent({"b", "[z]", "A"});
-        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1051)),
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(test_dialog::kPlainList)),
                   (std::vector<std::string>{"b", "[z]", "A"}));
-        ListBox list(dialog.Item(1050));
-        list.SetContent(test::Rows<ListBox>(dialog.Item(1050)));
-        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(1050)),
+        ListBox list(dialog.Item(test_dialog::kSortedList));
+        list.SetContent(test::Rows<ListBox>(dialog.Item(test_dialog::kSortedList)));
+        EXPECT_EQ(test::Rows<ListBox>(dialog.Item(test_dialog::kSortedList)),
                   (std::vector<std::string>{"[..]", "[sub]", "2.lmp", "alpha.LMP", "Beta.lmp",
                                             "file.lmp"}))
             << "all at once gives the order one by one gives";
@@ -62,48 +63,53 @@ TEST(Controls, SortedAndUnsortedListBoxes) {
 TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
     TestDialog dialog;
     std::vector<std::string> events;
-    dialog.OnSelChange(1050, [&] {
-        events.push_back("list " + std::to_string(ListBox(dialog.Item(1050)).CurSel()));
+    dialog.OnSelChange(test_dialog::kSortedList, [&] {
+        events.push_back("list " +
+                         std::to_string(ListBox(dialog.Item(test_dialog::kSortedList)).CurSel()));
     });
-    dialog.OnDoubleClick(1050, [&] { events.push_back("double"); });
-    dialog.OnSelChange(1021, [&] {
-        events.push_back("combo " + std::to_string(ComboBox(dialog.Item(1021)).CurSel()));
+    dialog.OnDoubleClick(test_dialog::kSortedList, [&] { events.push_back("double"); });
+    dialog.OnSelChange(test_dialog::kChoice, [&] {
+        events.push_back("combo " +
+                         std::to_string(ComboBox(dialog.Item(test_dialog::kChoice)).CurSel()));
     });
-    dialog.OnSelChange(1070, [&] {
-        events.push_back("tree " + TreeView::Title(TreeView(dialog.Item(1070)).Selected()));
+    dialog.OnSelChange(test_dialog::kTopicTree, [&] {
+        events.push_back(
+            "tree " + TreeView::Title(TreeView(dialog.Item(test_dialog::kTopicTree)).Selected()));
     });
-    dialog.OnChange(1010, [&] { events.push_back("typed " + dialog.Item(1010).Text()); });
-    dialog.OnClicked(
-        1030, [&] { events.push_back("check " + std::to_string(dialog.Item(1030).Check())); });
+    dialog.OnChange(test_dialog::kName,
+                    [&] { events.push_back("typed " + dialog.Item(test_dialog::kName).Text()); });
+    dialog.OnClicked(test_dialog::kOption, [&] {
+        events.push_back("check " + std::to_string(dialog.Item(test_dialog::kOption).Check()));
+    });
     test::ScriptedUser user;
     user.Then([&](OpenWindow& w) {
         Form& d = *w.form();
-        ListBox list(d.Item(1050));
+        ListBox list(d.Item(test_dialog::kSortedList));
         list.AddString("one");
         list.AddString("two");
         list.SetCurSel(0);
-        ComboBox combo(d.Item(1021));
+        ComboBox combo(d.Item(test_dialog::kChoice));
         combo.AddString("x");
         combo.AddString("y");
         combo.SetCurSel(0);
-        TreeView tree(d.Item(1070));
+        TreeView tree(d.Item(test_dialog::kTopicTree));
         TreeItem node = tree.Insert(kTreeRoot, "node", TreePlacement::Last);
-        d.Item(1010).SetText("set");
-        d.Item(1030).SetCheck(1);
+        d.Item(test_dialog::kName).SetText("set");
+        d.Item(test_dialog::kOption).SetCheck(1);
         EXPECT_TRUE(events.empty()) << "the program's own changes are not the user's";
 
-        auto* listWidget = qobject_cast<QListWidget*>(d.Item(1050).widget());
+        auto* listWidget = qobject_cast<QListWidget*>(d.Item(test_dialog::kSortedList).widget());
         const QRect second = listWidget->visualItemRect(listWidget->item(1));
         QTest::mouseClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
         QTest::mouseDClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
-        auto* comboWidget = qobject_cast<QComboBox*>(d.Item(1021).widget());
+        auto* comboWidget = qobject_cast<QComboBox*>(d.Item(test_dialog::kChoice).widget());
         comboWidget->setFocus();
         QTest::keyClick(comboWidget, Qt::Key_Down);
         tree.Select(node);
-        auto* edit = qobject_cast<QLineEdit*>(d.Item(1010).widget());
+        auto* edit = qobject_cast<QLineEdit*>(d.Item(test_dialog::kName).widget());
         edit->setFocus();
         QTest::keyClicks(edit, "!");
-        d.Item(1030).Click();
+        d.Item(test_dialog::kOption).Click();
         w.Close();
     });
     dialog.DoModal();
@@ -113,7 +119,7 @@ TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
 
 TEST(Controls, SliderKeepsToItsRange) {
     WithOpenDialog([](Form& dialog) {
-        Slider slider(dialog.Item(1060));
+        Slider slider(dialog.Item(test_dialog::kLevel));
         slider.SetRange(0, 10);
         for (auto [set, want] : {std::pair{5, 5}, {20, 10}, {-3, 0}}) {
             slider.SetPos(set);
@@ -124,7 +130,7 @@ TEST(Controls, SliderKeepsToItsRange) {
 
 TEST(Controls, TreeInsertSortedOrLast) {
     WithOpenDialog([](Form& dialog) {
-        TreeView tree(dialog.Item(1070));
+        TreeView tree(dialog.Item(test_dialog::kTopicTree));
         TreeItem sorted = tree.Insert(kTreeRoot, "Sorted", TreePlacement::Last, 1);
         TreeItem last = tree.Insert(kTreeRoot, "Last", TreePlacement::Last, 2);
         for (const char* title : {"b", "A", "c", "B2"}) {
@@ -148,7 +154,7 @@ TEST(Controls, TreeInsertSortedOrLast) {
 
 TEST(Controls, ModifiedFlagFollowsTheUser) {
     WithOpenDialog([](Form& dialog) {
-        for (int id : {1010, 1110}) {
+        for (int id : {test_dialog::kName, test_dialog::kNotes}) {
             SCOPED_TRACE(id);
             Control control = dialog.Item(id);
             control.SetText("start");
@@ -160,7 +166,7 @@ TEST(Controls, ModifiedFlagFollowsTheUser) {
             EXPECT_FALSE(control.IsModified()) << "setting the text clears the flag";
         }
         // A typing limit that follows a longer text down keeps the flag and the cursor.
-        Control limited = dialog.Item(1010);
+        Control limited = dialog.Item(test_dialog::kName);
         limited.SetText("a longer text");
         limited.LimitText(4);
         auto* edit = qobject_cast<QLineEdit*>(limited.widget());
@@ -171,7 +177,7 @@ TEST(Controls, ModifiedFlagFollowsTheUser) {
         EXPECT_EQ(edit->cursorPosition(), 2);
 
         // Multi-line edits: typing stops at the limit, a longer text from the program stays.
-        Control notes = dialog.Item(1110);
+        Control notes = dialog.Item(test_dialog::kNotes);
         notes.SetText("");
         notes.LimitText(4);
         notes.widget()->setFocus();
@@ -185,13 +191,13 @@ TEST(Controls, ModifiedFlagFollowsTheUser) {
 
 TEST(Controls, PicturesAndTabStops) {
     WithOpenDialog([](Form& dialog) {
-        Control picture = dialog.Item(1090);
+        Control picture = dialog.Item(test_dialog::kTitlePicture);
         EXPECT_FALSE(picture.ShowBitmap(999));
         ASSERT_TRUE(picture.ShowBitmap(120));
         const QPixmap shown = qobject_cast<QLabel*>(picture.widget())->pixmap();
         EXPECT_EQ(shown.size(), QSize(320, 200));
 
-        Control notes = dialog.Item(1110);
+        Control notes = dialog.Item(test_dialog::kNotes);
         notes.SetTabStops(16);
         auto* plain = qobject_cast<QPlainTextEdit*>(notes.widget());
         EXPECT_DOUBLE_EQ(plain->tabStopDistance(),

@@ -1,3 +1,4 @@
+#include "demos/demo_info_controls.h"
 #include "demos/demo_info_dialog.h"
 #include "support/demo_files.h"
 #include "support/scripted_user.h"
@@ -12,8 +13,6 @@ using platform::ui::OpenWindow;
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kExe = 1028, kIwad = 1030, kPwads = 1029, kComments = 1060;
 
 class DemoInfoDialogTest : public ::testing::Test {
   protected:
@@ -48,49 +47,50 @@ TEST_F(DemoInfoDialogTest, WritesTheChunksOnlyWhenAFieldWasEdited) {
     } cases[] = {
         {"no chunks, OK without typing", bare,
          [](OpenWindow& w) {
-             EXPECT_EQ(w.Item(1059).Text(), "DEMO1.LMP");
-             for (int id : {kExe, kIwad, kPwads, kComments})
+             EXPECT_EQ(w.Item(demo_info::kFileName).Text(), "DEMO1.LMP");
+             for (int id :
+                  {demo_info::kExe, demo_info::kIwad, demo_info::kPwads, demo_info::kComments})
                  EXPECT_EQ(w.Item(id).Text(), "") << id;
              test::PressOk(w);
          },
          bare},
         {"comments typed into a bare demo", bare,
          [](OpenWindow& w) {
-             test::Type(w.Item(kComments), "fun");
+             test::Type(w.Item(demo_info::kComments), "fun");
              test::PressOk(w);
          },
          bare + Chunk("COMM", "fun")},
         {"Exe cleared", bare + AllFour(),
          [](OpenWindow& w) {
-             EXPECT_EQ(w.Item(kPwads).Text(), "maps.wad");
-             test::Retype(w.Item(kExe), "");
+             EXPECT_EQ(w.Item(demo_info::kPwads).Text(), "maps.wad");
+             test::Retype(w.Item(demo_info::kExe), "");
              test::PressOk(w);
          },
          bare + Chunk("IWAD", "zarn2.wad") + Chunk("PWAD", "maps.wad") +
              Chunk("COMM", "first try")},
         {"over-long chunks shown whole, OK without typing", overlong,
          [&](OpenWindow& w) {
-             EXPECT_EQ(w.Item(kExe).Text(), longExe);
-             EXPECT_EQ(w.Item(kPwads).Text(), longPwads);
+             EXPECT_EQ(w.Item(demo_info::kExe).Text(), longExe);
+             EXPECT_EQ(w.Item(demo_info::kPwads).Text(), longPwads);
              test::PressOk(w);
          },
          overlong},
         {"over-long chunks kept whole when another field is edited", overlong,
          [](OpenWindow& w) {
-             test::Type(w.Item(kIwad), "zarn.wad");
+             test::Type(w.Item(demo_info::kIwad), "zarn.wad");
              test::PressOk(w);
          },
          bare + Chunk("EXEC", longExe) + Chunk("IWAD", "zarn.wad") + Chunk("PWAD", longPwads)},
         {"Cancel after typing", bare + AllFour(),
          [](OpenWindow& w) {
-             test::Retype(w.Item(kExe), "other");
-             test::Type(w.Item(kComments), " and more");
+             test::Retype(w.Item(demo_info::kExe), "other");
+             test::Type(w.Item(demo_info::kComments), " and more");
              w.Item(platform::ui::kIdCancel).Click();
          },
          bare + AllFour()},
         {"close box after typing", bare,
          [](OpenWindow& w) {
-             test::Type(w.Item(kComments), "typed");
+             test::Type(w.Item(demo_info::kComments), "typed");
              w.Close();
          },
          bare},
@@ -126,9 +126,9 @@ TEST_F(DemoInfoDialogTest, FieldsTheUserDidNotChangeGoBackByteForByte) {
          bare + Chunk("EXEC", "zarn") + Chunk("IWAD", "zarn\xb2.wad") + Chunk("PWAD", "") +
              Chunk("COMM", latin),
          [](OpenWindow& w) {
-             EXPECT_EQ(w.Item(kIwad).Text(), "zarn\u00b2.wad");
-             EXPECT_EQ(w.Item(kComments).Text(), "line one\nlatin \u00e9\u00ff\nend");
-             test::Retype(w.Item(kExe), "zarn-gl");
+             EXPECT_EQ(w.Item(demo_info::kIwad).Text(), "zarn\u00b2.wad");
+             EXPECT_EQ(w.Item(demo_info::kComments).Text(), "line one\nlatin \u00e9\u00ff\nend");
+             test::Retype(w.Item(demo_info::kExe), "zarn-gl");
              test::PressOk(w);
          },
          bare + Chunk("EXEC", "zarn-gl") + Chunk("IWAD", "zarn\xb2.wad") + Chunk("PWAD", "") +
@@ -136,21 +136,21 @@ TEST_F(DemoInfoDialogTest, FieldsTheUserDidNotChangeGoBackByteForByte) {
         {"comments edited beside an over-long Exe",
          bare + Chunk("EXEC", "zarn-velmire-engine") + Chunk("COMM", "old"),
          [](OpenWindow& w) {
-             test::Retype(w.Item(kComments), "new");
+             test::Retype(w.Item(demo_info::kComments), "new");
              test::PressOk(w);
          },
          bare + Chunk("EXEC", "zarn-velmire-engine") + Chunk("COMM", "new")},
         {"a field typed back to what it showed", bare + Chunk("COMM", latin),
          [](OpenWindow& w) {
-             EraseAtEnd(w.Item(kComments), 3);
-             test::Type(w.Item(kComments), "end");
+             EraseAtEnd(w.Item(demo_info::kComments), 3);
+             test::Type(w.Item(demo_info::kComments), "end");
              test::PressOk(w);
          },
          bare + Chunk("COMM", latin)},
         {"an edited field takes the typed text", bare + Chunk("COMM", "caf\xe9\r\nau lait"),
          [](OpenWindow& w) {
-             EraseAtEnd(w.Item(kComments), 4);
-             test::Type(w.Item(kComments), "noir");
+             EraseAtEnd(w.Item(demo_info::kComments), 4);
+             test::Type(w.Item(demo_info::kComments), "noir");
              test::PressOk(w);
          },
          bare + Chunk("COMM", "caf\u00e9\nau noir")},
@@ -171,10 +171,11 @@ TEST_F(DemoInfoDialogTest, FieldsHaveTheirLimitsAndToolTips) {
         size_t limit;
         const char* toolTip;
     } fields[] = {
-        {kExe, 12, "The name of the Zarn EXE that was used to record the demo."},
-        {kIwad, 12, "The name of the main WAD file used when recording the demo."},
-        {kPwads, 1024, "The list of WAD files that might have been used when recording the demo."},
-        {kComments, 256,
+        {demo_info::kExe, 12, "The name of the Zarn EXE that was used to record the demo."},
+        {demo_info::kIwad, 12, "The name of the main WAD file used when recording the demo."},
+        {demo_info::kPwads, 1024,
+         "The list of WAD files that might have been used when recording the demo."},
+        {demo_info::kComments, 256,
          "Enter your comments. This is to help you remember what the demo was about."},
     };
     Run([&](OpenWindow& w) {
@@ -190,7 +191,7 @@ TEST_F(DemoInfoDialogTest, FieldsHaveTheirLimitsAndToolTips) {
 
 TEST_F(DemoInfoDialogTest, ADemoThatCannotBeReadShowsEmptyFieldsAndIsNotCreated) {
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(kComments).Text(), "");
+        EXPECT_EQ(w.Item(demo_info::kComments).Text(), "");
         test::PressOk(w);
     });
     EXPECT_EQ(messages.Texts(),

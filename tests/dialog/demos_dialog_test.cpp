@@ -1,4 +1,6 @@
 // The demos dialog: browsing folders, summaries, delete, edit and playback.
+#include "demos/demo_info_controls.h"
+#include "demos/demos_controls.h"
 #include "demos/demos_dialog.h"
 
 #include "box_rows.h"
@@ -28,19 +30,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kList = 1055;
-constexpr int kLine = 1032;
-constexpr int kInfo = 1029;
-
 int RowOf(OpenWindow& w, const std::string& entry) {
-    const std::vector<std::string> rows = test::Rows<ListBox>(w.Item(kList));
+    const std::vector<std::string> rows = test::Rows<ListBox>(w.Item(demos::kList));
     const auto found = std::find(rows.begin(), rows.end(), entry);
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
 // The user clicks, or double-clicks, a row of the list.
 void Click(OpenWindow& w, const std::string& entry, bool twice = false) {
-    auto* list = qobject_cast<QListWidget*>(w.Item(kList).widget());
+    auto* list = qobject_cast<QListWidget*>(w.Item(demos::kList).widget());
     const int row = RowOf(w, entry);
     ASSERT_GE(row, 0) << entry;
     list->scrollToItem(list->item(row));
@@ -86,20 +84,20 @@ class DemosDialogTest : public testing::Test {
 TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
     Run([&](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Demos");
-        EXPECT_EQ(w.Item(kLine).Text(), gameDir());
-        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir());
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", "[sub]", "BROKEN.LMP", "good.lmp"}));
-        EXPECT_EQ(w.Item(kInfo).Text(), "");
+        EXPECT_EQ(w.Item(demos::kInfo).Text(), "");
 
         Click(w, "[sub]");
-        EXPECT_EQ(w.Item(kInfo).Text(), "Not a demo.");
+        EXPECT_EQ(w.Item(demos::kInfo).Text(), "Not a demo.");
         Click(w, "[sub]", true);
-        EXPECT_EQ(w.Item(kLine).Text(), gameDir() + "sub");
-        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir() + "sub");
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", "[deeper]", "inner.lmp"}));
         Click(w, "[..]", true);
         Click(w, "[..]", true);
-        EXPECT_EQ(w.Item(kLine).Text(), scratch.path().string());
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), scratch.path().string());
         w.Close();
     });
     EXPECT_TRUE(messages.messages.empty());
@@ -110,7 +108,7 @@ TEST_F(DemosDialogTest, TheRootHasNoParentEntry) {
         GTEST_SKIP() << "the root's game folder is the user's own";
     cfg_gamedir1 = "/zarn2.wad";
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(kLine).Text(), "/");
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), "/");
         EXPECT_EQ(RowOf(w, "[..]"), -1);
         w.Close();
     });
@@ -119,10 +117,10 @@ TEST_F(DemosDialogTest, TheRootHasNoParentEntry) {
 TEST_F(DemosDialogTest, ABrokenDemoLeavesTheGoodOnesSummary) {
     Run([](OpenWindow& w) {
         Click(w, "good.lmp");
-        const std::string summary = w.Item(kInfo).Text();
+        const std::string summary = w.Item(demos::kInfo).Text();
         EXPECT_NE(summary.find("a close one"), std::string::npos) << summary;
         Click(w, "BROKEN.LMP");
-        EXPECT_EQ(w.Item(kInfo).Text(), summary);
+        EXPECT_EQ(w.Item(demos::kInfo).Text(), summary);
         w.Close();
     });
     ASSERT_FALSE(messages.messages.empty());
@@ -131,18 +129,18 @@ TEST_F(DemosDialogTest, ABrokenDemoLeavesTheGoodOnesSummary) {
 
 TEST_F(DemosDialogTest, DeleteAsksWithNoAsDefaultAndRemovesTheEntry) {
     Run([&](OpenWindow& w) {
-        w.Item(1030).Click();
+        w.Item(demos::kDelete).Click();
         Click(w, "good.lmp");
         messages.answer = MessageAnswer::No;
-        w.Item(1030).Click();
+        w.Item(demos::kDelete).Click();
         EXPECT_TRUE(fs::exists(game() / "good.lmp"));
         messages.answer = MessageAnswer::Yes;
-        w.Item(1030).Click();
+        w.Item(demos::kDelete).Click();
         EXPECT_FALSE(fs::exists(game() / "good.lmp"));
         EXPECT_EQ(RowOf(w, "good.lmp"), -1);
-        EXPECT_EQ(w.Item(kInfo).Text(), "Deleted demo file '" + gameDir() + "good.lmp'.");
-        EXPECT_EQ(ListBox(w.Item(kList)).CurSel(), -1);
-        w.Item(1030).Click();
+        EXPECT_EQ(w.Item(demos::kInfo).Text(), "Deleted demo file '" + gameDir() + "good.lmp'.");
+        EXPECT_EQ(ListBox(w.Item(demos::kList)).CurSel(), -1);
+        w.Item(demos::kDelete).Click();
         w.Close();
     });
     const std::string path = gameDir() + "good.lmp";
@@ -158,10 +156,10 @@ TEST_F(DemosDialogTest, DeleteAsksWithNoAsDefaultAndRemovesTheEntry) {
 
 TEST_F(DemosDialogTest, EditThenCancelStillRefreshesTheSummary) {
     user.Then([&](OpenWindow& w) {
-        w.Item(1031).Click(); // nothing selected
+        w.Item(demos::kEdit).Click(); // nothing selected
         Click(w, "good.lmp");
-        w.Item(1031).Click();
-        EXPECT_NE(w.Item(kInfo).Text().find("edited elsewhere"), std::string::npos);
+        w.Item(demos::kEdit).Click();
+        EXPECT_NE(w.Item(demos::kInfo).Text().find("edited elsewhere"), std::string::npos);
         w.Close();
     });
     user.Then([&](OpenWindow& edit) {
@@ -196,8 +194,8 @@ TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
 
 TEST_F(DemosDialogTest, PlaybackByDoubleClickWithTheWindowBox) {
     Run([](OpenWindow& w) {
-        w.Item(1058).Click(); // nothing selected
-        w.Item(1100).Click();
+        w.Item(demos::kPlayback).Click(); // nothing selected
+        w.Item(demos::kWindowed).Click();
         Click(w, "good.lmp", true);
         w.Close();
     });
@@ -220,7 +218,7 @@ TEST_F(DemosDialogTest, ADemoThatVanishedIsReportedAndNothingStarts) {
         Click(w, "good.lmp");
         fs::remove(game() / "good.lmp");
         messages.messages.clear();
-        w.Item(1058).Click();
+        w.Item(demos::kPlayback).Click();
         w.Close();
     });
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " + gameDir() +
@@ -244,16 +242,17 @@ TEST_F(DemosDialogTest, ANameInBracketsIsADemoLikeAnyOther) {
     const std::string odd = "[odd].lmp";
     test::WriteFile(game() / odd, test::BareDemo() + test::Chunk("COMM", "odd one"));
     Run([&](OpenWindow& w) {
-        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", odd, "[sub]", "BROKEN.LMP", "good.lmp"}));
         Click(w, odd);
-        EXPECT_NE(w.Item(kInfo).Text().find("COMMENTS: odd one"), std::string::npos)
-            << w.Item(kInfo).Text();
+        EXPECT_NE(w.Item(demos::kInfo).Text().find("COMMENTS: odd one"), std::string::npos)
+            << w.Item(demos::kInfo).Text();
         Click(w, odd, true);
-        EXPECT_EQ(w.Item(kLine).Text(), gameDir()) << "a double click plays, it opens no folder";
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir())
+            << "a double click plays, it opens no folder";
         messages.answer = MessageAnswer::Yes;
-        w.Item(1030).Click();
-        EXPECT_EQ(w.Item(kInfo).Text(), "Deleted demo file '" + gameDir() + odd + "'.");
+        w.Item(demos::kDelete).Click();
+        EXPECT_EQ(w.Item(demos::kInfo).Text(), "Deleted demo file '" + gameDir() + odd + "'.");
         w.Close();
     });
     EXPECT_EQ(PlayedDemo(engine), "-playdemo " + gameDir() + odd);
@@ -269,34 +268,35 @@ TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles
     fs::create_directory(game() / "dir\xfe");
     test::WriteFile(game() / "dir\xfe" / "inner.lmp", test::BareDemo());
     user.Then([&](OpenWindow& w) {
-        auto* list = qobject_cast<QListWidget*>(w.Item(kList).widget());
+        auto* list = qobject_cast<QListWidget*>(w.Item(demos::kList).widget());
         ASSERT_GE(RowOf(w, latin), 0);
         ASSERT_GE(RowOf(w, mark), 0);
         EXPECT_EQ(list->item(RowOf(w, latin))->text(), QString::fromUtf8("bad\u00ff.lmp"));
         EXPECT_EQ(list->item(RowOf(w, mark))->text(), QString::fromUtf8("bad\ufffd.lmp"));
         EXPECT_EQ(list->item(RowOf(w, "[dir\xfe]"))->text(), QString::fromUtf8("[dir\u00fe]"));
         Click(w, latin);
-        EXPECT_NE(w.Item(kInfo).Text().find("latin"), std::string::npos);
+        EXPECT_NE(w.Item(demos::kInfo).Text().find("latin"), std::string::npos);
         Click(w, mark);
-        EXPECT_NE(w.Item(kInfo).Text().find("mark"), std::string::npos);
-        w.Item(1031).Click(); // edit the one with the replacement mark in its name
-        EXPECT_NE(w.Item(kInfo).Text().find("edited"), std::string::npos);
+        EXPECT_NE(w.Item(demos::kInfo).Text().find("mark"), std::string::npos);
+        w.Item(demos::kEdit).Click(); // edit the one with the replacement mark in its name
+        EXPECT_NE(w.Item(demos::kInfo).Text().find("edited"), std::string::npos);
         Click(w, latin);
         messages.answer = MessageAnswer::Yes;
-        w.Item(1030).Click();
-        EXPECT_EQ(w.Item(kInfo).Text(), "Deleted demo file '" + gameDir() + "bad\u00ff.lmp'.");
+        w.Item(demos::kDelete).Click();
+        EXPECT_EQ(w.Item(demos::kInfo).Text(),
+                  "Deleted demo file '" + gameDir() + "bad\u00ff.lmp'.");
         EXPECT_EQ(RowOf(w, latin), -1);
         Click(w, mark, true); // played
         Click(w, "[dir\xfe]", true);
-        EXPECT_EQ(w.Item(kLine).Text(), gameDir() + "dir\u00fe");
-        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir() + "dir\u00fe");
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", "inner.lmp"}));
         w.Close();
     });
     user.Then([&](OpenWindow& edit) {
-        EXPECT_EQ(edit.Item(1059).Text(), "BAD\ufffd.LMP");
-        EXPECT_EQ(edit.Item(1060).Text(), "mark");
-        test::Retype(edit.Item(1060), "edited");
+        EXPECT_EQ(edit.Item(demo_info::kFileName).Text(), "BAD\ufffd.LMP");
+        EXPECT_EQ(edit.Item(demo_info::kComments).Text(), "mark");
+        test::Retype(edit.Item(demo_info::kComments), "edited");
         test::PressOk(edit);
     });
     CDemosDlg dialog(nullptr);
@@ -308,14 +308,14 @@ TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles
 
 TEST_F(DemosDialogTest, NothingIsRememberedBetweenOpenings) {
     Run([](OpenWindow& w) {
-        w.Item(1100).Click();
+        w.Item(demos::kWindowed).Click();
         Click(w, "[sub]", true);
         w.Close();
     });
     Run([&](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1100).Check(), 0);
-        EXPECT_EQ(w.Item(kLine).Text(), gameDir());
-        EXPECT_EQ(ListBox(w.Item(kList)).CurSel(), -1);
+        EXPECT_EQ(w.Item(demos::kWindowed).Check(), 0);
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir());
+        EXPECT_EQ(ListBox(w.Item(demos::kList)).CurSel(), -1);
         w.Close();
     });
 }
@@ -331,8 +331,8 @@ TEST_F(DemosDialogTest, AReadOnlyGameShowsAndPlaysTheUsersFolder) {
     const std::vector<std::string> before = test::TreeOf(game());
     const test::ReadOnlyFolder readOnly(game());
     Run([&](OpenWindow& w) {
-        EXPECT_EQ(w.Item(kLine).Text(), userDir);
-        EXPECT_EQ(test::Rows<ListBox>(w.Item(kList)),
+        EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), userDir);
+        EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", "mine.lmp"}));
         Click(w, "mine.lmp", true);
         w.Close();

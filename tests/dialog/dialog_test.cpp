@@ -2,6 +2,7 @@
 #include "platform/ui/dialog.h"
 #include "support/test_support.h"
 #include "test_dialog.h"
+#include "test_dialog_controls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,14 +50,14 @@ TEST(Dialog, KeysAndButtonsReachOkAndCancel) {
         {"Cancel button", [](OpenWindow& w) { w.Item(kIdCancel).Click(); }, kIdCancel, 0, 1},
         {"Enter in an edit presses the default button",
          [](OpenWindow& w) {
-             w.Item(1010).SetFocus();
+             w.Item(test_dialog::kName).SetFocus();
              w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
         {"Enter in an editable combo presses the default button",
          [](OpenWindow& w) {
-             w.Item(1020).SetText("typed");
-             w.Item(1020).SetFocus();
+             w.Item(test_dialog::kHistory).SetText("typed");
+             w.Item(test_dialog::kHistory).SetFocus();
              w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
@@ -68,14 +69,14 @@ TEST(Dialog, KeysAndButtonsReachOkAndCancel) {
          kIdCancel, 0, 1},
         {"Enter in a multi-line edit presses the default button",
          [](OpenWindow& w) {
-             w.Item(1110).SetFocus();
+             w.Item(test_dialog::kNotes).SetFocus();
              w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
         {"Enter with no default button is OK",
          [](OpenWindow& w) {
              qobject_cast<QPushButton*>(w.Item(kIdOk).widget())->setDefault(false);
-             w.Item(1010).SetFocus();
+             w.Item(test_dialog::kName).SetFocus();
              w.PressKey(OpenWindow::Key::Return);
          },
          kIdOk, 1, 0},
@@ -95,15 +96,15 @@ TEST(Dialog, EnterInAnEditableComboAddsNoRow) {
     test::ScriptedUser user;
     int rows = -1;
     user.Then([&](OpenWindow& w) {
-        auto* edit = w.Item(1020).widget()->findChild<QLineEdit*>();
+        auto* edit = w.Item(test_dialog::kHistory).widget()->findChild<QLineEdit*>();
         edit->setFocus();
         QTest::keyClicks(edit, "typed");
         QTest::keyClick(edit, Qt::Key_Return);
     });
     TestDialog dialog;
     dialog.onOk = [&](TestDialog& d) {
-        rows = platform::ui::ComboBox(d.Item(1020)).Count();
-        EXPECT_EQ(d.Item(1020).Text(), "typed");
+        rows = platform::ui::ComboBox(d.Item(test_dialog::kHistory)).Count();
+        EXPECT_EQ(d.Item(test_dialog::kHistory).Text(), "typed");
     };
     EXPECT_EQ(dialog.DoModal(), kIdOk);
     EXPECT_EQ(rows, 0);
@@ -112,12 +113,12 @@ TEST(Dialog, EnterInAnEditableComboAddsNoRow) {
 TEST(Dialog, CtrlEnterTypesALineBreakInAMultiLineEdit) {
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
-        QWidget* notes = w.Item(1110).widget();
+        QWidget* notes = w.Item(test_dialog::kNotes).widget();
         notes->setFocus();
         QTest::keyClicks(notes, "one");
         QTest::keyClick(notes, Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClicks(notes, "two");
-        EXPECT_EQ(w.Item(1110).Text(), "one\ntwo");
+        EXPECT_EQ(w.Item(test_dialog::kNotes).Text(), "one\ntwo");
         EXPECT_TRUE(w.IsOpen());
         w.Close();
     });
@@ -127,12 +128,12 @@ TEST(Dialog, CtrlEnterTypesALineBreakInAMultiLineEdit) {
 
 TEST(Dialog, TemplateStylesForDigitsAndCapitals) {
     test::WithOpenDialog([](platform::ui::Form& d) {
-        QWidget* digits = d.Item(1011).widget();
+        QWidget* digits = d.Item(test_dialog::kDigits).widget();
         digits->setFocus();
         QTest::keyClicks(digits, "a1b2");
-        EXPECT_EQ(d.Item(1011).Text(), "12");
-        d.Item(1012).SetText("demo1.lmp");
-        EXPECT_EQ(d.Item(1012).Text(), "DEMO1.LMP");
+        EXPECT_EQ(d.Item(test_dialog::kDigits).Text(), "12");
+        d.Item(test_dialog::kCapitals).SetText("demo1.lmp");
+        EXPECT_EQ(d.Item(test_dialog::kCapitals).Text(), "DEMO1.LMP");
     });
 }
 
@@ -160,7 +161,8 @@ TEST(Dialog, HandlersByResourceNumberAndNestedModalDialogs) {
     TestDialog outer;
     user.Then([&](OpenWindow& outerWindow) {
         seen.push_back("outer open");
-        outerWindow.Item(1100).Click(); // opens the small dialog modally over this one
+        outerWindow.Item(test_dialog::kNested)
+            .Click(); // opens the small dialog modally over this one
         seen.push_back("outer again");
         EXPECT_TRUE(outerWindow.IsOpen());
         outerWindow.Item(kIdOk).Click();
@@ -171,7 +173,7 @@ TEST(Dialog, HandlersByResourceNumberAndNestedModalDialogs) {
         EXPECT_EQ(QApplication::activeModalWidget(), inner.widget());
         inner.Item(kIdOk).Click();
     });
-    outer.OnClicked(1100, [&] {
+    outer.OnClicked(test_dialog::kNested, [&] {
         TestDialog inner(test::kSmallDialog, &outer);
         const int result = inner.DoModal();
         seen.push_back("inner result " + std::to_string(result));
@@ -189,8 +191,8 @@ TEST(Dialog, EveryShowingMakesANewWindowAndKeepsTheCaption) {
     int inits = 0;
     dialog.onInit = [&](TestDialog& d) {
         ++inits;
-        EXPECT_EQ(d.Item(1010).Text(), "") << "controls start from the template";
-        d.Item(1010).SetText("filled");
+        EXPECT_EQ(d.Item(test_dialog::kName).Text(), "") << "controls start from the template";
+        d.Item(test_dialog::kName).SetText("filled");
     };
     for (int showing = 0; showing < 2; ++showing) {
         test::ScriptedUser user;

@@ -1,6 +1,7 @@
 // The game setup dialog fills its empty slots with the IWADs installed on the machine: on the
 // first run as it opens, and later with its Find button.
 #include "app/launcher_dialog.h"
+#include "dialogs/game_setup_controls.h"
 #include "dialogs/game_setup_dialog.h"
 #include "launch/iwad_finder.h"
 #include "settings/settings.h"
@@ -21,13 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-constexpr int kFirstPathEdit = 1009;
-constexpr int kFind = 1140;
-
 Names SlotFields(const OpenWindow& w) {
     Names fields;
     for (int i = 0; i < 4; ++i)
-        fields.push_back(w.Item(kFirstPathEdit + i).Text());
+        fields.push_back(w.Item(game_setup::kFirstPathEdit + i).Text());
     return fields;
 }
 
@@ -62,12 +60,12 @@ TEST_F(FindIwadsTest, FindFillsOnlyTheEmptySlotsAndOkStoresThem) {
     cfg_gamedir = 2;
     user.Then([&](OpenWindow& w) {
         EXPECT_EQ(SlotFields(w), (Names{cfg_gamedir1, "", found[1], ""})) << "nothing on opening";
-        w.Item(kFind).widget()->setFocus();
-        QTest::keyClick(w.Item(kFind).widget(), Qt::Key_Space);
+        w.Item(game_setup::kFindIwads).widget()->setFocus();
+        QTest::keyClick(w.Item(game_setup::kFindIwads).widget(), Qt::Key_Space);
         EXPECT_EQ(SlotFields(w), (Names{"/games/mine/kept.wad", found[0], found[1], found[2]}));
         EXPECT_EQ(cfg_gamedir2, "") << "stored only by OK";
         EXPECT_TRUE(messages.messages.empty());
-        w.Item(kFind).Click();
+        w.Item(game_setup::kFindIwads).Click();
         EXPECT_EQ(messages.Texts(),
                   Names{"Every game slot is set. Empty one for Find to fill it."});
         test::PressOk(w); // Enter would press Find, which has the focus
@@ -85,7 +83,7 @@ TEST_F(FindIwadsTest, FindingNothingNewSaysWhereItLooked) {
     cfg_gamedir2 = found[1];
     cfg_gamedir3 = found[2];
     user.Then([&](OpenWindow& w) {
-        w.Item(kFind).Click();
+        w.Item(game_setup::kFindIwads).Click();
         EXPECT_EQ(SlotFields(w), (Names{found[0], found[1], found[2], ""}));
         w.PressKey(OpenWindow::Key::Escape);
     });

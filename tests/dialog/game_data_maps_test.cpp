@@ -1,8 +1,12 @@
 // The start map lists of the single map dialog and the server page, read from the game data,
 // and the response file both show before OK.
 #include "app/launcher_dialog.h"
+#include "app/main_dialog_controls.h"
 #include "box_rows.h"
+#include "dialogs/client_page_controls.h"
 #include "dialogs/multiplayer_sheet.h"
+#include "dialogs/server_page_controls.h"
+#include "dialogs/single_map_controls.h"
 #include "dialogs/single_map_dialog.h"
 #include "launch/game_slots.h"
 #include "platform/network.h"
@@ -28,20 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
-
-constexpr int kSingleMapButton = 1001;
-constexpr int kMultiplayerButton = 1008;
-constexpr int kUseAddFiles = 1065;
-constexpr int kSingleAddFiles = 1101;
-constexpr int kBrowseAddFiles = 1103;
-constexpr int kMap = 1051;
-constexpr int kSkill = 1085;
-constexpr int kSingleResponse = 1141;
-constexpr int kClientResponse = 1142;
-constexpr int kServerResponse = 1143;
-constexpr int kServerAddFiles = 1052;
-constexpr int kTimeLimitCheck = 1089;
-constexpr int kTimeLimitEdit = 1091;
 
 Names Rows(const OpenWindow& w, int id) {
     return test::Rows<platform::ui::ComboBox>(w.Item(id));
@@ -122,20 +112,20 @@ TEST_F(GameDataMapsTest, TheIwadsAndTheAddOnsMapsAreListedAndTheFirstUseLaunches
     cfg_spuseaddfiles = 1;
     cfg_spaddfiles = addOn;
     std::string preview;
-    RunFromMainWindow(kSingleMapButton, [&](OpenWindow& w) {
-        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
-        EXPECT_EQ(w.Item(kMap).Text(), "MAP03");
-        preview = w.Item(kSingleResponse).Text();
+    RunFromMainWindow(main_dialog::kSingleMap, [&](OpenWindow& w) {
+        EXPECT_EQ(Rows(w, single_map::kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        EXPECT_EQ(w.Item(single_map::kMap).Text(), "MAP03");
+        preview = w.Item(single_map::kResponseFile).Text();
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_NE(ResponseFile().find("+map \"MAP03\"\n"), std::string::npos) << ResponseFile();
     EXPECT_EQ(ResponseFile(), preview);
 
-    RunFromMainWindow(kSingleMapButton, [&](OpenWindow& w) {
-        EXPECT_EQ(w.Item(kMap).Text(), "MAP03") << "the map stored last time";
-        Key(w.Item(kMap), Qt::Key_End);
-        EXPECT_EQ(w.Item(kMap).Text(), "MAP12");
-        preview = w.Item(kSingleResponse).Text();
+    RunFromMainWindow(main_dialog::kSingleMap, [&](OpenWindow& w) {
+        EXPECT_EQ(w.Item(single_map::kMap).Text(), "MAP03") << "the map stored last time";
+        Key(w.Item(single_map::kMap), Qt::Key_End);
+        EXPECT_EQ(w.Item(single_map::kMap).Text(), "MAP12");
+        preview = w.Item(single_map::kResponseFile).Text();
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_NE(ResponseFile().find("+map \"MAP12\"\n"), std::string::npos) << ResponseFile();
@@ -147,28 +137,29 @@ TEST_F(GameDataMapsTest, TheIwadsAndTheAddOnsMapsAreListedAndTheFirstUseLaunches
 TEST_F(GameDataMapsTest, TheSingleMapListFollowsTheAddOnText) {
     RunSingleMap([&](OpenWindow& w) {
         const Names iwad{"MAP03", "MAP07", "MAP09"};
-        EXPECT_EQ(Rows(w, kMap), iwad);
-        Key(w.Item(kUseAddFiles), Qt::Key_Space);
-        TypeText(w.Item(kSingleAddFiles), addOn);
-        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
-        Key(w.Item(kMap), Qt::Key_Down);
-        EXPECT_EQ(w.Item(kMap).Text(), "MAP07");
-        test::Retype(w.Item(kSingleAddFiles), "");
-        EXPECT_EQ(Rows(w, kMap), iwad);
-        EXPECT_EQ(w.Item(kMap).Text(), "MAP07") << "the chosen map stays chosen";
+        EXPECT_EQ(Rows(w, single_map::kMap), iwad);
+        Key(w.Item(single_map::kUseAddFiles), Qt::Key_Space);
+        TypeText(w.Item(single_map::kAddFiles), addOn);
+        EXPECT_EQ(Rows(w, single_map::kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        Key(w.Item(single_map::kMap), Qt::Key_Down);
+        EXPECT_EQ(w.Item(single_map::kMap).Text(), "MAP07");
+        test::Retype(w.Item(single_map::kAddFiles), "");
+        EXPECT_EQ(Rows(w, single_map::kMap), iwad);
+        EXPECT_EQ(w.Item(single_map::kMap).Text(), "MAP07") << "the chosen map stays chosen";
 
-        TypeText(w.Item(kSingleAddFiles), addOn);
-        Key(w.Item(kMap), Qt::Key_End);
-        Key(w.Item(kUseAddFiles), Qt::Key_Space); // the add-on files are no longer used
-        EXPECT_EQ(Rows(w, kMap), iwad);
-        EXPECT_EQ(w.Item(kMap).Text(), "MAP03") << "a map that went away gives the first";
+        TypeText(w.Item(single_map::kAddFiles), addOn);
+        Key(w.Item(single_map::kMap), Qt::Key_End);
+        Key(w.Item(single_map::kUseAddFiles), Qt::Key_Space); // the add-on files are no longer used
+        EXPECT_EQ(Rows(w, single_map::kMap), iwad);
+        EXPECT_EQ(w.Item(single_map::kMap).Text(), "MAP03")
+            << "a map that went away gives the first";
 
-        Key(w.Item(kUseAddFiles), Qt::Key_Space);
-        test::Retype(w.Item(kSingleAddFiles), "");
+        Key(w.Item(single_map::kUseAddFiles), Qt::Key_Space);
+        test::Retype(w.Item(single_map::kAddFiles), "");
         user.PickFiles({(gameDir / "maps12.wad").string()});
-        Key(w.Item(kBrowseAddFiles), Qt::Key_Space);
-        EXPECT_EQ(w.Item(kSingleAddFiles).Text(), "maps12.wad");
-        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        Key(w.Item(single_map::kBrowseAddFiles), Qt::Key_Space);
+        EXPECT_EQ(w.Item(single_map::kAddFiles).Text(), "maps12.wad");
+        EXPECT_EQ(Rows(w, single_map::kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
         w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_TRUE(messages.messages.empty());
@@ -200,8 +191,9 @@ TEST_F(GameDataMapsTest, DataThatCannotBeReadOrHoldsNoMapGivesTheFixedList) {
         cfg_spaddfiles = c.addFiles;
         cfg_spmap = "";
         RunSingleMap([&](OpenWindow& w) {
-            EXPECT_EQ(Rows(w, kMap), c.rows);
-            EXPECT_EQ(w.Item(kMap).Text(), c.rows.front()) << "no stored map: the first";
+            EXPECT_EQ(Rows(w, single_map::kMap), c.rows);
+            EXPECT_EQ(w.Item(single_map::kMap).Text(), c.rows.front())
+                << "no stored map: the first";
             w.PressKey(OpenWindow::Key::Escape);
         });
     }
@@ -210,27 +202,27 @@ TEST_F(GameDataMapsTest, DataThatCannotBeReadOrHoldsNoMapGivesTheFixedList) {
 
 TEST_F(GameDataMapsTest, TheSinglePreviewIsReadOnlyCopyableAndFollowsEveryOption) {
     RunSingleMap([&](OpenWindow& w) {
-        auto* box = qobject_cast<QPlainTextEdit*>(w.Item(kSingleResponse).widget());
+        auto* box = qobject_cast<QPlainTextEdit*>(w.Item(single_map::kResponseFile).widget());
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->isReadOnly());
-        const std::string first = w.Item(kSingleResponse).Text();
+        const std::string first = w.Item(single_map::kResponseFile).Text();
         EXPECT_EQ(first.substr(0, 16), "-IWAD zarn2.wad\n");
         EXPECT_NE(first.find("+map \"MAP03\"\n"), std::string::npos) << first;
 
-        Key(w.Item(kSkill), Qt::Key_Down);
-        Key(w.Item(1088), Qt::Key_Space); // no monsters
-        Key(w.Item(1066), Qt::Key_Space); // additional options
-        test::Type(w.Item(1102), "+color red");
-        const std::string changed = w.Item(kSingleResponse).Text();
+        Key(w.Item(single_map::kSkill), Qt::Key_Down);
+        Key(w.Item(single_map::kNoMonsters), Qt::Key_Space);
+        Key(w.Item(single_map::kUseCommandLine), Qt::Key_Space); // additional options
+        test::Type(w.Item(single_map::kCommandLine), "+color red");
+        const std::string changed = w.Item(single_map::kResponseFile).Text();
         for (const char* line : {"+color red\n", "-skill 2\n", "-nomonsters\n"})
             EXPECT_NE(changed.find(line), std::string::npos) << line << " in " << changed;
 
-        Key(w.Item(kSingleResponse), Qt::Key_A, Qt::ControlModifier);
-        Key(w.Item(kSingleResponse), Qt::Key_C, Qt::ControlModifier);
+        Key(w.Item(single_map::kResponseFile), Qt::Key_A, Qt::ControlModifier);
+        Key(w.Item(single_map::kResponseFile), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), changed);
-        Key(w.Item(kSingleResponse), Qt::Key_X, Qt::ControlModifier);
-        test::Type(w.Item(kSingleResponse), "typed");
-        EXPECT_EQ(w.Item(kSingleResponse).Text(), changed) << "nothing typed reaches it";
+        Key(w.Item(single_map::kResponseFile), Qt::Key_X, Qt::ControlModifier);
+        test::Type(w.Item(single_map::kResponseFile), "typed");
+        EXPECT_EQ(w.Item(single_map::kResponseFile).Text(), changed) << "nothing typed reaches it";
         w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(cfg_spskill, 0) << "the preview stores nothing";
@@ -244,10 +236,11 @@ TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
     RunSingleMap([&](OpenWindow& w) {
         const size_t opening = messages.messages.size();
         EXPECT_GE(opening, 1u);
-        EXPECT_EQ(Rows(w, kMap), (Names{"MAP03", "MAP07", "MAP09"})) << "slot 0 stands in";
-        Key(w.Item(kUseAddFiles), Qt::Key_Space);
-        TypeText(w.Item(kSingleAddFiles), addOn);
-        EXPECT_EQ(Rows(w, kMap).size(), 4u);
+        EXPECT_EQ(Rows(w, single_map::kMap), (Names{"MAP03", "MAP07", "MAP09"}))
+            << "slot 0 stands in";
+        Key(w.Item(single_map::kUseAddFiles), Qt::Key_Space);
+        TypeText(w.Item(single_map::kAddFiles), addOn);
+        EXPECT_EQ(Rows(w, single_map::kMap).size(), 4u);
         EXPECT_EQ(messages.messages.size(), opening);
         w.PressKey(OpenWindow::Key::Escape);
     });
@@ -257,17 +250,17 @@ TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
 TEST_F(GameDataMapsTest, TheServerListFollowsItsAddOnTextAndItsPreviewIsWhatOkWrites) {
     cfg_mppage = 1;
     std::string preview;
-    RunFromMainWindow(kMultiplayerButton, [&](OpenWindow& sheet) {
+    RunFromMainWindow(main_dialog::kMultiplayer, [&](OpenWindow& sheet) {
         ASSERT_EQ(sheet.ActivePage(), 1);
-        EXPECT_EQ(Rows(sheet, kMap), (Names{"MAP03", "MAP07", "MAP09"}));
-        EXPECT_EQ(sheet.Item(kMap).Text(), "MAP03") << "no stored map: the first";
-        TypeText(sheet.Item(kServerAddFiles), addOn);
-        EXPECT_EQ(Rows(sheet, kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
-        Key(sheet.Item(kMap), Qt::Key_End);
-        Key(sheet.Item(kTimeLimitCheck), Qt::Key_Space);
-        Key(sheet.Item(kTimeLimitEdit), Qt::Key_Up); // the spin's arrow key: 1 to 2
-        Key(sheet.Item(1097), Qt::Key_Space);        // split screen
-        preview = sheet.Item(kServerResponse).Text();
+        EXPECT_EQ(Rows(sheet, server_page::kMap), (Names{"MAP03", "MAP07", "MAP09"}));
+        EXPECT_EQ(sheet.Item(server_page::kMap).Text(), "MAP03") << "no stored map: the first";
+        TypeText(sheet.Item(server_page::kAddFiles), addOn);
+        EXPECT_EQ(Rows(sheet, server_page::kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
+        Key(sheet.Item(server_page::kMap), Qt::Key_End);
+        Key(sheet.Item(server_page::kUseTimeLimit), Qt::Key_Space);
+        Key(sheet.Item(server_page::kTimeLimit), Qt::Key_Up); // the spin's arrow key: 1 to 2
+        Key(sheet.Item(server_page::kSplitScreen), Qt::Key_Space);
+        preview = sheet.Item(server_page::kResponseFile).Text();
         for (const char* line : {"+map \"MAP12\"\n", "-timer 2\n", "-splitscreen\n"})
             EXPECT_NE(preview.find(line), std::string::npos) << line << " in " << preview;
         sheet.PressKey(OpenWindow::Key::Return);
@@ -277,13 +270,13 @@ TEST_F(GameDataMapsTest, TheServerListFollowsItsAddOnTextAndItsPreviewIsWhatOkWr
 
 TEST_F(GameDataMapsTest, TheClientPreviewIsWhatOkWrites) {
     std::string preview;
-    RunFromMainWindow(kMultiplayerButton, [&](OpenWindow& sheet) {
+    RunFromMainWindow(main_dialog::kMultiplayer, [&](OpenWindow& sheet) {
         ASSERT_EQ(sheet.ActivePage(), 0);
-        EXPECT_EQ(sheet.Item(kClientResponse).Text(), "-IWAD zarn2.wad\n-connect \n");
-        Key(sheet.Item(1081), Qt::Key_Space); // connect to the given server
-        test::Type(sheet.Item(1087), "10.0.0.2");
-        Key(sheet.Item(1099), Qt::Key_Space); // split screen
-        preview = sheet.Item(kClientResponse).Text();
+        EXPECT_EQ(sheet.Item(client_page::kResponseFile).Text(), "-IWAD zarn2.wad\n-connect \n");
+        Key(sheet.Item(client_page::kConnectServer), Qt::Key_Space); // connect to the given server
+        test::Type(sheet.Item(client_page::kServerAddress), "10.0.0.2");
+        Key(sheet.Item(client_page::kSplitScreen), Qt::Key_Space);
+        preview = sheet.Item(client_page::kResponseFile).Text();
         EXPECT_EQ(preview, "-IWAD zarn2.wad\n-splitscreen\n-connect 10.0.0.2\n");
         sheet.PressKey(OpenWindow::Key::Return);
     });

@@ -1,6 +1,7 @@
 // The main window while the game runs: greyed with a busy cursor, deaf to the user, and as it
 // was once the game has ended.
 #include "app/launcher_dialog.h"
+#include "app/main_dialog_controls.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/fake_engine_log.h"
@@ -22,9 +23,6 @@ using platform::ui::OpenWindow;
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kLaunch = 1009;
-constexpr int kSetup = 1004;
 
 // What a user does to a window through the window system, not through the widgets.
 void ClickAt(QWidget* control) {
@@ -55,7 +53,7 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
     test::ScriptedUser user;
     user.Then([&](OpenWindow& main) {
         QWidget* window = main.widget();
-        QWidget* launch = main.Item(kLaunch).widget();
+        QWidget* launch = main.Item(main_dialog::kLaunch).widget();
         launch->setFocus();
         QTimer::singleShot(300, window, [&, window] {
             greyed = !window->isEnabled();
@@ -64,12 +62,12 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
             ranDuring = engine.Runs().size() == 1 && !engine.Runs()[0].ended;
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-            ClickAt(main.Item(kSetup).widget());
+            ClickAt(main.Item(main_dialog::kSetup).widget());
             QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);
             QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
             CloseBox(window);
         });
-        main.Item(kLaunch).Click();
+        main.Item(main_dialog::kLaunch).Click();
         QCoreApplication::processEvents(); // anything kept back would act now
 
         EXPECT_TRUE(main.IsOpen()) << "neither Escape nor the close box quit";

@@ -1,5 +1,7 @@
 #include "dialogs/browse_for_file.h"
+#include "dialogs/game_setup_controls.h"
 #include "dialogs/game_setup_dialog.h"
+#include "dialogs/weapon_order_controls.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/slider.h"
 #include "settings/settings.h"
@@ -23,14 +25,6 @@ using platform::ui::OpenWindow;
 
 namespace {
 
-constexpr int kProgramEdit = 1003;
-constexpr int kFirstRadio = 1005;
-constexpr int kFirstPathEdit = 1009;
-constexpr int kBrowseProgram = 1013;
-constexpr int kFirstBrowseSlot = 1014;
-constexpr int kConfigCombo = 1053;
-constexpr int kWeaponOrderButton = 1054;
-
 class GameSetupTest : public testing::Test {
   protected:
     void SetUp() override { ResetSettings(); }
@@ -49,7 +43,7 @@ class GameSetupTest : public testing::Test {
     std::vector<int> CheckedRadios(OpenWindow& window) {
         std::vector<int> checked;
         for (int i = 0; i < 4; ++i)
-            if (window.Item(kFirstRadio + i).Check() != 0)
+            if (window.Item(game_setup::kFirstRadio + i).Check() != 0)
                 checked.push_back(i);
         return checked;
     }
@@ -65,12 +59,12 @@ TEST_F(GameSetupTest, OpensOnTheSettings) {
     cfg_cmbconfigs = "old\tmycfg\tnewest";
     Run({[](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Game setup");
-        EXPECT_EQ(w.Item(kProgramEdit).Text(), "/games/zarn/zarnvel");
-        EXPECT_EQ(w.Item(kFirstPathEdit).Text(), "/games/zarn/zarn.wad");
-        EXPECT_EQ(w.Item(kFirstPathEdit + 1).Text(), "");
-        EXPECT_EQ(w.Item(kFirstPathEdit + 3).Text(), "/games/zarn2/zarn2.wad");
-        EXPECT_EQ(w.Item(kConfigCombo).Text(), "mycfg");
-        ComboBox history(w.Item(kConfigCombo));
+        EXPECT_EQ(w.Item(game_setup::kProgramEdit).Text(), "/games/zarn/zarnvel");
+        EXPECT_EQ(w.Item(game_setup::kFirstPathEdit).Text(), "/games/zarn/zarn.wad");
+        EXPECT_EQ(w.Item(game_setup::kFirstPathEdit + 1).Text(), "");
+        EXPECT_EQ(w.Item(game_setup::kFirstPathEdit + 3).Text(), "/games/zarn2/zarn2.wad");
+        EXPECT_EQ(w.Item(game_setup::kConfigCombo).Text(), "mycfg");
+        ComboBox history(w.Item(game_setup::kConfigCombo));
         ASSERT_EQ(history.Count(), 3);
         EXPECT_EQ(history.ItemText(0), "newest");
         EXPECT_EQ(history.ItemText(2), "old");
@@ -97,7 +91,7 @@ TEST_F(GameSetupTest, SelectedSlot) {
         Run({[&](OpenWindow& w) {
             EXPECT_EQ(CheckedRadios(w), c.shown);
             if (c.clicked >= 0) {
-                w.Item(kFirstRadio + c.clicked).Click();
+                w.Item(game_setup::kFirstRadio + c.clicked).Click();
                 EXPECT_EQ(CheckedRadios(w), std::vector<int>{c.clicked}) << "one group";
             }
             test::PressOk(w);
@@ -111,7 +105,7 @@ TEST_F(GameSetupTest, OkStoresAtMost258CharactersOfEachPath) {
     cfg_programpath = longPath; // the program field cannot be typed into, only loaded
     Run({[&](OpenWindow& w) {
         for (int i = 0; i < 4; ++i)
-            w.Item(kFirstPathEdit + i).SetText(longPath + std::to_string(i));
+            w.Item(game_setup::kFirstPathEdit + i).SetText(longPath + std::to_string(i));
         test::PressOk(w);
     }});
     const std::string cut = longPath.substr(0, 258);
@@ -123,7 +117,7 @@ TEST_F(GameSetupTest, OkStoresAtMost258CharactersOfEachPath) {
 TEST_F(GameSetupTest, TheProgramFieldCannotBeTypedInto) {
     cfg_programpath = "/games/zarn/zarnvel";
     Run({[](OpenWindow& w) {
-        QWidget* edit = w.Item(kProgramEdit).widget();
+        QWidget* edit = w.Item(game_setup::kProgramEdit).widget();
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClicks(edit, "typed");
@@ -137,17 +131,17 @@ TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhi
     cfg_gamedir1 = "/games/zarn/zarn.wad";
     cfg_configfile = "mycfg";
     Run({[](OpenWindow& w) {
-             w.Item(kFirstPathEdit).SetText("/elsewhere/other.wad");
-             w.Item(kFirstRadio + 2).Click();
-             w.Item(kConfigCombo).SetText("newcfg");
-             w.Item(kWeaponOrderButton).Click();
+             w.Item(game_setup::kFirstPathEdit).SetText("/elsewhere/other.wad");
+             w.Item(game_setup::kFirstRadio + 2).Click();
+             w.Item(game_setup::kConfigCombo).SetText("newcfg");
+             w.Item(game_setup::kWeaponOrderButton).Click();
              EXPECT_TRUE(w.IsOpen());
              w.PressKey(OpenWindow::Key::Escape);
          },
          [](OpenWindow& order) {
              EXPECT_EQ(order.Caption(), "Edit Preferred Weapons Order (tm)");
-             order.Item(1052).Click(); // the original weapon change off
-             platform::ui::Slider(order.Item(1033)).SetPos(9);
+             order.Item(weapon_order::kOriginalCheck).Click(); // the original weapon change off
+             platform::ui::Slider(order.Item(weapon_order::kFirstSlider)).SetPos(9);
              test::PressOk(order);
          }});
     EXPECT_EQ(cfg_gamedir1, "/games/zarn/zarn.wad");
@@ -161,10 +155,10 @@ TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhi
 TEST_F(GameSetupTest, ConfigFileIsAHistoryComboOfEightCharacters) {
     cfg_cmbconfigs = "first";
     Run({[](OpenWindow& w) {
-        auto* edit = w.Item(kConfigCombo).widget()->findChild<QLineEdit*>();
+        auto* edit = w.Item(game_setup::kConfigCombo).widget()->findChild<QLineEdit*>();
         edit->setFocus();
         QTest::keyClicks(edit, "longconfigname");
-        EXPECT_EQ(w.Item(kConfigCombo).Text(), "longconf");
+        EXPECT_EQ(w.Item(game_setup::kConfigCombo).Text(), "longconf");
         test::PressOk(w);
     }});
     EXPECT_EQ(cfg_configfile, "longconf");
@@ -183,31 +177,37 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
         std::string shown;
     } cases[] = {
         {"the program",
-         kBrowseProgram,
+         game_setup::kBrowseProgram,
          {"/games/zarn/zarnvel"},
-         kProgramEdit,
+         game_setup::kProgramEdit,
          kProgramFilter,
          true,
          "/games/zarn/zarnvel"},
         {"slot 0",
-         kFirstBrowseSlot,
+         game_setup::kFirstBrowseSlot,
          {"/games/zarn/ZARN.WAD"},
-         kFirstPathEdit,
+         game_setup::kFirstPathEdit,
          kWadFilter,
          false,
          "/games/zarn/ZARN.WAD"},
         {"slot 3",
-         kFirstBrowseSlot + 3,
+         game_setup::kFirstBrowseSlot + 3,
          {"/games/zarn2/zarn2.wad"},
-         kFirstPathEdit + 3,
+         game_setup::kFirstPathEdit + 3,
          kWadFilter,
          false,
          "/games/zarn2/zarn2.wad"},
-        {"cancelled", kFirstBrowseSlot + 1, {}, kFirstPathEdit + 1, kWadFilter, false, "start 1"},
+        {"cancelled",
+         game_setup::kFirstBrowseSlot + 1,
+         {},
+         game_setup::kFirstPathEdit + 1,
+         kWadFilter,
+         false,
+         "start 1"},
         {"a path longer than a field takes",
-         kFirstBrowseSlot + 2,
+         game_setup::kFirstBrowseSlot + 2,
          {tooLong},
-         kFirstPathEdit + 2,
+         game_setup::kFirstPathEdit + 2,
          kWadFilter,
          false,
          "start 2"},
@@ -221,9 +221,10 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
         cfg_gamedir2 = "start 1";
         cfg_gamedir3 = "start 2";
         cfg_gamedir4 = "start 3";
-        const std::string start = c.field == kProgramEdit
-                                      ? "start program"
-                                      : "start " + std::to_string(c.field - kFirstPathEdit);
+        const std::string start =
+            c.field == game_setup::kProgramEdit
+                ? "start program"
+                : "start " + std::to_string(c.field - game_setup::kFirstPathEdit);
         user.fileRequests.clear();
         user.PickFiles(c.picked);
         Run({[&](OpenWindow& w) {
@@ -246,7 +247,7 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
 TEST_F(GameSetupTest, BrowsedPathIsStoredOnOk) {
     user.PickFiles({"/games/zarn2/zarn2.wad"});
     Run({[](OpenWindow& w) {
-        w.Item(kFirstBrowseSlot + 1).Click();
+        w.Item(game_setup::kFirstBrowseSlot + 1).Click();
         test::PressOk(w);
     }});
     EXPECT_EQ(cfg_gamedir2, "/games/zarn2/zarn2.wad");

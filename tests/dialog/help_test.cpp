@@ -1,6 +1,9 @@
 #include "app/launcher_app.h"
+#include "help/console_commands_controls.h"
 #include "help/console_commands_dialog.h"
 #include "help/help_sheet.h"
+#include "help/misc_options_controls.h"
+#include "help/readme_page_controls.h"
 #include "platform/ui/tree_view.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
@@ -29,7 +32,7 @@ TreeItem Find(TreeView tree, TreeItem parent, const std::string& title) {
 
 // The reference tree as a user browses it: top level, a section's order, descriptions shown.
 void BrowseReferenceTree(OpenWindow& w) {
-    TreeView tree(w.Item(1108));
+    TreeView tree(w.Item(console_commands::kTree));
     EXPECT_EQ(Titles(tree, kTreeRoot),
               (std::vector<std::string>{"Command-line options", "Console commands"}));
     TreeItem commands = Find(tree, kTreeRoot, "Console commands");
@@ -41,12 +44,14 @@ void BrowseReferenceTree(OpenWindow& w) {
               (std::vector<std::string>{"Using the console", "What is the console ?"}));
 
     tree.Select(tree.Child(kTreeRoot, 0));
-    EXPECT_EQ(w.Item(1029).Text(), "Command-line options") << "no description: its title";
+    EXPECT_EQ(w.Item(console_commands::kDescription).Text(), "Command-line options")
+        << "no description: its title";
     TreeItem last = Find(tree, tree.Child(commands, 13), "bloodtime <0-?\?\?>");
     ASSERT_NE(last, nullptr);
     tree.Select(last);
-    EXPECT_GT(w.Item(1029).Text().size(), 20u) << "the last node keeps its description";
-    EXPECT_NE(w.Item(1029).Text(), "bloodtime <0-?\?\?>");
+    EXPECT_GT(w.Item(console_commands::kDescription).Text().size(), 20u)
+        << "the last node keeps its description";
+    EXPECT_NE(w.Item(console_commands::kDescription).Text(), "bloodtime <0-?\?\?>");
 }
 
 TEST(ConsoleCommands, StandaloneDialogBuildsAFreshTreeEachOpening) {
@@ -55,7 +60,8 @@ TEST(ConsoleCommands, StandaloneDialogBuildsAFreshTreeEachOpening) {
         CConsoleCommandsDlg dialog(nullptr);
         user.Then([&dialog](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Console commands");
-            EXPECT_EQ(w.Item(1029).Text(), "Click on a command to see the description here.");
+            EXPECT_EQ(w.Item(console_commands::kDescription).Text(),
+                      "Click on a command to see the description here.");
             BrowseReferenceTree(w);
             EXPECT_FALSE(dialog.Descriptions().empty());
             w.PressKey(OpenWindow::Key::Escape);
@@ -79,10 +85,11 @@ TEST(HelpSheet, ThreePagesReadmeShortcutsAndCommands) {
             EXPECT_EQ(tabs->tabText(1).toStdString(), "Misc. Options");
             EXPECT_EQ(tabs->tabText(2).toStdString(), "Console commands");
             EXPECT_EQ(w.ActivePage(), 0);
-            EXPECT_NE(w.Item(1076).Text().find("[ 1. SETTING UP ]"), std::string::npos);
+            EXPECT_NE(w.Item(readme_page::kReadmeText).Text().find("[ 1. SETTING UP ]"),
+                      std::string::npos);
 
             w.SelectPage(1);
-            w.Item(1067).Click();
+            w.Item(misc_options::kAddDesktopIcon).Click();
             w.SelectPage(2);
             int visibleOks = 0;
             for (QWidget* child : w.widget()->findChildren<QWidget*>())

@@ -3,6 +3,7 @@
 #include "settings/control_helpers.h"
 #include "support/scripted_user.h"
 #include "test_dialog.h"
+#include "test_dialog_controls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,9 +15,6 @@ using platform::ui::OpenWindow;
 using test::TestDialog;
 
 namespace {
-
-constexpr int kName = 1010;
-constexpr int kHistory = 1020;
 
 QLineEdit* EditOf(platform::ui::Control control) {
     QWidget* widget = control.widget();
@@ -35,7 +33,7 @@ void TypeKeys(QWidget* widget, const QString& text) {
 void TypeAndEnter(std::string& list, std::string& value, const std::string& typed) {
     test::ScriptedUser user;
     user.Then([&](OpenWindow& window) {
-        QLineEdit* edit = EditOf(window.Item(kHistory));
+        QLineEdit* edit = EditOf(window.Item(test_dialog::kHistory));
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
         edit->clear();
@@ -44,8 +42,10 @@ void TypeAndEnter(std::string& list, std::string& value, const std::string& type
         QTest::keyClick(edit, Qt::Key_Return);
     });
     TestDialog dialog;
-    dialog.onInit = [&](TestDialog& d) { LoadComboBox(d, kHistory, list, value, 204); };
-    dialog.onOk = [&](TestDialog& d) { SaveComboBox(d, kHistory, list, value, 204); };
+    dialog.onInit = [&](TestDialog& d) {
+        LoadComboBox(d, test_dialog::kHistory, list, value, 204);
+    };
+    dialog.onOk = [&](TestDialog& d) { SaveComboBox(d, test_dialog::kHistory, list, value, 204); };
     ASSERT_EQ(dialog.DoModal(), platform::ui::kIdOk);
 }
 
@@ -85,7 +85,7 @@ TEST(HistoryTyping, AHistoryOfFiveHoldsFiveEntriesInAnyScript) {
 }
 
 TEST(SingleLineFields, APastedLineBreakBecomesABlank) {
-    for (const int id : {kName, kHistory}) {
+    for (const int id : {test_dialog::kName, test_dialog::kHistory}) {
         SCOPED_TRACE(id);
         test::ScriptedUser user;
         std::string shown;

@@ -1,4 +1,5 @@
 // Whole launches: the fake engine stands in for the game and logs what it was given.
+#include "demos/new_demo_controls.h"
 #include "launch/launch.h"
 
 #include "app/recording_offer.h"
@@ -202,8 +203,8 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
     cfg_sprecorddemo = 1;
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
-        test::Retype(w.Item(1059), "demo1");
-        test::Type(w.Item(1060), "first try");
+        test::Retype(w.Item(new_demo::kFileName), "demo1");
+        test::Type(w.Item(new_demo::kComments), "first try");
         test::PressOk(w);
     });
     LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
@@ -550,7 +551,7 @@ TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->m_demoPath, userDir + "tempdemo.lmp");
         EXPECT_EQ(dialog->m_iwad, "zarn2.wad");
-        test::Retype(w.Item(1059), "demo1");
+        test::Retype(w.Item(new_demo::kFileName), "demo1");
         test::PressOk(w);
     });
     LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
@@ -691,7 +692,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
     fs::remove(recording);
     fs::create_symlink(target, recording);
     user.Then([](OpenWindow& w) {
-        test::Retype(w.Item(1059), "demo1");
+        test::Retype(w.Item(new_demo::kFileName), "demo1");
         test::PressOk(w);
     });
     LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);

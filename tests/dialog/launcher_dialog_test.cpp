@@ -1,4 +1,5 @@
 #include "app/launcher_dialog.h"
+#include "app/main_dialog_controls.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -17,7 +18,7 @@ using platform::ui::OpenWindow;
 namespace {
 
 bool ShowsBitmap(OpenWindow& window, int number) {
-    auto* picture = qobject_cast<QLabel*>(window.Item(1061).widget());
+    auto* picture = qobject_cast<QLabel*>(window.Item(main_dialog::kTitlePicture).widget());
     const std::optional<std::string> png = platform::LoadBitmapFile(number);
     if (!picture || !png)
         return false;
@@ -86,8 +87,8 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         EXPECT_FALSE(std::filesystem::exists(scratch.path() / "launcher.cfg"))
             << "nothing is saved before quitting";
         EXPECT_TRUE(ShowsBitmap(main, 122));
-        EXPECT_EQ(main.Item(1002).Text(), "v1.2");
-        EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nRenderer: Software");
+        EXPECT_EQ(main.Item(main_dialog::kVersion).Text(), "v1.2");
+        EXPECT_EQ(main.Item(main_dialog::kStatus).Text(), "IWAD: \nRenderer: Software");
         // The sizes decorations draw; the large ones stay with the desktop entry's theme icon.
         const QList<QSize> sizes = main.widget()->windowIcon().availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64)));
@@ -108,10 +109,12 @@ TEST(LauncherDialog, SetupDialogsRefreshTheStatusTextWhateverTheirResult) {
     SaveSettings();
     test::ScriptedUser user;
     user.Then([&](OpenWindow& main) {
-        main.Item(1003).Click(); // Game Mode...
-        EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nConfig: my.cfg\nRenderer: Software");
-        main.Item(1004).Click(); // Setup...
-        EXPECT_EQ(main.Item(1016).Text(), "IWAD: \nConfig: my.cfg\nRenderer: OpenGL");
+        main.Item(main_dialog::kGameMode).Click(); // Game Mode...
+        EXPECT_EQ(main.Item(main_dialog::kStatus).Text(),
+                  "IWAD: \nConfig: my.cfg\nRenderer: Software");
+        main.Item(main_dialog::kSetup).Click(); // Setup...
+        EXPECT_EQ(main.Item(main_dialog::kStatus).Text(),
+                  "IWAD: \nConfig: my.cfg\nRenderer: OpenGL");
         main.Close();
     });
     user.Then([](OpenWindow& setup) {

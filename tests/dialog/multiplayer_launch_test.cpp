@@ -1,5 +1,8 @@
 // The main dialog's "Multiplayer..." button, through to whole launches with the fake engine.
 #include "app/launcher_dialog.h"
+#include "app/main_dialog_controls.h"
+#include "dialogs/client_page_controls.h"
+#include "dialogs/server_page_controls.h"
 #include "platform/network.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -61,7 +64,7 @@ class MultiplayerLaunchTest : public testing::Test {
     // Runs the main dialog: `inSheet` acts in the multiplayer sheet, then the launcher quits.
     void RunMainDialog(const std::function<void(OpenWindow&)>& inSheet) {
         user.Then([](OpenWindow& main) {
-            main.Item(1008).Click();
+            main.Item(main_dialog::kMultiplayer).Click();
             main.PressKey(OpenWindow::Key::Escape);
         });
         user.Then(inSheet);
@@ -80,10 +83,10 @@ TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNoth
     cfg_mppage = 1;
     SaveSettings(); // no first-run welcome
     user.Then([&](OpenWindow& main) {
-        EXPECT_TRUE(main.Item(1008).IsEnabled());
-        main.Item(1008).Click();
+        EXPECT_TRUE(main.Item(main_dialog::kMultiplayer).IsEnabled());
+        main.Item(main_dialog::kMultiplayer).Click();
         EXPECT_TRUE(messages.messages.empty()) << "nothing launched";
-        main.Item(1008).Click();
+        main.Item(main_dialog::kMultiplayer).Click();
         main.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([](OpenWindow& sheet) {
@@ -111,11 +114,11 @@ TEST_F(MultiplayerLaunchTest, ServerGameWritesTheExampleResponseFile) {
     RunMainDialog([](OpenWindow& sheet) {
         EXPECT_EQ(sheet.ActivePage(), 0);
         sheet.SelectPage(1);
-        sheet.Item(1088).Click();
-        sheet.Item(1089).Click();
-        test::Retype(sheet.Item(1091), "20");
-        test::Type(sheet.Item(1053), "+color red");
-        test::Type(sheet.Item(1052), "mymaps.wad");
+        sheet.Item(server_page::kNoMonsters).Click();
+        sheet.Item(server_page::kUseTimeLimit).Click();
+        test::Retype(sheet.Item(server_page::kTimeLimit), "20");
+        test::Type(sheet.Item(server_page::kAddOptions), "+color red");
+        test::Type(sheet.Item(server_page::kAddFiles), "mymaps.wad");
         sheet.PressKey(OpenWindow::Key::Return);
     });
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -129,10 +132,10 @@ TEST_F(MultiplayerLaunchTest, ServerGameWritesTheExampleResponseFile) {
 TEST_F(MultiplayerLaunchTest, ClientGameConnectsToTheGivenServer) {
     SaveExampleSettings();
     RunMainDialog([](OpenWindow& sheet) {
-        sheet.Item(1081).Click();
-        test::Type(sheet.Item(1087), "10.0.0.2");
-        test::Type(sheet.Item(1127), "+name Ilse");
-        sheet.Item(1099).Click();
+        sheet.Item(client_page::kConnectServer).Click();
+        test::Type(sheet.Item(client_page::kServerAddress), "10.0.0.2");
+        test::Type(sheet.Item(client_page::kAddOptions), "+name Ilse");
+        sheet.Item(client_page::kSplitScreen).Click();
         sheet.SelectPage(1); // seen, but the client page is the one confirmed
         sheet.SelectPage(0);
         sheet.Item(platform::ui::kIdOk).Click();

@@ -1,4 +1,6 @@
+#include "dialogs/client_page_controls.h"
 #include "dialogs/multiplayer_sheet.h"
+#include "dialogs/server_page_controls.h"
 #include "platform/network.h"
 #include "platform/ui/dialog.h"
 #include "settings/settings.h"
@@ -68,13 +70,14 @@ TEST_F(MultiplayerSheetTest, FirstUseOpensOnTheClientWithTcpIpAndLan) {
         EXPECT_EQ(w.PageCount(), 2);
         EXPECT_EQ(w.ActivePage(), kClient);
         EXPECT_EQ(w.TemplateId(), 107);
-        EXPECT_EQ(w.Item(1117).Check(), 1);
-        EXPECT_EQ(w.Item(1118).Check(), 0);
-        EXPECT_EQ(w.Item(1080).Check(), 1);
-        EXPECT_EQ(w.Item(1081).Check(), 0);
-        EXPECT_TRUE(w.Item(1081).IsEnabled());
-        EXPECT_FALSE(w.Item(1087).IsEnabled()) << "the address box and its history";
-        EXPECT_TRUE(w.Item(1127).IsEnabled());
+        EXPECT_EQ(w.Item(client_page::kTcpIp).Check(), 1);
+        EXPECT_EQ(w.Item(client_page::kIpx).Check(), 0);
+        EXPECT_EQ(w.Item(client_page::kConnectLan).Check(), 1);
+        EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 0);
+        EXPECT_TRUE(w.Item(client_page::kConnectServer).IsEnabled());
+        EXPECT_FALSE(w.Item(client_page::kServerAddress).IsEnabled())
+            << "the address box and its history";
+        EXPECT_TRUE(w.Item(client_page::kAddOptions).IsEnabled());
         w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(result, kIdCancel);
@@ -86,30 +89,31 @@ TEST_F(MultiplayerSheetTest, IpxForcesLanAndTcpIpLeavesTheAddressOffUntilChosen)
     cfg_clconnect = 1;
     cfg_cltxtipaddress = "10.0.0.5";
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1081).Check(), 1);
-        EXPECT_TRUE(w.Item(1087).IsEnabled());
-        EXPECT_EQ(w.Item(1087).Text(), "10.0.0.5");
+        EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 1);
+        EXPECT_TRUE(w.Item(client_page::kServerAddress).IsEnabled());
+        EXPECT_EQ(w.Item(client_page::kServerAddress).Text(), "10.0.0.5");
 
-        w.Item(1118).Click();
-        EXPECT_EQ(w.Item(1118).Check(), 1);
-        EXPECT_EQ(w.Item(1117).Check(), 0);
-        EXPECT_EQ(w.Item(1081).Check(), 0);
-        EXPECT_FALSE(w.Item(1081).IsEnabled());
-        EXPECT_EQ(w.Item(1080).Check(), 1);
-        EXPECT_FALSE(w.Item(1087).IsEnabled());
+        w.Item(client_page::kIpx).Click();
+        EXPECT_EQ(w.Item(client_page::kIpx).Check(), 1);
+        EXPECT_EQ(w.Item(client_page::kTcpIp).Check(), 0);
+        EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 0);
+        EXPECT_FALSE(w.Item(client_page::kConnectServer).IsEnabled());
+        EXPECT_EQ(w.Item(client_page::kConnectLan).Check(), 1);
+        EXPECT_FALSE(w.Item(client_page::kServerAddress).IsEnabled());
 
-        w.Item(1117).Click();
-        EXPECT_EQ(w.Item(1118).Check(), 0);
-        EXPECT_TRUE(w.Item(1081).IsEnabled());
-        EXPECT_EQ(w.Item(1080).Check(), 1);
-        EXPECT_FALSE(w.Item(1087).IsEnabled()) << "until 'Connect to specified server'";
+        w.Item(client_page::kTcpIp).Click();
+        EXPECT_EQ(w.Item(client_page::kIpx).Check(), 0);
+        EXPECT_TRUE(w.Item(client_page::kConnectServer).IsEnabled());
+        EXPECT_EQ(w.Item(client_page::kConnectLan).Check(), 1);
+        EXPECT_FALSE(w.Item(client_page::kServerAddress).IsEnabled())
+            << "until 'Connect to specified server'";
 
-        w.Item(1081).Click();
-        EXPECT_TRUE(w.Item(1087).IsEnabled());
-        EXPECT_EQ(w.Item(1080).Check(), 0);
-        w.Item(1080).Click();
-        EXPECT_FALSE(w.Item(1087).IsEnabled());
-        EXPECT_EQ(w.Item(1081).Check(), 0);
+        w.Item(client_page::kConnectServer).Click();
+        EXPECT_TRUE(w.Item(client_page::kServerAddress).IsEnabled());
+        EXPECT_EQ(w.Item(client_page::kConnectLan).Check(), 0);
+        w.Item(client_page::kConnectLan).Click();
+        EXPECT_FALSE(w.Item(client_page::kServerAddress).IsEnabled());
+        EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 0);
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(cfg_clconnect, 0);
@@ -121,12 +125,12 @@ TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
     cfg_mpprotocol = 1;
     cfg_clconnect = 1;
     const int result = Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1118).Check(), 1);
-        EXPECT_EQ(w.Item(1117).Check(), 0);
-        EXPECT_EQ(w.Item(1080).Check(), 1);
-        EXPECT_EQ(w.Item(1081).Check(), 0);
-        EXPECT_FALSE(w.Item(1081).IsEnabled());
-        EXPECT_FALSE(w.Item(1087).IsEnabled());
+        EXPECT_EQ(w.Item(client_page::kIpx).Check(), 1);
+        EXPECT_EQ(w.Item(client_page::kTcpIp).Check(), 0);
+        EXPECT_EQ(w.Item(client_page::kConnectLan).Check(), 1);
+        EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 0);
+        EXPECT_FALSE(w.Item(client_page::kConnectServer).IsEnabled());
+        EXPECT_FALSE(w.Item(client_page::kServerAddress).IsEnabled());
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, kIdOk);
@@ -136,18 +140,18 @@ TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
 
 TEST_F(MultiplayerSheetTest, LocalOptionsFollowTabSwitchesAndSurviveCancel) {
     Run([](OpenWindow& w) {
-        w.Item(1098).Click();
-        w.Item(1118).Click();
+        w.Item(client_page::kRecordDemo).Click();
+        w.Item(client_page::kIpx).Click();
         w.SelectPage(kServer);
         EXPECT_EQ(w.TemplateId(), 128);
-        EXPECT_EQ(w.Item(1094).Check(), 1);
-        EXPECT_EQ(w.Item(1097).Check(), 0);
-        EXPECT_EQ(w.Item(1122).Check(), 1);
-        EXPECT_EQ(w.Item(1121).Check(), 0);
-        w.Item(1097).Click();
+        EXPECT_EQ(w.Item(server_page::kRecordDemo).Check(), 1);
+        EXPECT_EQ(w.Item(server_page::kSplitScreen).Check(), 0);
+        EXPECT_EQ(w.Item(server_page::kIpx).Check(), 1);
+        EXPECT_EQ(w.Item(server_page::kTcpIp).Check(), 0);
+        w.Item(server_page::kSplitScreen).Click();
         w.SelectPage(kClient);
-        EXPECT_EQ(w.Item(1098).Check(), 1);
-        EXPECT_EQ(w.Item(1099).Check(), 1);
+        EXPECT_EQ(w.Item(client_page::kRecordDemo).Check(), 1);
+        EXPECT_EQ(w.Item(client_page::kSplitScreen).Check(), 1);
         w.SelectPage(kServer);
         w.Item(kIdCancel).Click();
     });
@@ -160,19 +164,20 @@ TEST_F(MultiplayerSheetTest, LocalOptionsFollowTabSwitchesAndSurviveCancel) {
 
 TEST_F(MultiplayerSheetTest, OkOnTheServerStoresBothPagesWithTheServersLocalOptions) {
     const int result = Run([](OpenWindow& w) {
-        w.Item(1081).Click();
-        w.Item(1087).SetText("zarn.example.net");
-        w.Item(1127).SetText("+name Ilse");
-        w.Item(1098).Click();
+        w.Item(client_page::kConnectServer).Click();
+        w.Item(client_page::kServerAddress).SetText("zarn.example.net");
+        w.Item(client_page::kAddOptions).SetText("+name Ilse");
+        w.Item(client_page::kRecordDemo).Click();
         w.SelectPage(kServer);
-        w.Item(1094).Click(); // the server page unticks what the client page ticked
-        w.Item(1089).Click();
-        EXPECT_TRUE(w.Item(1091).IsEnabled());
-        test::Retype(w.Item(1091), "20");
-        EXPECT_FALSE(w.Item(1092).IsEnabled());
-        w.Item(1088).Click();
-        w.Item(1052).SetText("mymaps.wad");
-        w.Item(1053).SetText("+color red");
+        w.Item(server_page::kRecordDemo)
+            .Click(); // the server page unticks what the client page ticked
+        w.Item(server_page::kUseTimeLimit).Click();
+        EXPECT_TRUE(w.Item(server_page::kTimeLimit).IsEnabled());
+        test::Retype(w.Item(server_page::kTimeLimit), "20");
+        EXPECT_FALSE(w.Item(server_page::kFragLimit).IsEnabled());
+        w.Item(server_page::kNoMonsters).Click();
+        w.Item(server_page::kAddFiles).SetText("mymaps.wad");
+        w.Item(server_page::kAddOptions).SetText("+color red");
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(result, kIdOk);
@@ -199,7 +204,7 @@ TEST_F(MultiplayerSheetTest, OkOnTheClientLeavesTheServerAlone) {
     cfg_svcmbaddfiles = "a.wad\tb.wad";
     const std::string before = ServerSettings();
     Run([](OpenWindow& w) {
-        w.Item(1099).Click();
+        w.Item(client_page::kSplitScreen).Click();
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(ServerSettings(), before);
@@ -225,32 +230,34 @@ TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
     user.PickFiles({"/games/zarn2/extra.wad"});
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.ActivePage(), kServer);
-        EXPECT_EQ(w.Item(1084).Text(), "192.168.1.20");
-        EXPECT_EQ(w.Item(1092).Text(), "50");
-        EXPECT_TRUE(w.Item(1092).IsEnabled());
-        EXPECT_FALSE(w.Item(1091).IsEnabled());
-        EXPECT_TRUE(w.Item(1082).IsEnabled()) << "spin controls stay enabled";
-        EXPECT_EQ(w.Item(1093).Text(), "4");
-        EXPECT_EQ(w.Item(1086).Text(), "Deathmatch 2.0");
-        EXPECT_EQ(w.Item(1050).Text(), "by Color");
-        EXPECT_EQ(w.Item(1085).Text(), "Ultra-Violence");
-        EXPECT_EQ(w.Item(1051).Text(), "MAP07");
-        EXPECT_EQ(w.Item(1033).Check(), 1);
-        EXPECT_EQ(w.Item(1012).Check(), 1);
-        EXPECT_EQ(w.Item(1013).Check(), 1);
-        EXPECT_EQ(w.Item(1013).widget()->toolTip().toStdString(),
+        EXPECT_EQ(w.Item(server_page::kAddress).Text(), "192.168.1.20");
+        EXPECT_EQ(w.Item(server_page::kFragLimit).Text(), "50");
+        EXPECT_TRUE(w.Item(server_page::kFragLimit).IsEnabled());
+        EXPECT_FALSE(w.Item(server_page::kTimeLimit).IsEnabled());
+        EXPECT_TRUE(w.Item(server_page::kTimeLimitSpin).IsEnabled())
+            << "spin controls stay enabled";
+        EXPECT_EQ(w.Item(server_page::kPlayers).Text(), "4");
+        EXPECT_EQ(w.Item(server_page::kGameMode).Text(), "Deathmatch 2.0");
+        EXPECT_EQ(w.Item(server_page::kTeamPlay).Text(), "by Color");
+        EXPECT_EQ(w.Item(server_page::kSkill).Text(), "Ultra-Violence");
+        EXPECT_EQ(w.Item(server_page::kMap).Text(), "MAP07");
+        EXPECT_EQ(w.Item(server_page::kTeamDamage).Check(), 1);
+        EXPECT_EQ(w.Item(server_page::kRespawnMonsters).Check(), 1);
+        EXPECT_EQ(w.Item(server_page::kNoTime).Check(), 1);
+        EXPECT_EQ(w.Item(server_page::kNoTime).widget()->toolTip().toStdString(),
                   "Do not compare file time between server and client");
-        EXPECT_EQ(w.Item(1081).widget()->toolTip().toStdString(),
+        EXPECT_EQ(w.Item(server_page::kPlayersSpin).widget()->toolTip().toStdString(),
                   "Maximum number of computers who can join in your game.");
-        EXPECT_EQ(w.Item(1084).widget()->toolTip().toStdString(),
+        EXPECT_EQ(w.Item(server_page::kAddress).widget()->toolTip().toStdString(),
                   "This is the IP address that other players can use to join your game.");
-        EXPECT_EQ(w.Item(1088).widget()->toolTip().toStdString(), "Play without monsters");
-        EXPECT_TRUE(w.Item(1089).widget()->toolTip().isEmpty());
-        w.Item(1095).Click();
-        EXPECT_EQ(w.Item(1052).Text(), "old.wad extra.wad");
-        w.Item(1014).Click(); // has no action
-        w.Item(1090).Click();
-        EXPECT_FALSE(w.Item(1092).IsEnabled());
+        EXPECT_EQ(w.Item(server_page::kNoMonsters).widget()->toolTip().toStdString(),
+                  "Play without monsters");
+        EXPECT_TRUE(w.Item(server_page::kUseTimeLimit).widget()->toolTip().isEmpty());
+        w.Item(server_page::kBrowseAddFiles).Click();
+        EXPECT_EQ(w.Item(server_page::kAddFiles).Text(), "old.wad extra.wad");
+        w.Item(server_page::kBrowseAddOptions).Click(); // has no action
+        w.Item(server_page::kUseFragLimit).Click();
+        EXPECT_FALSE(w.Item(server_page::kFragLimit).IsEnabled());
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(cfg_svchkfraglimit, 0);
@@ -269,10 +276,10 @@ TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
 TEST_F(MultiplayerSheetTest, StoredZeroLimitsShowAndAreStoredAsOne) {
     cfg_mppage = kServer;
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1091).Text(), "1");
-        EXPECT_EQ(w.Item(1092).Text(), "1");
-        EXPECT_EQ(w.Item(1093).Text(), "1");
-        EXPECT_EQ(w.Item(1085).Text(), "I'm too young to die");
+        EXPECT_EQ(w.Item(server_page::kTimeLimit).Text(), "1");
+        EXPECT_EQ(w.Item(server_page::kFragLimit).Text(), "1");
+        EXPECT_EQ(w.Item(server_page::kPlayers).Text(), "1");
+        EXPECT_EQ(w.Item(server_page::kSkill).Text(), "I'm too young to die");
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(cfg_svtimelimit, 1);
@@ -298,7 +305,7 @@ TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition)
         cfg_svtimelimit = c.stored;
         Run([&](OpenWindow& w) {
             if (c.typed)
-                test::Retype(w.Item(1091), c.typed);
+                test::Retype(w.Item(server_page::kTimeLimit), c.typed);
             w.Item(kIdOk).Click();
         });
         EXPECT_EQ(cfg_svtimelimit, c.want);
@@ -313,15 +320,31 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         std::vector<OpenWindow::Key> keys;
         const char* shown;
     } cases[] = {
-        {1093,
+        {server_page::kPlayers,
          cfg_svmaxplayers,
          4,
          {OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Down},
          "6"},
-        {1093, cfg_svmaxplayers, 2, {OpenWindow::Key::Down, OpenWindow::Key::Down}, "1"},
-        {1093, cfg_svmaxplayers, 31, {OpenWindow::Key::Up, OpenWindow::Key::Up}, "32"},
-        {1091, cfg_svtimelimit, 20, {OpenWindow::Key::Up, OpenWindow::Key::Up}, "22"},
-        {1092, cfg_svfraglimit, 666, {OpenWindow::Key::Up, OpenWindow::Key::Down}, "665"},
+        {server_page::kPlayers,
+         cfg_svmaxplayers,
+         2,
+         {OpenWindow::Key::Down, OpenWindow::Key::Down},
+         "1"},
+        {server_page::kPlayers,
+         cfg_svmaxplayers,
+         31,
+         {OpenWindow::Key::Up, OpenWindow::Key::Up},
+         "32"},
+        {server_page::kTimeLimit,
+         cfg_svtimelimit,
+         20,
+         {OpenWindow::Key::Up, OpenWindow::Key::Up},
+         "22"},
+        {server_page::kFragLimit,
+         cfg_svfraglimit,
+         666,
+         {OpenWindow::Key::Up, OpenWindow::Key::Down},
+         "665"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " from " + std::to_string(c.stored));
@@ -365,10 +388,10 @@ TEST_F(MultiplayerSheetTest, FailedAddressLookupIsReportedOncePerShowing) {
             Run([&](OpenWindow& w) {
                 EXPECT_TRUE(messages.messages.empty() || showing == 2);
                 w.SelectPage(kServer);
-                EXPECT_EQ(w.Item(1084).Text(), "<error>");
+                EXPECT_EQ(w.Item(server_page::kAddress).Text(), "<error>");
                 w.SelectPage(kClient);
                 w.SelectPage(kServer);
-                EXPECT_EQ(w.Item(1084).Text(), "<error>");
+                EXPECT_EQ(w.Item(server_page::kAddress).Text(), "<error>");
                 w.Close();
             });
             EXPECT_EQ(lookups, showing);
@@ -381,18 +404,18 @@ TEST_F(MultiplayerSheetTest, ServerProtocolEnablesTheAddressAndItsLabel) {
     cfg_mppage = kServer;
     cfg_mpprotocol = 1;
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1122).Check(), 1);
-        EXPECT_FALSE(w.Item(1084).IsEnabled());
-        EXPECT_FALSE(w.Item(1130).IsEnabled());
-        w.Item(1121).Click();
-        EXPECT_EQ(w.Item(1122).Check(), 0);
-        EXPECT_TRUE(w.Item(1084).IsEnabled());
-        EXPECT_TRUE(w.Item(1130).IsEnabled());
-        w.Item(1122).Click();
-        EXPECT_EQ(w.Item(1121).Check(), 0);
-        EXPECT_FALSE(w.Item(1084).IsEnabled());
-        EXPECT_FALSE(w.Item(1130).IsEnabled());
-        w.Item(1121).Click();
+        EXPECT_EQ(w.Item(server_page::kIpx).Check(), 1);
+        EXPECT_FALSE(w.Item(server_page::kAddress).IsEnabled());
+        EXPECT_FALSE(w.Item(server_page::kAddressLabel).IsEnabled());
+        w.Item(server_page::kTcpIp).Click();
+        EXPECT_EQ(w.Item(server_page::kIpx).Check(), 0);
+        EXPECT_TRUE(w.Item(server_page::kAddress).IsEnabled());
+        EXPECT_TRUE(w.Item(server_page::kAddressLabel).IsEnabled());
+        w.Item(server_page::kIpx).Click();
+        EXPECT_EQ(w.Item(server_page::kTcpIp).Check(), 0);
+        EXPECT_FALSE(w.Item(server_page::kAddress).IsEnabled());
+        EXPECT_FALSE(w.Item(server_page::kAddressLabel).IsEnabled());
+        w.Item(server_page::kTcpIp).Click();
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(cfg_mpprotocol, 0);

@@ -1,3 +1,4 @@
+#include "demos/new_demo_controls.h"
 #include "demos/new_demo_dialog.h"
 #include "support/demo_files.h"
 #include "support/scripted_user.h"
@@ -40,8 +41,8 @@ class NewDemoDialogTest : public ::testing::Test {
               const std::string& pwads = "") {
         Run(
             [&](OpenWindow& w) {
-                test::Retype(w.Item(1059), name);
-                test::Type(w.Item(1060), comments);
+                test::Retype(w.Item(new_demo::kFileName), name);
+                test::Type(w.Item(new_demo::kComments), comments);
                 test::PressOk(w);
             },
             pwads);
@@ -85,14 +86,15 @@ TEST_F(NewDemoDialogTest, NamesTheRecordingAndStoresAllFourChunks) {
 
 TEST_F(NewDemoDialogTest, ProposesTheRecordingsNameWithinItsLimits) {
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1059).Text(), "tempdemo");
-        EXPECT_EQ(w.Item(1059).widget()->toolTip(), "Enter a filename for the new demo");
-        EXPECT_EQ(w.Item(1060).widget()->toolTip(),
+        EXPECT_EQ(w.Item(new_demo::kFileName).Text(), "tempdemo");
+        EXPECT_EQ(w.Item(new_demo::kFileName).widget()->toolTip(),
+                  "Enter a filename for the new demo");
+        EXPECT_EQ(w.Item(new_demo::kComments).widget()->toolTip(),
                   "Enter comments about this demo, for example the name of the winner!");
-        test::Retype(w.Item(1059), std::string(70, 'n'));
-        test::Type(w.Item(1060), std::string(260, 'c'));
-        EXPECT_EQ(w.Item(1059).Text(), std::string(64, 'n'));
-        EXPECT_EQ(w.Item(1060).Text(), std::string(256, 'c'));
+        test::Retype(w.Item(new_demo::kFileName), std::string(70, 'n'));
+        test::Type(w.Item(new_demo::kComments), std::string(260, 'c'));
+        EXPECT_EQ(w.Item(new_demo::kFileName).Text(), std::string(64, 'n'));
+        EXPECT_EQ(w.Item(new_demo::kComments).Text(), std::string(256, 'c'));
         w.Close();
     });
 }
@@ -101,7 +103,7 @@ TEST_F(NewDemoDialogTest, ProposesTheRecordingsNameWithinItsLimits) {
 // replaces it, and Enter confirms.
 TEST_F(NewDemoDialogTest, ANameTypedAtOnceReplacesTheProposedOne) {
     Run([](OpenWindow& w) {
-        auto* name = qobject_cast<QLineEdit*>(w.Item(1059).widget());
+        auto* name = qobject_cast<QLineEdit*>(w.Item(new_demo::kFileName).widget());
         ASSERT_TRUE(name);
         EXPECT_EQ(w.widget()->focusWidget(), name);
         EXPECT_EQ(name->selectedText(), "tempdemo");
@@ -143,13 +145,13 @@ TEST_F(NewDemoDialogTest, ExistingDestinationIsReplacedOnlyOnYes) {
         messages.answer = answer;
         bool stayedOpen = false;
         Run([&](OpenWindow& w) {
-            test::Retype(w.Item(1059), "demo1");
-            test::Type(w.Item(1060), "rematch");
+            test::Retype(w.Item(new_demo::kFileName), "demo1");
+            test::Type(w.Item(new_demo::kComments), "rematch");
             test::PressOk(w);
             stayedOpen = w.IsOpen();
             if (stayedOpen) {
-                EXPECT_EQ(w.Item(1059).Text(), "demo1");
-                EXPECT_EQ(w.Item(1060).Text(), "rematch");
+                EXPECT_EQ(w.Item(new_demo::kFileName).Text(), "demo1");
+                EXPECT_EQ(w.Item(new_demo::kComments).Text(), "rematch");
                 // The chunks are in the recording already.
                 EXPECT_EQ(test::ReadFile(recording), Stored("rematch"));
                 w.Close();
@@ -176,8 +178,8 @@ TEST_F(NewDemoDialogTest, KeepingTheRecordingsOwnNameKeepsTheRecording) {
 
 TEST_F(NewDemoDialogTest, CancelLeavesTheRecordingAsTheEngineWroteIt) {
     Run([](OpenWindow& w) {
-        test::Retype(w.Item(1059), "demo1");
-        test::Type(w.Item(1060), "never mind");
+        test::Retype(w.Item(new_demo::kFileName), "demo1");
+        test::Type(w.Item(new_demo::kComments), "never mind");
         w.Item(platform::ui::kIdCancel).Click();
     });
     EXPECT_EQ(test::ReadFile(recording), test::BareDemo());

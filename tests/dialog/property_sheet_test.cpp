@@ -1,7 +1,10 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
+#include "small_dialog_controls.h"
 #include "support/scripted_user.h"
+#include "test_page_a_controls.h"
+#include "test_page_b_controls.h"
 
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -33,8 +36,8 @@ class LoggingPage : public PropertyPage {
 class PropertySheetTest : public testing::Test {
   protected:
     std::vector<std::string> log;
-    LoggingPage first{9002, "A", log};
-    LoggingPage second{9003, "B", log};
+    LoggingPage first{test_page_a::kTemplate, "A", log};
+    LoggingPage second{test_page_b::kTemplate, "B", log};
     PropertySheet sheet{"Test sheet"};
 
     void SetUp() override {
@@ -50,7 +53,7 @@ TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShownAndOkAppliesEveryMadePage) {
         EXPECT_TRUE(w.IsSheet());
         EXPECT_EQ(w.Caption(), "Test sheet");
         EXPECT_EQ(w.ActivePage(), 1);
-        EXPECT_EQ(w.TemplateId(), 9003);
+        EXPECT_EQ(w.TemplateId(), test_page_b::kTemplate);
         EXPECT_FALSE(first.IsOpen()) << "a page not shown yet has no window";
         w.SelectPage(0);
         w.SelectPage(1);
@@ -95,8 +98,8 @@ TEST_F(PropertySheetTest, EachShowingMakesNewWindowsAndKeepsNoApplyButton) {
             ASSERT_NE(tabs, nullptr);
             EXPECT_EQ(tabs->tabText(0).toStdString(), "First page");
             EXPECT_EQ(tabs->tabText(1).toStdString(), "Second page");
-            EXPECT_TRUE(w.Item(1200)) << "the visible page's controls";
-            w.Item(1200).SetCheck(1);
+            EXPECT_TRUE(w.Item(test_page_a::kCheck)) << "the visible page's controls";
+            w.Item(test_page_a::kCheck).SetCheck(1);
             w.Close();
         });
         sheet.DoModal();
@@ -107,12 +110,12 @@ TEST_F(PropertySheetTest, EachShowingMakesNewWindowsAndKeepsNoApplyButton) {
 
 TEST_F(PropertySheetTest, PageHandlersAndStartPageOutOfRange) {
     int presses = 0;
-    first.OnClicked(1201, [&] { ++presses; });
+    first.OnClicked(test_page_a::kButton, [&] { ++presses; });
     sheet.SetStartPage(5);
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
         EXPECT_EQ(w.ActivePage(), 0);
-        w.Item(1201).Click();
+        w.Item(test_page_a::kButton).Click();
         w.Close();
     });
     sheet.DoModal();
@@ -121,7 +124,7 @@ TEST_F(PropertySheetTest, PageHandlersAndStartPageOutOfRange) {
 
 TEST(PropertySheet, ADialogTemplateServesAsAPageInsideItsTab) {
     std::vector<std::string> log;
-    LoggingPage page(9004, "D", log);
+    LoggingPage page(small_dialog::kTemplate, "D", log);
     PropertySheet sheet("Dialog as page");
     sheet.AddPage(page);
     test::ScriptedUser user;

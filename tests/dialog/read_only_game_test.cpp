@@ -2,8 +2,12 @@
 // folder with its settings in the user's config folder, a single-map recording is made, named and
 // played back. The game's folder and the home folder itself are left as they were.
 #include "app/launcher_dialog.h"
+#include "app/main_dialog_controls.h"
 #include "box_rows.h"
+#include "demos/demos_controls.h"
 #include "demos/extra_info.h"
+#include "demos/new_demo_controls.h"
+#include "dialogs/single_map_controls.h"
 #include "launch/game_folder.h"
 #include "platform/system.h"
 #include "platform/ui/list_box.h"
@@ -23,15 +27,6 @@ using platform::ui::OpenWindow;
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kSingleMap = 1001;
-constexpr int kDemos = 1005;
-constexpr int kSingleMapPreview = 1141;
-constexpr int kDemoName = 1059;
-constexpr int kDemoComments = 1060;
-constexpr int kDemoList = 1055;
-constexpr int kDemoFolderLine = 1032;
-constexpr int kPlayback = 1058;
 
 int Count(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
@@ -68,29 +63,29 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
     test::ScriptedUser user;
     user.Then([](OpenWindow& main) {
         EXPECT_EQ(main.Caption(), "Zarn Velmire Launcher");
-        main.Item(kSingleMap).Click();
-        main.Item(kDemos).Click();
+        main.Item(main_dialog::kSingleMap).Click();
+        main.Item(main_dialog::kDemos).Click();
         main.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([&](OpenWindow& singleMap) {
         EXPECT_EQ(singleMap.Caption(), "Start single player");
-        preview = singleMap.Item(kSingleMapPreview).Text();
+        preview = singleMap.Item(single_map::kResponseFile).Text();
         singleMap.PressKey(OpenWindow::Key::Return);
     });
     user.Then([](OpenWindow& newDemo) {
         EXPECT_EQ(newDemo.Caption(), "New demo");
-        test::Retype(newDemo.Item(kDemoName), "first try");
-        test::Type(newDemo.Item(kDemoComments), "read-only game");
+        test::Retype(newDemo.Item(new_demo::kFileName), "first try");
+        test::Type(newDemo.Item(new_demo::kComments), "read-only game");
         newDemo.PressKey(OpenWindow::Key::Return);
     });
     user.Then([&](OpenWindow& demos) {
         EXPECT_EQ(demos.Caption(), "Demos");
-        EXPECT_EQ(demos.Item(kDemoFolderLine).Text(), userDir);
-        const std::vector<std::string> rows = test::Rows<ListBox>(demos.Item(kDemoList));
+        EXPECT_EQ(demos.Item(demos::kDirectoryLine).Text(), userDir);
+        const std::vector<std::string> rows = test::Rows<ListBox>(demos.Item(demos::kList));
         const auto row = std::find(rows.begin(), rows.end(), "first try.lmp");
         ASSERT_NE(row, rows.end());
-        ListBox(demos.Item(kDemoList)).SetCurSel(static_cast<int>(row - rows.begin()));
-        demos.Item(kPlayback).Click();
+        ListBox(demos.Item(demos::kList)).SetCurSel(static_cast<int>(row - rows.begin()));
+        demos.Item(demos::kPlayback).Click();
         demos.PressKey(OpenWindow::Key::Escape);
     });
     CLauncherDlg dialog;

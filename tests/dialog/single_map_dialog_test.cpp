@@ -1,5 +1,7 @@
 #include "app/launcher_dialog.h"
+#include "app/main_dialog_controls.h"
 #include "dialogs/browse_add_files.h"
+#include "dialogs/single_map_controls.h"
 #include "dialogs/single_map_dialog.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
@@ -10,6 +12,7 @@
 #include "support/test_support.h"
 #include "support/worked_example.h"
 #include "test_dialog.h"
+#include "test_dialog_controls.h"
 
 #include <Qt>
 #include <gtest/gtest.h>
@@ -41,17 +44,17 @@ TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
     cfg_spmap = "map07";
     const int result = Run([](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Start single player");
-        EXPECT_EQ(w.Item(1085).Text(), "I'm too young to die");
-        EXPECT_EQ(w.Item(1051).Text(), "MAP07");
-        EXPECT_FALSE(w.Item(1102).IsEnabled());
-        EXPECT_FALSE(w.Item(1104).IsEnabled());
-        EXPECT_FALSE(w.Item(1101).IsEnabled());
-        EXPECT_FALSE(w.Item(1103).IsEnabled());
-        w.Item(1066).Click();
-        EXPECT_TRUE(w.Item(1102).IsEnabled());
-        EXPECT_TRUE(w.Item(1104).IsEnabled());
-        w.Item(1107).Click();
-        w.Item(1102).SetText("+fraglimit 3");
+        EXPECT_EQ(w.Item(single_map::kSkill).Text(), "I'm too young to die");
+        EXPECT_EQ(w.Item(single_map::kMap).Text(), "MAP07");
+        EXPECT_FALSE(w.Item(single_map::kCommandLine).IsEnabled());
+        EXPECT_FALSE(w.Item(single_map::kConsoleHelp).IsEnabled());
+        EXPECT_FALSE(w.Item(single_map::kAddFiles).IsEnabled());
+        EXPECT_FALSE(w.Item(single_map::kBrowseAddFiles).IsEnabled());
+        w.Item(single_map::kUseCommandLine).Click();
+        EXPECT_TRUE(w.Item(single_map::kCommandLine).IsEnabled());
+        EXPECT_TRUE(w.Item(single_map::kConsoleHelp).IsEnabled());
+        w.Item(single_map::kRecordDemo).Click();
+        w.Item(single_map::kCommandLine).SetText("+fraglimit 3");
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, platform::ui::kIdOk);
@@ -69,10 +72,10 @@ TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
     cfg_spaddfiles = "kept.wad";
     cfg_spcmbaddfiles = "old.wad\tkept.wad";
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(1085).Text(), "Ultra-Violence");
-        EXPECT_EQ(w.Item(1101).Text(), "kept.wad");
-        w.Item(1088).Click();
-        w.Item(1101).SetText("typed.wad");
+        EXPECT_EQ(w.Item(single_map::kSkill).Text(), "Ultra-Violence");
+        EXPECT_EQ(w.Item(single_map::kAddFiles).Text(), "kept.wad");
+        w.Item(single_map::kNoMonsters).Click();
+        w.Item(single_map::kAddFiles).SetText("typed.wad");
         w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(cfg_spnomonsters, 0);
@@ -159,9 +162,9 @@ TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
         messages.messages.clear();
         user.PickFiles(c.picked);
         user.Then([&](OpenWindow& w) {
-            w.Item(1020).SetText(c.before);
-            BrowseAddFiles(*w.form(), 1020);
-            EXPECT_EQ(w.Item(1020).Text(), c.after);
+            w.Item(test_dialog::kHistory).SetText(c.before);
+            BrowseAddFiles(*w.form(), test_dialog::kHistory, TextLimit(cfg_spaddfiles));
+            EXPECT_EQ(w.Item(test_dialog::kHistory).Text(), c.after);
             w.Close();
         });
         test::TestDialog().DoModal();
@@ -193,7 +196,7 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
     test::MessageRecorder messages;
     test::ScriptedUser user;
     user.Then([](OpenWindow& main) {
-        main.Item(1001).Click();
+        main.Item(main_dialog::kSingleMap).Click();
         main.Close();
     });
     user.Then([](OpenWindow& singleMap) { singleMap.PressKey(OpenWindow::Key::Return); });

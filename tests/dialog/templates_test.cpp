@@ -1,5 +1,19 @@
 // Every template of the program makes a window through the loader, with the controls the code
 // addresses by number and no default button but the one the template marks.
+#include "app/main_dialog_controls.h"
+#include "app/welcome_controls.h"
+#include "demos/demo_info_controls.h"
+#include "demos/demos_controls.h"
+#include "demos/new_demo_controls.h"
+#include "dialogs/advanced_setup_controls.h"
+#include "dialogs/client_page_controls.h"
+#include "dialogs/game_setup_controls.h"
+#include "dialogs/server_page_controls.h"
+#include "dialogs/single_map_controls.h"
+#include "dialogs/weapon_order_controls.h"
+#include "help/console_commands_controls.h"
+#include "help/misc_options_controls.h"
+#include "help/readme_page_controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -10,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using platform::ui::kIdCancel;
+using platform::ui::kIdOk;
 using platform::ui::OpenWindow;
 
 namespace {
@@ -22,22 +38,32 @@ struct Template {
 };
 
 const Template kTemplates[] = {
-    {101, false, {}, {1009}},
-    {105, false, {1140}, {1}},
-    {109, false, {}, {1}},
-    {111, false, {1141}, {1}},
-    {112, false, {}, {}},
-    {117, false, {}, {1}},
-    {118, false, {1, 2, 1028, 1029, 1030, 1059, 1060}, {1}},
-    {119, false, {1, 2, 1059, 1060}, {1}},
-    {136, false, {1}, {1}},
-    {139, false, {1}, {}},
-    // In a sheet, the sheet's own OK (1) is the default button.
-    {107, true, {1142}, {1}},
-    {125, true, {}, {1}},
-    {126, true, {}, {1}},
-    {128, true, {1143}, {1}},
-    {136, true, {1}, {1, 1}}, // the sheet's and the template's own
+    {main_dialog::kTemplate, false, {}, {main_dialog::kLaunch}},
+    {game_setup::kTemplate, false, {game_setup::kFindIwads}, {kIdOk}},
+    {advanced_setup::kTemplate, false, {}, {kIdOk}},
+    {single_map::kTemplate, false, {single_map::kResponseFile}, {kIdOk}},
+    {demos::kTemplate, false, {}, {}},
+    {weapon_order::kTemplate, false, {}, {kIdOk}},
+    {demo_info::kTemplate,
+     false,
+     {kIdOk, kIdCancel, demo_info::kExe, demo_info::kPwads, demo_info::kIwad, demo_info::kFileName,
+      demo_info::kComments},
+     {kIdOk}},
+    {new_demo::kTemplate,
+     false,
+     {kIdOk, kIdCancel, new_demo::kFileName, new_demo::kComments},
+     {kIdOk}},
+    {console_commands::kTemplate, false, {kIdOk}, {kIdOk}},
+    {welcome::kTemplate, false, {kIdOk}, {}},
+    // In a sheet, the sheet's own OK is the default button.
+    {client_page::kTemplate, true, {client_page::kResponseFile}, {kIdOk}},
+    {readme_page::kTemplate, true, {}, {kIdOk}},
+    {misc_options::kTemplate, true, {}, {kIdOk}},
+    {server_page::kTemplate, true, {server_page::kResponseFile}, {kIdOk}},
+    {console_commands::kTemplate,
+     true,
+     {kIdOk},
+     {kIdOk, kIdOk}}, // the sheet's and the template's own
 };
 
 // The template's push buttons that are default ones now.

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "small_dialog_controls.h"
 #include "support/scripted_user.h"
+#include "test_dialog_controls.h"
 
 #include <functional>
 
 namespace test {
 
-inline constexpr int kTestDialog = 9001;
-inline constexpr int kSmallDialog = 9004;
+inline constexpr int kTestDialog = test_dialog::kTemplate;
+inline constexpr int kSmallDialog = small_dialog::kTemplate;
 
 class TestDialog : public platform::ui::Dialog {
   public:

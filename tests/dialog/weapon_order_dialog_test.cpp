@@ -1,3 +1,4 @@
+#include "dialogs/weapon_order_controls.h"
 #include "dialogs/weapon_order_dialog.h"
 #include "platform/ui/slider.h"
 #include "settings/settings.h"
@@ -14,13 +15,10 @@ using platform::ui::Slider;
 
 namespace {
 
-constexpr int kOriginalCheck = 1052;
-constexpr int kFistSlider = 1033;
-
 std::string Shown(OpenWindow& window) {
     std::string digits;
     for (int i = 0; i < 9; ++i)
-        digits += std::to_string(Slider(window.Item(kFistSlider + i)).Pos());
+        digits += std::to_string(Slider(window.Item(weapon_order::kFirstSlider + i)).Pos());
     return digits;
 }
 
@@ -40,19 +38,20 @@ class WeaponOrderTest : public testing::Test {
 TEST_F(WeaponOrderTest, TheCheckBoxSwitchesBetweenZerosAndTheStoredOrder) {
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Edit Preferred Weapons Order (tm)");
-        EXPECT_EQ(w.Item(kOriginalCheck).Check(), 1);
+        EXPECT_EQ(w.Item(weapon_order::kOriginalCheck).Check(), 1);
         EXPECT_EQ(Shown(w), "000000000");
-        w.Item(kOriginalCheck).Click();
+        w.Item(weapon_order::kOriginalCheck).Click();
         EXPECT_EQ(Shown(w), "014576328") << "Fist 0, Gun 1, Shotgun 4, ... Super Shotgun 8";
         for (int i = 0; i < 9; ++i)
-            EXPECT_TRUE(w.Item(kFistSlider + i).IsEnabled());
+            EXPECT_TRUE(w.Item(weapon_order::kFirstSlider + i).IsEnabled());
 
-        Slider(w.Item(kFistSlider)).SetPos(9);
-        w.Item(kOriginalCheck).Click();
+        Slider(w.Item(weapon_order::kFirstSlider)).SetPos(9);
+        w.Item(weapon_order::kOriginalCheck).Click();
         EXPECT_EQ(Shown(w), "000000000");
         for (int i = 0; i < 9; ++i)
-            EXPECT_TRUE(w.Item(kFistSlider + i).IsEnabled()) << "enabled in both states";
-        w.Item(kOriginalCheck).Click();
+            EXPECT_TRUE(w.Item(weapon_order::kFirstSlider + i).IsEnabled())
+                << "enabled in both states";
+        w.Item(weapon_order::kOriginalCheck).Click();
         EXPECT_EQ(Shown(w), "014576328") << "the unconfirmed move is gone";
         w.Close();
     });
@@ -66,25 +65,27 @@ TEST_F(WeaponOrderTest, OkStoresTheCheckAndTheDigitsOnlyWhenItIsOff) {
         int savedOriginal;
         const char* savedOrder;
     } cases[] = {
-        {"a moved slider", 0, [](OpenWindow& w) { Slider(w.Item(kFistSlider)).SetPos(9); }, 0,
+        {"a moved slider", 0,
+         [](OpenWindow& w) { Slider(w.Item(weapon_order::kFirstSlider)).SetPos(9); }, 0,
          "914576328"},
         {"moves while on are not saved", 1,
          [](OpenWindow& w) {
-             Slider(w.Item(kFistSlider)).SetPos(9);
-             Slider(w.Item(kFistSlider + 8)).SetPos(1);
+             Slider(w.Item(weapon_order::kFirstSlider)).SetPos(9);
+             Slider(w.Item(weapon_order::kFirstSlider + 8)).SetPos(1);
          },
          1, "014576328"},
         {"turned off and moved", 1,
          [](OpenWindow& w) {
-             w.Item(kOriginalCheck).Click();
-             Slider(w.Item(kFistSlider + 1)).SetPos(9);
+             w.Item(weapon_order::kOriginalCheck).Click();
+             Slider(w.Item(weapon_order::kFirstSlider + 1)).SetPos(9);
          },
          0, "094576328"},
-        {"turned on", 0, [](OpenWindow& w) { w.Item(kOriginalCheck).Click(); }, 1, "014576328"},
+        {"turned on", 0, [](OpenWindow& w) { w.Item(weapon_order::kOriginalCheck).Click(); }, 1,
+         "014576328"},
         {"weapons may share a priority", 0,
          [](OpenWindow& w) {
              for (int i = 0; i < 9; ++i)
-                 Slider(w.Item(kFistSlider + i)).SetPos(5);
+                 Slider(w.Item(weapon_order::kFirstSlider + i)).SetPos(5);
          },
          0, "555555555"},
     };
@@ -105,10 +106,10 @@ TEST_F(WeaponOrderTest, OkStoresTheCheckAndTheDigitsOnlyWhenItIsOff) {
 TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
     cfg_originalwpn = 0;
     Run([](OpenWindow& w) {
-        QWidget* fist = w.Item(kFistSlider).widget();
+        QWidget* fist = w.Item(weapon_order::kFirstSlider).widget();
         fist->setFocus();
         QTest::keyClick(fist, Qt::Key_End);
-        EXPECT_EQ(Slider(w.Item(kFistSlider)).Pos(), 9) << "the range ends at 9";
+        EXPECT_EQ(Slider(w.Item(weapon_order::kFirstSlider)).Pos(), 9) << "the range ends at 9";
         QTest::keyClick(fist, Qt::Key_Left);
         test::PressOk(w);
     });
@@ -118,8 +119,8 @@ TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
 TEST_F(WeaponOrderTest, CancelStoresNothing) {
     cfg_originalwpn = 0;
     Run([](OpenWindow& w) {
-        Slider(w.Item(kFistSlider)).SetPos(9);
-        w.Item(kOriginalCheck).Click();
+        Slider(w.Item(weapon_order::kFirstSlider)).SetPos(9);
+        w.Item(weapon_order::kOriginalCheck).Click();
         w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(cfg_originalwpn, 0);
@@ -154,9 +155,9 @@ TEST_F(WeaponOrderTest, HandEditedOrders) {
 TEST_F(WeaponOrderTest, ToolTips) {
     Run([](OpenWindow& w) {
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(w.Item(kFistSlider + i).widget()->toolTip().toStdString(),
+            EXPECT_EQ(w.Item(weapon_order::kFirstSlider + i).widget()->toolTip().toStdString(),
                       "Set the priority value of this weapon, from 0 to 9.");
-        EXPECT_EQ(w.Item(kOriginalCheck).widget()->toolTip().toStdString(),
+        EXPECT_EQ(w.Item(weapon_order::kOriginalCheck).widget()->toolTip().toStdString(),
                   "Set it on to use the original game's automatic weapon change.");
         w.Close();
     });

@@ -1,6 +1,10 @@
 // Names with blanks, from the dialogs to the engine: a recording with add-on files in a game
 // folder whose name holds blanks, named with a blank, then played back.
 #include "app/launcher_dialog.h"
+#include "app/main_dialog_controls.h"
+#include "demos/demos_controls.h"
+#include "demos/new_demo_controls.h"
+#include "dialogs/single_map_controls.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -45,29 +49,29 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
     test::MessageRecorder messages;
     test::ScriptedUser user;
     user.Then([](OpenWindow& main) {
-        main.Item(1001).Click(); // Single map...
-        main.Item(1005).Click(); // Demos...
+        main.Item(main_dialog::kSingleMap).Click();
+        main.Item(main_dialog::kDemos).Click();
         main.Close();
     });
     user.PickFiles({gameDir + "My Mod.wad", gameDir + "b.wad"});
     user.Then([](OpenWindow& singleMap) {
-        singleMap.Item(1107).Click(); // Record demo
-        singleMap.Item(1065).Click(); // Additional files
-        singleMap.Item(1103).Click(); // "+": the picker
-        EXPECT_EQ(singleMap.Item(1101).Text(), "\"My Mod.wad\" b.wad");
+        singleMap.Item(single_map::kRecordDemo).Click();
+        singleMap.Item(single_map::kUseAddFiles).Click();    // Additional files
+        singleMap.Item(single_map::kBrowseAddFiles).Click(); // "+": the picker
+        EXPECT_EQ(singleMap.Item(single_map::kAddFiles).Text(), "\"My Mod.wad\" b.wad");
         test::PressOk(singleMap);
     });
     user.Then([](OpenWindow& newDemo) {
-        test::Retype(newDemo.Item(1059), "run one");
+        test::Retype(newDemo.Item(new_demo::kFileName), "run one");
         test::PressOk(newDemo);
     });
     user.Then([](OpenWindow& demos) {
-        auto* list = qobject_cast<QListWidget*>(demos.Item(1055).widget());
+        auto* list = qobject_cast<QListWidget*>(demos.Item(demos::kList).widget());
         ASSERT_NE(list, nullptr);
         const QList<QListWidgetItem*> found = list->findItems("run one.lmp", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         list->setCurrentItem(found[0]);
-        demos.Item(1058).Click(); // Playback
+        demos.Item(demos::kPlayback).Click();
         demos.Close();
     });
     CLauncherDlg dialog;

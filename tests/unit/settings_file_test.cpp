@@ -250,6 +250,16 @@ TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
     EXPECT_EQ(SettingsFileText(), before);
 }
 
+TEST(SettingsTable, TextLimitIsTheLongestOfTheSettingsOwnRow) {
+    for (const SettingEntry& row : SettingsTable()) {
+        if (row.type() == SETTING_STRING) {
+            EXPECT_EQ(TextLimit(row.text()), static_cast<int>(row.longest)) << row.key;
+        }
+    }
+    const std::string elsewhere = cfg_spcmdline;
+    EXPECT_EQ(TextLimit(elsewhere), 0) << "a copy of a setting has no row";
+}
+
 TEST_F(SettingsFileTest, SaveGoesToTheStartupDirectoryAndStaysThere) {
     g_startupDir = scratch.dir();
     fs::create_directory("game");
