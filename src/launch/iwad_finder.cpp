@@ -1,6 +1,7 @@
 #include "launch/iwad_finder.h"
 
 #include "launch/wad_directory.h"
+#include "platform/config_folder.h"
 #include "platform/system.h"
 
 #include <algorithm>
@@ -20,12 +21,7 @@ std::string Environment(const char* name) {
 // The XDG data folders, most personal first. Relative entries are not valid there and are
 // left out.
 std::vector<fs::path> DataFolders() {
-    std::vector<fs::path> folders;
-    std::string home = Environment("XDG_DATA_HOME");
-    if (home.empty() && !Environment("HOME").empty())
-        home = Environment("HOME") + "/.local/share";
-    if (!home.empty())
-        folders.emplace_back(home);
+    std::vector<fs::path> folders = {platform::DataHome()};
     std::string dirs = Environment("XDG_DATA_DIRS");
     if (dirs.empty())
         dirs = "/usr/local/share:/usr/share";
