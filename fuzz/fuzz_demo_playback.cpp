@@ -14,6 +14,7 @@
 #include "platform/safe_files.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "support/engine_arguments.h"
 #include "support/test_support.h"
 
 #include <algorithm>
@@ -36,26 +37,7 @@ bool IsDemoOption(const std::string& word) {
 
 // A line's words as the engine takes them: split at blanks, a double-quoted run is one word.
 std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false, inWord = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
-            if (inWord)
-                words.push_back(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words.push_back(word);
-    return words;
+    return test::EngineArguments(std::vector<std::string>{line});
 }
 
 std::vector<std::string> Lines(const std::string& text) {

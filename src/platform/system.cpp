@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include "platform/internal/write_all.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -18,37 +20,15 @@
 namespace platform {
 namespace {
 
-struct WriteFault {
-    std::optional<size_t> afterBytes;
-    int error = ENOSPC;
-};
+using internal::WriteFault;
 
 WriteFault& Fault() {
     static WriteFault fault;
     return fault;
 }
 
-// Writes all of `data`, honouring an injected fault; false with errno set on failure.
 bool WriteAll(int fd, const std::string& data) {
-    size_t limit = data.size();
-    const WriteFault& fault = Fault();
-    if (fault.afterBytes && *fault.afterBytes < limit)
-        limit = *fault.afterBytes;
-    size_t done = 0;
-    while (done < limit) {
-        const ssize_t n = ::write(fd, data.data() + done, limit - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (limit < data.size()) {
-        errno = fault.error;
-        return false;
-    }
-    return true;
+    return internal::WriteAll(fd, data, Fault());
 }
 
 mode_t CurrentUmask() {
