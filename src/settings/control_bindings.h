@@ -16,11 +16,11 @@ enum class BindingKind {
     ComboRow, // drop-down list: the setting is the row
     Text,     // edit: shown whole, stored cut to the setting's longest
     History,  // history combo: value and list, typing limited to the value's longest
-    EitherOr, // two buttons: 0 checks the first, 1 the other; stored 0 only when the first is
-              // checked
+    EitherOr, // two buttons for 0 and 1: stored as 0 only when the first is checked
     UpDown,   // spin button with its buddy edit and range
 };
 
+// Text and History rows bind a setting of the settings table: their limit is its row's.
 struct ControlBinding {
     int id;
     BindingKind kind;
