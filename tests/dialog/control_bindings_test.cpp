@@ -4,6 +4,8 @@
 #include "test_dialog.h"
 #include "test_dialog_controls.h"
 
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using platform::ui::Form;
@@ -33,8 +35,8 @@ TEST(ControlBindings, EitherOrStoresZeroOnlyWhenTheFirstIsChecked) {
     }
 }
 
-// The limit comes from the bound setting's own row (configfile holds 8), in characters; a missing
-// control reports and leaves its setting as it was.
+// The limit comes from the bound setting's own row (configfile holds 8), in characters, and only
+// applies to what is stored; a missing control reports and leaves its setting as it was.
 TEST(ControlBindings, TextIsShownWholeAndStoredCutToItsSettingsLongest) {
     test::MessageRecorder messages;
     const std::string saved = cfg_configfile;
@@ -44,7 +46,12 @@ TEST(ControlBindings, TextIsShownWholeAndStoredCutToItsSettingsLongest) {
                                     BindText(4242, cfg_programpath)};
     WithOpenDialog([&](Form& dialog) {
         LoadControls(dialog, table);
-        EXPECT_EQ(dialog.Item(test_dialog::kName).Text(), "ÄÖÜäöüßé-and-more");
+        QWidget* edit = dialog.Item(test_dialog::kName).widget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, "+");
+        EXPECT_EQ(dialog.Item(test_dialog::kName).Text(), "ÄÖÜäöüßé-and-more+")
+            << "typing is not limited";
         SaveControls(dialog, table);
     });
     EXPECT_EQ(cfg_configfile, "ÄÖÜäöüßé");
