@@ -21,8 +21,6 @@ using platform::MessageIcon;
 using platform::ui::ListBox;
 using platform::ui::ReadableText;
 
-std::string g_demoDir;
-
 namespace {
 
 using namespace demos;
@@ -108,8 +106,8 @@ CDemosDlg::CDemosDlg(Form* owner) : Dialog(kTemplate, owner) {
 void CDemosDlg::OnInitDialog() {
     // Where the launches record; when that cannot be had (reported), the IWAD's own folder.
     const std::string iwadPath = CurrentIwadPath();
-    g_demoDir = GameFolder(iwadPath).value_or(DirectoryOf(iwadPath));
-    FillFileList(*this, kList, kDirectoryLine, g_demoDir, kPattern);
+    m_demoDir = GameFolder(iwadPath).value_or(DirectoryOf(iwadPath));
+    FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern);
 }
 
 void CDemosDlg::OnOK() {
@@ -123,7 +121,7 @@ void CDemosDlg::SelectionChanged() {
     if (entry->folder)
         SetText(*this, kInfo, "Not a demo.", 0);
     else
-        ShowDemoInfo(JoinPath(g_demoDir, entry->text, kExtension), *this, kInfo);
+        ShowDemoInfo(JoinPath(m_demoDir, entry->text, kExtension), *this, kInfo);
 }
 
 void CDemosDlg::DoubleClicked() {
@@ -134,18 +132,18 @@ void CDemosDlg::DoubleClicked() {
         PlaybackSelectedDemo();
         return;
     }
-    ChangeDirInPath(g_demoDir, entry->text.substr(1, entry->text.size() - 2));
-    FillFileList(*this, kList, kDirectoryLine, g_demoDir, kPattern);
+    ChangeDirInPath(m_demoDir, entry->text.substr(1, entry->text.size() - 2));
+    FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern);
 }
 
 void CDemosDlg::DeleteClicked() {
     if (const std::optional<std::string> path =
-            DeleteSelectedFile(*this, kList, g_demoDir, kExtension))
+            DeleteSelectedFile(*this, kList, m_demoDir, kExtension))
         SetText(*this, kInfo, ReadableText(Format("Deleted demo file '%s'.", path->c_str())), 0);
 }
 
 void CDemosDlg::EditClicked() {
-    const std::optional<std::string> path = GetSelectedFile(*this, kList, g_demoDir, kExtension);
+    const std::optional<std::string> path = GetSelectedFile(*this, kList, m_demoDir, kExtension);
     if (!path) {
         platform::ShowMessageBox("You must select a file!", MessageIcon::None);
         return;
@@ -157,7 +155,7 @@ void CDemosDlg::EditClicked() {
 }
 
 void CDemosDlg::PlaybackSelectedDemo() {
-    const std::optional<std::string> path = GetSelectedFile(*this, kList, g_demoDir, kExtension);
+    const std::optional<std::string> path = GetSelectedFile(*this, kList, m_demoDir, kExtension);
     if (!path) {
         platform::ShowMessageBox("Please select a demo from the list", MessageIcon::None);
         return;

@@ -6,9 +6,6 @@
 #include <optional>
 #include <string>
 
-// The folder the demos dialog shows; set afresh at every opening.
-extern std::string g_demoDir;
-
 // Shows `directory` in control `line` and lists it into list box `list`.
 void FillFileList(platform::ui::Form& dialog, int list, int line, const std::string& directory,
                   const std::optional<std::string>& pattern);
@@ -37,4 +34,6 @@ class CDemosDlg : public platform::ui::Dialog {
     void DoubleClicked();
     void DeleteClicked();
     void EditClicked();
+
+    std::string m_demoDir; // the folder shown; set afresh at every opening
 };

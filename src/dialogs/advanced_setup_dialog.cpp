@@ -3,12 +3,11 @@
 #include "dialogs/advanced_setup_controls.h"
 #include "launch/joystick_service.h"
 #include "platform/ui/combo_box.h"
+#include "settings/control_bindings.h"
 #include "settings/control_helpers.h"
 #include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "util/messages.h"
-
-#include <cstdint>
 
 using platform::ui::ComboBox;
 
@@ -16,13 +15,10 @@ namespace {
 
 using namespace advanced_setup;
 
-struct Switch {
-    int id;
-    int32_t* setting;
-};
-constexpr Switch kSwitches[] = {
-    {kNoMouse, &cfg_nomouse}, {kCoopSound, &cfg_coopsound}, {kNoSound, &cfg_nosound},
-    {kNoMusic, &cfg_nomusic}, {kNoCd, &cfg_nocd},
+constexpr ControlBinding kSwitches[] = {
+    BindCheck(kNoMouse, cfg_nomouse), BindCheck(kCoopSound, cfg_coopsound),
+    BindCheck(kNoSound, cfg_nosound), BindCheck(kNoMusic, cfg_nomusic),
+    BindCheck(kNoCd, cfg_nocd),
 };
 
 // Appends the product name of each attached joystick, in the service's order; reports when the
@@ -64,13 +60,11 @@ void CAdvancedSetupDlg::OnInitDialog() {
     else
         joysticks.SelectString(0, cfg_usejoystick);
 
-    for (const Switch& option : kSwitches)
-        SetCheck(*this, option.id, *option.setting);
+    LoadControls(*this, kSwitches);
 }
 
 void CAdvancedSetupDlg::OnOK() {
-    for (const Switch& option : kSwitches)
-        *option.setting = GetCheck(*this, option.id);
+    SaveControls(*this, kSwitches);
     cfg_nojoystick = GetComboRow(*this, kJoystickList) == 0 ? 1 : 0;
     GetComboItem(*this, kJoystickList, cfg_usejoystick);
     const int mode = GetComboRow(*this, kRenderModeList);

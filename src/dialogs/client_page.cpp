@@ -1,13 +1,21 @@
 #include "dialogs/client_page.h"
 
 #include "dialogs/client_page_controls.h"
+#include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
+#include "settings/control_bindings.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 namespace {
 
 using namespace client_page;
+
+constexpr ControlBinding kBindings[] = {
+    BindHistory(kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress),
+    BindHistory(kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions),
+};
+constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, kIpx});
 
 } // namespace
 
@@ -21,18 +29,12 @@ CClientPage::CClientPage() : PropertyPage(kTemplate) {
 
 void CClientPage::OnInitDialog() {
     SetCheckedButton(*this, kConnectLan, cfg_clconnect);
-    LoadComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress,
-                 TextLimit(cfg_cltxtipaddress));
-    LoadComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions,
-                 TextLimit(cfg_claddoptions));
+    LoadControls(*this, kBindings);
     Enable(*this, kServerAddress, cfg_clconnect != 0);
 }
 
 void CClientPage::OnSetActive() {
-    SetCheck(*this, kRecordDemo, cfg_mprecorddemo);
-    SetCheck(*this, kSplitScreen, cfg_mpsplitscreen);
-    SetCheck(*this, kTcpIp, cfg_mpprotocol == 0);
-    SetCheck(*this, kIpx, cfg_mpprotocol == 1);
+    LoadControls(*this, kShared);
     SelectProtocol(cfg_mpprotocol == 0 ? kTcpIp : cfg_mpprotocol == 1 ? kIpx : 0);
     cfg_mppage = 0;
     UpdateResponseFile();
@@ -60,22 +62,14 @@ void CClientPage::SelectConnection(int id) {
 }
 
 void CClientPage::OnKillActive() {
-    cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
-    cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
-    cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
+    SaveControls(*this, kShared);
 }
 
 void CClientPage::OnApply() {
     cfg_clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
-    SaveComboBox(*this, kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress,
-                 TextLimit(cfg_cltxtipaddress));
-    SaveComboBox(*this, kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions,
-                 TextLimit(cfg_claddoptions));
-    if (cfg_mppage == 0) {
-        cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
-        cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
-        cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
-    }
+    SaveControls(*this, kBindings);
+    if (cfg_mppage == 0)
+        SaveControls(*this, kShared);
 }
 
 void CClientPage::UpdateResponseFile() {

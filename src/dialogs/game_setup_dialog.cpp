@@ -6,6 +6,7 @@
 #include "launch/game_slots.h"
 #include "launch/iwad_finder.h"
 #include "platform/message_box.h"
+#include "settings/control_bindings.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "util/messages.h"
@@ -20,9 +21,19 @@ namespace {
 using namespace game_setup;
 constexpr int kSlots = static_cast<int>(kGameSlots);
 
-// A setting takes at most 258 characters, a browse starts from at most 260.
-constexpr int kSettingLimit = 258;
+// Paths are shown whole and stored cut to their setting's longest; a browse starts from at most
+// 260 characters.
 constexpr int kBrowseLimit = 260;
+
+constexpr ControlBinding kBindings[] = {
+    BindText(kProgramEdit, cfg_programpath),
+    BindText(kFirstPathEdit + 0, cfg_gamedir1),
+    BindText(kFirstPathEdit + 1, cfg_gamedir2),
+    BindText(kFirstPathEdit + 2, cfg_gamedir3),
+    BindText(kFirstPathEdit + 3, cfg_gamedir4),
+    BindHistory(kConfigCombo, cfg_cmbconfigs, cfg_configfile),
+};
+static_assert(kSlots == 4, "one path row per game slot");
 
 } // namespace
 
@@ -37,30 +48,22 @@ CGameSetupDlg::CGameSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CGameSetupDlg::OnInitDialog() {
-    SetText(*this, kProgramEdit, cfg_programpath, 0);
-    const auto slotPaths = GameSlotPaths();
-    for (int i = 0; i < kSlots; ++i)
-        SetText(*this, kFirstPathEdit + i, *slotPaths[i], 0);
+    LoadControls(*this, kBindings);
     // A selection outside 0-3 (hand-edited settings) checks no slot.
     for (int i = 0; i < kSlots; ++i)
         SetCheck(*this, kFirstRadio + i, i == cfg_gamedir);
-    LoadComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, TextLimit(cfg_configfile));
     if (m_findOnOpen)
         FindIwads(false);
 }
 
 void CGameSetupDlg::OnOK() {
-    cfg_programpath = GetText(*this, kProgramEdit, kSettingLimit).value_or(cfg_programpath);
-    const auto slotPaths = GameSlotPaths();
-    for (int i = 0; i < kSlots; ++i)
-        *slotPaths[i] = GetText(*this, kFirstPathEdit + i, kSettingLimit).value_or(*slotPaths[i]);
+    SaveControls(*this, kBindings);
     for (int i = 0; i < kSlots; ++i) {
         if (GetCheck(*this, kFirstRadio + i) != 0) {
             cfg_gamedir = i;
             break;
         }
     }
-    SaveComboBox(*this, kConfigCombo, cfg_cmbconfigs, cfg_configfile, TextLimit(cfg_configfile));
     EndDialog(platform::ui::kIdOk);
 }
 

@@ -2,9 +2,11 @@
 
 #include "dialogs/browse_add_files.h"
 #include "dialogs/local_address.h"
+#include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
 #include "dialogs/server_page_controls.h"
 #include "dialogs/start_map_list.h"
+#include "settings/control_bindings.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
@@ -13,6 +15,23 @@
 namespace {
 
 using namespace server_page;
+
+constexpr ControlBinding kBindings[] = {
+    BindUpDown(kTimeLimitSpin, cfg_svtimelimit, 1, 99, kTimeLimit),
+    BindUpDown(kFragLimitSpin, cfg_svfraglimit, 1, 666, kFragLimit),
+    BindUpDown(kPlayersSpin, cfg_svmaxplayers, 1, 32, kPlayers),
+    BindCheck(kUseTimeLimit, cfg_svchktimelimit),
+    BindCheck(kUseFragLimit, cfg_svchkfraglimit),
+    BindCheck(kNoMonsters, cfg_svnomonsters),
+    BindCheck(kRespawnMonsters, cfg_svrespawnmonsters),
+    BindCheck(kTeamDamage, cfg_svteamdamage),
+    BindCheck(kNoTime, cfg_svnotime),
+    BindComboRow(kGameMode, cfg_svgamemode),
+    BindComboRow(kTeamPlay, cfg_svteammode),
+    BindHistory(kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles),
+    BindHistory(kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions),
+};
+constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, kIpx});
 
 } // namespace
 
@@ -33,33 +52,17 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
 }
 
 void CServerPage::OnInitDialog() {
-    SetUpDown(*this, kTimeLimitSpin, cfg_svtimelimit, 1, 99, kTimeLimit);
-    SetUpDown(*this, kFragLimitSpin, cfg_svfraglimit, 1, 666, kFragLimit);
-    SetUpDown(*this, kPlayersSpin, cfg_svmaxplayers, 1, 32, kPlayers);
-    SetCheck(*this, kUseTimeLimit, cfg_svchktimelimit);
-    SetCheck(*this, kUseFragLimit, cfg_svchkfraglimit);
+    LoadControls(*this, kBindings);
     Enable(*this, kTimeLimit, cfg_svchktimelimit);
     Enable(*this, kFragLimit, cfg_svchkfraglimit);
-    SetCheck(*this, kNoMonsters, cfg_svnomonsters);
-    SetCheck(*this, kRespawnMonsters, cfg_svrespawnmonsters);
-    SetCheck(*this, kTeamDamage, cfg_svteamdamage);
-    SetCheck(*this, kNoTime, cfg_svnotime);
-    SetComboRow(*this, kGameMode, cfg_svgamemode);
-    SetComboRow(*this, kTeamPlay, cfg_svteammode);
     SetComboRow(*this, kSkill, std::max(cfg_svskill, 1) - 1); // skill 1 is row 0
     m_mapAddFiles = cfg_svaddfiles; // the text the add-on box shows
     ShowMapList(*this, kMap, m_mapAddFiles, cfg_svmap);
-    LoadComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, TextLimit(cfg_svaddfiles));
-    LoadComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions,
-                 TextLimit(cfg_svaddoptions));
     m_addressShown = 0;
 }
 
 void CServerPage::OnSetActive() {
-    SetCheck(*this, kRecordDemo, cfg_mprecorddemo);
-    SetCheck(*this, kSplitScreen, cfg_mpsplitscreen);
-    SetCheck(*this, kTcpIp, cfg_mpprotocol == 0);
-    SetCheck(*this, kIpx, cfg_mpprotocol == 1);
+    LoadControls(*this, kShared);
     if (m_addressShown == 0) {
         SetText(*this, kAddress, GetLocalAddress(), 0);
         m_addressShown = 1;
@@ -94,31 +97,13 @@ void CServerPage::UpdateResponseFile() {
 }
 
 void CServerPage::OnKillActive() {
-    cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
-    cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
-    cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
+    SaveControls(*this, kShared);
 }
 
 void CServerPage::OnApply() {
-    cfg_svchktimelimit = GetCheck(*this, kUseTimeLimit);
-    cfg_svchkfraglimit = GetCheck(*this, kUseFragLimit);
-    cfg_svtimelimit = GetUpDown(*this, kTimeLimitSpin);
-    cfg_svfraglimit = GetUpDown(*this, kFragLimitSpin);
-    cfg_svgamemode = GetComboRow(*this, kGameMode);
-    cfg_svteammode = GetComboRow(*this, kTeamPlay);
+    SaveControls(*this, kBindings);
     cfg_svskill = GetComboRow(*this, kSkill) + 1;
-    cfg_svnomonsters = GetCheck(*this, kNoMonsters);
-    cfg_svrespawnmonsters = GetCheck(*this, kRespawnMonsters);
-    cfg_svteamdamage = GetCheck(*this, kTeamDamage);
-    cfg_svmaxplayers = GetUpDown(*this, kPlayersSpin);
-    SaveComboBox(*this, kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles, TextLimit(cfg_svaddfiles));
-    SaveComboBox(*this, kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions,
-                 TextLimit(cfg_svaddoptions));
     GetComboItem(*this, kMap, cfg_svmap);
-    cfg_svnotime = GetCheck(*this, kNoTime);
-    if (cfg_mppage == 1) {
-        cfg_mprecorddemo = GetCheck(*this, kRecordDemo);
-        cfg_mpsplitscreen = GetCheck(*this, kSplitScreen);
-        cfg_mpprotocol = GetCheck(*this, kTcpIp) ? 0 : 1;
-    }
+    if (cfg_mppage == 1)
+        SaveControls(*this, kShared);
 }

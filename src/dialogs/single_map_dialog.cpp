@@ -5,6 +5,7 @@
 #include "dialogs/single_map_controls.h"
 #include "dialogs/start_map_list.h"
 #include "help/console_commands_dialog.h"
+#include "settings/control_bindings.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
@@ -13,6 +14,17 @@
 namespace {
 
 using namespace single_map;
+
+constexpr ControlBinding kBindings[] = {
+    BindCheck(kUseCommandLine, cfg_spusecmdline),
+    BindHistory(kCommandLine, cfg_spcmbcmdline, cfg_spcmdline),
+    BindCheck(kUseAddFiles, cfg_spuseaddfiles),
+    BindHistory(kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles),
+    BindCheck(kRecordDemo, cfg_sprecorddemo),
+    BindCheck(kNoMonsters, cfg_spnomonsters),
+    BindCheck(kRespawnMonsters, cfg_sprespawnmonsters),
+    BindCheck(kFastMonsters, cfg_spfastmonsters),
+};
 
 } // namespace
 
@@ -26,16 +38,9 @@ CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CSingleMapDlg::OnInitDialog() {
-    SetCheck(*this, kUseCommandLine, cfg_spusecmdline);
+    LoadControls(*this, kBindings);
     EnableCommandLine(cfg_spusecmdline);
-    LoadComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, TextLimit(cfg_spcmdline));
-    SetCheck(*this, kUseAddFiles, cfg_spuseaddfiles);
     EnableAddFiles(cfg_spuseaddfiles);
-    LoadComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, TextLimit(cfg_spaddfiles));
-    SetCheck(*this, kRecordDemo, cfg_sprecorddemo);
-    SetCheck(*this, kNoMonsters, cfg_spnomonsters);
-    SetCheck(*this, kRespawnMonsters, cfg_sprespawnmonsters);
-    SetCheck(*this, kFastMonsters, cfg_spfastmonsters);
     m_mapAddFiles = AddFilesInUse();
     ShowMapList(*this, kMap, m_mapAddFiles, cfg_spmap);
     SetComboRow(*this, kSkill, std::max(cfg_spskill, 1) - 1); // skill 1 is row 0
@@ -75,14 +80,7 @@ void CSingleMapDlg::OnOK() {
 }
 
 void CSingleMapDlg::StoreSettings() {
-    cfg_spusecmdline = GetCheck(*this, kUseCommandLine);
-    SaveComboBox(*this, kCommandLine, cfg_spcmbcmdline, cfg_spcmdline, TextLimit(cfg_spcmdline));
-    cfg_spuseaddfiles = GetCheck(*this, kUseAddFiles);
-    SaveComboBox(*this, kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles, TextLimit(cfg_spaddfiles));
-    cfg_sprecorddemo = GetCheck(*this, kRecordDemo);
-    cfg_spnomonsters = GetCheck(*this, kNoMonsters);
-    cfg_sprespawnmonsters = GetCheck(*this, kRespawnMonsters);
-    cfg_spfastmonsters = GetCheck(*this, kFastMonsters);
+    SaveControls(*this, kBindings);
     cfg_spskill = GetComboRow(*this, kSkill) + 1;
     GetComboItem(*this, kMap, cfg_spmap);
 }

@@ -1,0 +1,64 @@
+#include "settings/control_bindings.h"
+#include "settings/settings.h"
+#include "support/test_support.h"
+#include "test_dialog.h"
+#include "test_dialog_controls.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using platform::ui::Form;
+using test::WithOpenDialog;
+
+namespace {
+
+// A hand-edited value checks neither button, and is then stored as the second's.
+TEST(ControlBindings, EitherOrStoresZeroOnlyWhenTheFirstIsChecked) {
+    struct Case {
+        int32_t stored;
+        int first, second; // checks shown
+        int32_t saved;
+    } cases[] = {{0, 1, 0, 0}, {1, 0, 1, 1}, {2, 0, 0, 1}, {-1, 0, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        int32_t setting = c.stored;
+        const ControlBinding table[] = {
+            BindEitherOr(test_dialog::kFirstRadio, test_dialog::kSecondRadio, setting)};
+        WithOpenDialog([&](Form& dialog) {
+            LoadControls(dialog, table);
+            EXPECT_EQ(dialog.Item(test_dialog::kFirstRadio).Check(), c.first);
+            EXPECT_EQ(dialog.Item(test_dialog::kSecondRadio).Check(), c.second);
+            SaveControls(dialog, table);
+        });
+        EXPECT_EQ(setting, c.saved);
+    }
+}
+
+// The limit comes from the bound setting's own row (configfile holds 8), in characters, and only
+// applies to what is stored; a missing control reports and leaves its setting as it was.
+TEST(ControlBindings, TextIsShownWholeAndStoredCutToItsSettingsLongest) {
+    test::MessageRecorder messages;
+    const std::string saved = cfg_configfile;
+    const std::string kept = cfg_programpath;
+    cfg_configfile = "ÄÖÜäöüßé-and-more";
+    const ControlBinding table[] = {BindText(test_dialog::kName, cfg_configfile),
+                                    BindText(4242, cfg_programpath)};
+    WithOpenDialog([&](Form& dialog) {
+        LoadControls(dialog, table);
+        QWidget* edit = dialog.Item(test_dialog::kName).widget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, "+");
+        EXPECT_EQ(dialog.Item(test_dialog::kName).Text(), "ÄÖÜäöüßé-and-more+")
+            << "typing is not limited";
+        SaveControls(dialog, table);
+    });
+    EXPECT_EQ(cfg_configfile, "ÄÖÜäöüßé");
+    EXPECT_EQ(cfg_programpath, kept);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"SetText: Control ID 4242 not found",
+                                                          "GetText: Control ID 4242 not found"}));
+    cfg_configfile = saved;
+}
+
+} // namespace
