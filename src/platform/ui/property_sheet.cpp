@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +28,8 @@ int PropertySheet::DoModal(Form* owner) {
     auto* buttons = new QDialogButtonBox(window);
     QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    ok_ = ok;
+    cancel_ = cancel;
     ok->setProperty("rid", kIdOk);
     cancel->setProperty("rid", kIdCancel);
     ok->setObjectName(QStringLiteral("sheetOkButton"));
@@ -38,6 +41,8 @@ int PropertySheet::DoModal(Form* owner) {
     QObject::connect(ok, &QPushButton::clicked, window, [this] { Confirm(); });
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { Cancel(); });
     layout->addWidget(buttons);
+    // The box would pass a Tab to OK as the focus comes round from the end of the ring.
+    buttons->setFocusProxy(nullptr);
 
     // Every page's window is there from the start, so that the sheet takes the largest page's
     // size, but it belongs to its page (OnInitDialog) only when the page is first shown.
@@ -65,6 +70,8 @@ int PropertySheet::DoModal(Form* owner) {
             tabs_->setCurrentIndex(start);
         }
         Activate(start);
+        if (windows_[start])
+            FormAccess::FocusFirstTabStop(windows_[start]); // as a dialog's first control has it
     }
     QObject::connect(tabs_, &QTabWidget::currentChanged, window, [this](int index) {
         if (index >= 0)
@@ -97,8 +104,20 @@ void PropertySheet::Activate(int index) {
             return; // its template could not be loaded
         FormAccess::Attach(page, windows_[index]);
         FormAccess::InitDialog(page);
+        SetTabOrder();
     }
     FormAccess::SetActive(page);
+}
+
+// The pages' windows lose their templates' tab order as they move into the sheet. Tab goes
+// through each page's controls in its template's order, then OK, Cancel and the page tabs.
+void PropertySheet::SetTabOrder() {
+    QWidgetList order{tabs_->tabBar()}; // the ring closes from Cancel back to the tabs
+    for (QWidget* root : windows_)
+        if (root)
+            order << FormAccess::TabStops(root);
+    order << ok_ << cancel_;
+    FormAccess::SetTabOrder(order);
 }
 
 void PropertySheet::Confirm() {
@@ -125,6 +144,7 @@ void PropertySheet::Close() {
     window_ = nullptr;
     windows_.clear();
     tabs_ = nullptr;
+    ok_ = cancel_ = nullptr;
     current_ = -1;
 }
 
