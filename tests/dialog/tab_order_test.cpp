@@ -163,7 +163,8 @@ TEST(TabOrder, EveryDialogTemplateFollowsItsTabStops) {
 }
 
 // Each page of a two-page sheet, shown first and reached by Ctrl+Tab: its controls, then OK,
-// Cancel and the tabs. A dialog template that serves as a page is tried too.
+// Cancel and the tabs; Ctrl+Shift+Tab turns back from its first control. A dialog template that
+// serves as a page is tried too.
 TEST(TabOrder, EveryPageFollowsItsTabStopsThenTheSheetsButtons) {
     std::vector<TemplateFile> pages;
     for (const TemplateFile& t : ProgramTemplates())
@@ -199,6 +200,10 @@ TEST(TabOrder, EveryPageFollowsItsTabStopsThenTheSheetsButtons) {
                 ExpectRound(window, controls + QStringList{QStringLiteral("sheetOkButton"),
                                                            QStringLiteral("sheetCancelButton"),
                                                            QStringLiteral("qt_tabwidget_tabbar")});
+                // Back to the other page from this page's first control.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                Qt::ControlModifier | Qt::ShiftModifier);
+                EXPECT_EQ(sheet.ActiveIndex(), shownFirst ? 1 : 0);
                 w.Close();
             });
             sheet.DoModal();

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -77,6 +78,18 @@ int PropertySheet::DoModal(Form* owner) {
         if (index >= 0)
             Activate(index);
     });
+    // Ctrl+Tab turns the pages from any control, also from one that would take the key itself
+    // (a combo box looks for an item by it).
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), window);
+    auto* previousPage = new QShortcut(window);
+    previousPage->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    for (auto [shortcut, step] : {std::pair(nextPage, 1), std::pair(previousPage, -1)}) {
+        QObject::connect(shortcut, &QShortcut::activated, window, [this, step = step] {
+            const int count = tabs_->count();
+            tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+        });
+    }
     ScheduleModalHook(window, [this] { return OpenWindow(*this); });
     const int result = window->exec();
     Close();
