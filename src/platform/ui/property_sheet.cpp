@@ -42,7 +42,7 @@ int PropertySheet::DoModal(Form* owner) {
     QObject::connect(ok, &QPushButton::clicked, window, [this] { Confirm(); });
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { Cancel(); });
     layout->addWidget(buttons);
-    // The box would pass a Tab to OK as the focus comes round from the end of the ring.
+    // The box has OK as its focus proxy: Tab coming round the ring past the box would go to OK.
     buttons->setFocusProxy(nullptr);
 
     // Every page's window is there from the start, so that the sheet takes the largest page's
@@ -86,8 +86,8 @@ int PropertySheet::DoModal(Form* owner) {
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     for (auto [shortcut, step] : {std::pair(nextPage, 1), std::pair(previousPage, -1)}) {
         QObject::connect(shortcut, &QShortcut::activated, window, [this, step = step] {
-            const int count = tabs_->count();
-            tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+            if (const int count = tabs_->count(); count > 0)
+                tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
         });
     }
     ScheduleModalHook(window, [this] { return OpenWindow(*this); });
