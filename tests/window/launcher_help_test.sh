@@ -21,7 +21,7 @@ sleep 0.5
 screenshot help-misc-options
 press_key "$sheet" ctrl+Tab
 sleep 0.5
-press_key "$sheet" Tab Down Down # into the tree: the second top-level title
+press_key "$sheet" Down Down # the focus went into the tree with the page: the second top-level title
 sleep 0.5
 screenshot help-console-commands
 

@@ -40,6 +40,11 @@ struct FormAccess {
     static void Attach(Form& form, QWidget* root);
     static void Detach(Form& form);
     static void Dispatch(Form& form, ControlEvent event, int id);
+    // The template's tab stops the window has, in the template's order.
+    static QWidgetList TabStops(QWidget* root);
+    // Tab goes from each control to the next. A control that cannot take the focus yet (a
+    // label before it is an up-down's buddy) is left out, so this is run after OnInitDialog.
+    static void SetTabOrder(const QWidgetList& controls);
     // Without a focus of the window's own choosing, the first control of the template's tab
     // order that can take it gets the focus.
     static void FocusFirstTabStop(QWidget* root);

@@ -78,6 +78,7 @@ int Dialog::DoModal() {
     if (!ended_ && QuitRequested()) {
         FormAccess::CancelDialog(*this); // the launcher is ending: as if cancelled at once
     } else if (!ended_) {
+        FormAccess::SetTabOrder(FormAccess::TabStops(window));
         FormAccess::FocusFirstTabStop(window);
         // Over an owner not shown yet (the first run, before the main window), the screen's
         // centre is a better place than the owner's unsettled corner.

@@ -87,7 +87,7 @@ class EnterToDialog : public QObject {
 };
 
 // The controls of a template in its tab order, by object name.
-QStringList TabStops(const QByteArray& xml) {
+QStringList TabStopNames(const QByteArray& xml) {
     QStringList names;
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
@@ -100,12 +100,30 @@ QStringList TabStops(const QByteArray& xml) {
 
 } // namespace
 
+QWidgetList FormAccess::TabStops(QWidget* root) {
+    QWidgetList controls;
+    for (const QString& name : root->property(kTabStops).toStringList())
+        if (QWidget* control = root->findChild<QWidget*>(name))
+            controls << control;
+    return controls;
+}
+
+void FormAccess::SetTabOrder(const QWidgetList& controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue; // the toolkit would leave it out and break the chain there
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 void FormAccess::FocusFirstTabStop(QWidget* root) {
     if (root->focusWidget())
         return; // the dialog chose for itself
-    for (const QString& name : root->property(kTabStops).toStringList()) {
-        QWidget* control = root->findChild<QWidget*>(name);
-        if (control && control->isEnabled() && control->isVisibleTo(root) &&
+    for (QWidget* control : TabStops(root)) {
+        if (control->isEnabled() && control->isVisibleTo(root) &&
             (control->focusPolicy() & Qt::TabFocus)) {
             control->setFocus(Qt::TabFocusReason);
             return;
@@ -158,7 +176,7 @@ QWidget* FormAccess::LoadWindow(int templateId, QWidget* parent) {
         buffer.open(QIODevice::ReadOnly);
         root = MakeTemplateLoader()->load(&buffer, parent);
         if (root)
-            root->setProperty(kTabStops, TabStops(*bytes));
+            root->setProperty(kTabStops, TabStopNames(*bytes));
     }
     if (!root)
         ShowMessageBox("Cannot load dialog template " + std::to_string(templateId) + ".",

@@ -8,7 +8,9 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +29,8 @@ int PropertySheet::DoModal(Form* owner) {
     auto* buttons = new QDialogButtonBox(window);
     QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    ok_ = ok;
+    cancel_ = cancel;
     ok->setProperty("rid", kIdOk);
     cancel->setProperty("rid", kIdCancel);
     ok->setObjectName(QStringLiteral("sheetOkButton"));
@@ -38,6 +42,8 @@ int PropertySheet::DoModal(Form* owner) {
     QObject::connect(ok, &QPushButton::clicked, window, [this] { Confirm(); });
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { Cancel(); });
     layout->addWidget(buttons);
+    // The box has OK as its focus proxy: Tab coming round the ring past the box would go to OK.
+    buttons->setFocusProxy(nullptr);
 
     // Every page's window is there from the start, so that the sheet takes the largest page's
     // size, but it belongs to its page (OnInitDialog) only when the page is first shown.
@@ -65,11 +71,25 @@ int PropertySheet::DoModal(Form* owner) {
             tabs_->setCurrentIndex(start);
         }
         Activate(start);
+        if (windows_[start])
+            FormAccess::FocusFirstTabStop(windows_[start]); // as a dialog's first control has it
     }
     QObject::connect(tabs_, &QTabWidget::currentChanged, window, [this](int index) {
         if (index >= 0)
             Activate(index);
     });
+    // Ctrl+Tab turns the pages from any control, also from one that would take the key itself
+    // (a combo box looks for an item by it).
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), window);
+    auto* previousPage = new QShortcut(window);
+    previousPage->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    for (auto [shortcut, step] : {std::pair(nextPage, 1), std::pair(previousPage, -1)}) {
+        QObject::connect(shortcut, &QShortcut::activated, window, [this, step = step] {
+            if (const int count = tabs_->count(); count > 0)
+                tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+        });
+    }
     ScheduleModalHook(window, [this] { return OpenWindow(*this); });
     const int result = window->exec();
     Close();
@@ -97,8 +117,20 @@ void PropertySheet::Activate(int index) {
             return; // its template could not be loaded
         FormAccess::Attach(page, windows_[index]);
         FormAccess::InitDialog(page);
+        SetTabOrder();
     }
     FormAccess::SetActive(page);
+}
+
+// The pages' windows lose their templates' tab order as they move into the sheet. Tab goes
+// through each page's controls in its template's order, then OK, Cancel and the page tabs.
+void PropertySheet::SetTabOrder() {
+    QWidgetList order{tabs_->tabBar()}; // the ring closes from Cancel back to the tabs
+    for (QWidget* root : windows_)
+        if (root)
+            order << FormAccess::TabStops(root);
+    order << ok_ << cancel_;
+    FormAccess::SetTabOrder(order);
 }
 
 void PropertySheet::Confirm() {
@@ -125,6 +157,7 @@ void PropertySheet::Close() {
     window_ = nullptr;
     windows_.clear();
     tabs_ = nullptr;
+    ok_ = cancel_ = nullptr;
     current_ = -1;
 }
 

@@ -42,6 +42,7 @@ class PropertySheet {
     void Confirm();
     void Cancel();
     void Close();
+    void SetTabOrder();
 
     std::string caption_;
     std::vector<PropertyPage*> pages_;
@@ -52,6 +53,8 @@ class PropertySheet {
     int current_ = -1;
     QDialog* window_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QWidget* ok_ = nullptr;
+    QWidget* cancel_ = nullptr;
 };
 
 } // namespace platform::ui
