@@ -1,8 +1,9 @@
 #!/bin/sh
 # Only src/platform/ may include Qt, SDL or operating-system headers, and only src/platform/
 # may include the platform layer's internal headers (platform/internal/); the template preview
-# tool, which makes windows as the platform layer does, is the one exception. The folders of src/
-# form layers (below).
+# tool, which makes windows as the platform layer does, is the one exception. The platform's
+# test-only headers (platform/testing/) are for tests alone. The folders of src/ form layers
+# (below).
 cd "$1" || exit 2
 status=0
 pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q[A-Za-z]*|qt[A-Za-z]*/|SDL|unistd\.h|fcntl\.h|dirent\.h|netdb\.h|ifaddrs\.h|pwd\.h|strings\.h|dlfcn\.h|signal\.h|spawn\.h|poll\.h|(sys|arpa|netinet|net|linux)/)'
@@ -17,6 +18,13 @@ hits=$(grep -rnE "$internal" src tests bench tools --include='*.cpp' --include='
   grep -v -e '^src/platform/' -e '^tools/template_preview/')
 if [ -n "$hits" ]; then
   echo "The platform layer's internal headers outside src/platform/:"
+  echo "$hits"
+  status=1
+fi
+testing='^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/testing/'
+hits=$(grep -rnE "$testing" src bench tools --include='*.cpp' --include='*.h' | grep -v '^src/platform/')
+if [ -n "$hits" ]; then
+  echo "The platform layer's test-only headers outside tests/:"
   echo "$hits"
   status=1
 fi

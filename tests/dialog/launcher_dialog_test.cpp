@@ -1,6 +1,7 @@
 #include "app/launcher_dialog.h"
 #include "app/main_dialog_controls.h"
 #include "platform/resources.h"
+#include "platform/testing/widgets.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/scripted_user.h"
@@ -18,7 +19,7 @@ using platform::ui::OpenWindow;
 namespace {
 
 bool ShowsBitmap(OpenWindow& window, int number) {
-    auto* picture = qobject_cast<QLabel*>(window.Item(main_dialog::kTitlePicture).widget());
+    auto* picture = qobject_cast<QLabel*>(WidgetOf(window.Item(main_dialog::kTitlePicture)));
     const std::optional<std::string> png = platform::LoadBitmapFile(number);
     if (!picture || !png)
         return false;

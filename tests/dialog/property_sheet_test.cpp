@@ -1,3 +1,4 @@
+#include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -129,8 +130,8 @@ TEST(PropertySheet, ADialogTemplateServesAsAPageInsideItsTab) {
     sheet.AddPage(page);
     test::ScriptedUser user;
     user.Then([&](OpenWindow& w) {
-        EXPECT_FALSE(page.widget()->isWindow());
-        EXPECT_EQ(page.widget()->window(), w.widget());
+        EXPECT_FALSE(WindowOf(page)->isWindow());
+        EXPECT_EQ(WindowOf(page)->window(), w.widget());
         page.Item(platform::ui::kIdOk).Show(false); // the sheet has its own buttons
         w.PressKey(OpenWindow::Key::Escape);
     });

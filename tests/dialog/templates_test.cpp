@@ -14,6 +14,7 @@
 #include "help/console_commands_controls.h"
 #include "help/misc_options_controls.h"
 #include "help/readme_page_controls.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -70,7 +71,7 @@ const Template kTemplates[] = {
 std::vector<int> DefaultButtons(const OpenWindow& window) {
     std::vector<int> ids;
     for (QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
-        const int id = platform::ui::Control(button).Id();
+        const int id = platform::ui::ControlOf(button).Id();
         if (button->isDefault() && id != 0)
             ids.push_back(id);
     }
