@@ -178,8 +178,8 @@ TEST_F(DemosDialogTest, EditThenCancelStillRefreshesTheSummary) {
 
 TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
     user.Then([&](OpenWindow& w) {
-        w.widget()->activateWindow(); // so that the click gives the list the focus
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+        WindowOf(w)->activateWindow(); // so that the click gives the list the focus
+        EXPECT_TRUE(QTest::qWaitForWindowActive(WindowOf(w)));
         Click(w, "good.lmp");
         w.PressKey(OpenWindow::Key::Return);
         if (w.IsOpen()) {

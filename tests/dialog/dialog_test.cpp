@@ -170,8 +170,8 @@ TEST(Dialog, HandlersByResourceNumberAndNestedModalDialogs) {
     });
     user.Then([&](OpenWindow& inner) {
         seen.push_back("inner open: " + inner.Caption());
-        EXPECT_EQ(inner.widget()->parentWidget(), WindowOf(outer)) << "modal over its owner";
-        EXPECT_EQ(QApplication::activeModalWidget(), inner.widget());
+        EXPECT_EQ(WindowOf(inner)->parentWidget(), WindowOf(outer)) << "modal over its owner";
+        EXPECT_EQ(QApplication::activeModalWidget(), WindowOf(inner));
         inner.Item(kIdOk).Click();
     });
     outer.OnClicked(test_dialog::kNested, [&] {
@@ -199,7 +199,7 @@ TEST(Dialog, EveryShowingMakesANewWindowAndKeepsTheCaption) {
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Renamed");
-            EXPECT_EQ(w.widget()->windowTitle().toStdString(), "Renamed");
+            EXPECT_EQ(WindowOf(w)->windowTitle().toStdString(), "Renamed");
             w.Close();
         });
         dialog.DoModal();

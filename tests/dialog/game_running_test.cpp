@@ -53,7 +53,7 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
     bool greyed = false, busy = false, ranDuring = false;
     test::ScriptedUser user;
     user.Then([&](OpenWindow& main) {
-        QWidget* window = main.widget();
+        QWidget* window = WindowOf(main);
         QWidget* launch = WidgetOf(main.Item(main_dialog::kLaunch));
         launch->setFocus();
         QTimer::singleShot(300, window, [&, window] {

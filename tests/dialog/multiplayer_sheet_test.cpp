@@ -357,10 +357,10 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         c.setting = c.stored;
         Run([&](OpenWindow& w) {
             QWidget* value = WidgetOf(w.Item(c.id));
-            for (int tabs = 0; tabs < 40 && w.widget()->focusWidget() != value; ++tabs)
+            for (int tabs = 0; tabs < 40 && WindowOf(w)->focusWidget() != value; ++tabs)
                 w.PressKey(OpenWindow::Key::Tab);
-            EXPECT_EQ(w.widget()->focusWidget(), value) << "Tab never reaches it";
-            if (w.widget()->focusWidget() == value) {
+            EXPECT_EQ(WindowOf(w)->focusWidget(), value) << "Tab never reaches it";
+            if (WindowOf(w)->focusWidget() == value) {
                 for (OpenWindow::Key key : c.keys)
                     w.PressKey(key);
                 EXPECT_EQ(w.Item(c.id).Text(), c.shown);

@@ -106,9 +106,9 @@ TEST_F(NewDemoDialogTest, ANameTypedAtOnceReplacesTheProposedOne) {
     Run([](OpenWindow& w) {
         auto* name = qobject_cast<QLineEdit*>(WidgetOf(w.Item(new_demo::kFileName)));
         ASSERT_TRUE(name);
-        EXPECT_EQ(w.widget()->focusWidget(), name);
+        EXPECT_EQ(WindowOf(w)->focusWidget(), name);
         EXPECT_EQ(name->selectedText(), "tempdemo");
-        QWidget* focused = w.widget()->focusWidget();
+        QWidget* focused = WindowOf(w)->focusWidget();
         QTest::keyClicks(focused, "Zo");
         QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString::fromUtf8("ë"),
                             Qt::NoModifier);

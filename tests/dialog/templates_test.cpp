@@ -70,7 +70,7 @@ const Template kTemplates[] = {
 // The template's push buttons that are default ones now.
 std::vector<int> DefaultButtons(const OpenWindow& window) {
     std::vector<int> ids;
-    for (QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
+    for (QPushButton* button : WindowOf(window)->findChildren<QPushButton*>()) {
         const int id = platform::ui::ControlOf(button).Id();
         if (button->isDefault() && id != 0)
             ids.push_back(id);
@@ -101,9 +101,9 @@ TEST(Templates, EveryTemplateMakesItsWindow) {
             EXPECT_EQ(DefaultButtons(window), t.defaults) << "as the window opens";
             // A button that takes the focus does not become the default one (focus events
             // need an active window).
-            window.widget()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
-            for (QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
+            WindowOf(window)->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(WindowOf(window)));
+            for (QPushButton* button : WindowOf(window)->findChildren<QPushButton*>()) {
                 button->setFocus(Qt::TabFocusReason);
                 EXPECT_EQ(DefaultButtons(window), t.defaults) << button->objectName().toStdString();
             }

@@ -20,4 +20,8 @@ QDialog* WindowOf(const PropertySheet& sheet) {
     return FormAccess::WindowOf(sheet);
 }
 
+QWidget* WindowOf(const OpenWindow& window) {
+    return FormAccess::WindowOf(window);
+}
+
 } // namespace platform::ui
