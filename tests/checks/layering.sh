@@ -2,14 +2,21 @@
 # Only src/platform/ may include Qt, SDL or operating-system headers, and only src/platform/
 # may include the platform layer's internal headers (platform/internal/); the template preview
 # tool, which makes windows as the platform layer does, is the one exception. The platform's
-# test-only headers (platform/testing/) are for tests alone. The folders of src/ form layers
-# (below).
+# public headers include none of the toolkit's or system's headers (the rest of the code includes
+# them), and its test-only headers (platform/testing/) are for tests alone. The folders of src/
+# form layers (below).
 cd "$1" || exit 2
 status=0
 pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q[A-Za-z]*|qt[A-Za-z]*/|SDL|unistd\.h|fcntl\.h|dirent\.h|netdb\.h|ifaddrs\.h|pwd\.h|strings\.h|dlfcn\.h|signal\.h|spawn\.h|poll\.h|(sys|arpa|netinet|net|linux)/)'
 hits=$(grep -rnE "$pattern" src --include='*.cpp' --include='*.h' | grep -v '^src/platform/')
 if [ -n "$hits" ]; then
   echo "System or toolkit headers outside src/platform/:"
+  echo "$hits"
+  status=1
+fi
+hits=$(grep -rnE "$pattern" src/platform --include='*.h' | grep -v '^src/platform/internal/')
+if [ -n "$hits" ]; then
+  echo "System or toolkit headers in the platform layer's public headers:"
   echo "$hits"
   status=1
 fi

@@ -5,10 +5,10 @@
 #include "platform/internal/qt_text.h"
 #include "platform/internal/single_line.h"
 #include "platform/internal/template_loader.h"
+#include "platform/internal/up_down_widget.h"
 #include "platform/message_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
-#include "platform/ui/up_down_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "platform/ui/up_down.h"
 
 #include "platform/internal/form_access.h"
-#include "platform/ui/up_down_widget.h"
+#include "platform/internal/up_down_widget.h"
 
 #include <cstdint>
 
