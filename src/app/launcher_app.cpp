@@ -9,6 +9,10 @@
 #include "settings/settings_folder.h"
 #include "util/messages.h"
 
+platform::AppIdentity LauncherIdentity() {
+    return {kLauncherName, kLauncherIcon, ZVL_APP_ID, ZVL_ICON_NAME};
+}
+
 bool CLauncherApp::InitInstance() {
     const std::optional<std::string> cwd = platform::CurrentDirectory();
     if (!cwd)

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "help/shortcuts.h" // g_comInitialized, which start-up sets and shut-down clears
+#include "platform/app_identity.h"
 
 // Who the launcher is to the platform layer, from its start.
 inline constexpr const char* kLauncherName = "Zarn Velmire Launcher";
 inline constexpr int kLauncherIcon = 108; // the icon group of its windows and shortcuts
+// The above with the names its installed files have (set in the build).
+platform::AppIdentity LauncherIdentity();
 
 class CLauncherApp {
   public:

@@ -13,6 +13,6 @@ int RunLauncher() {
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::SetAppIdentity({kLauncherName, kLauncherIcon});
+    platform::SetAppIdentity(LauncherIdentity());
     return platform::RunApplication(argc, argv, RunLauncher);
 }

@@ -85,7 +85,7 @@ int RunApplication(int argc, char** argv, int (*body)()) {
     std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(App().name));
-    QApplication::setDesktopFileName(QStringLiteral(ZVL_APP_ID));
+    QApplication::setDesktopFileName(QString::fromUtf8(App().desktopId));
     HandleQuitSignals(&app);
     fonts.join();
     return body();

@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include "platform/app_identity.h"
 #include "platform/resources.h"
 #include "platform/system.h"
 
@@ -71,7 +72,7 @@ std::optional<std::string> InstallShortcutIcon(int number) {
     const std::optional<std::string> data = WritableFolder(QStandardPaths::GenericDataLocation);
     if (!data)
         return std::nullopt;
-    const std::string path = *data + "/icons/hicolor/256x256/apps/" ZVL_ICON_NAME ".png";
+    const std::string path = *data + "/icons/hicolor/256x256/apps/" + App().iconName + ".png";
     CreateFolderOf(path);
     if (!ReplaceFile(path, *icon))
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "platform/game_running.h"
+#include "platform/internal/game_running.h"
 
 #include <QApplication>
 #include <QEvent>

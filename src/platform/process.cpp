@@ -1,7 +1,7 @@
 #include "platform/process.h"
 
 #include "platform/application.h"
-#include "platform/game_running.h"
+#include "platform/internal/game_running.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Only src/platform/ may include Qt, SDL or operating-system headers, and only src/platform/
 # may include the platform layer's internal headers (platform/internal/); the template preview
-# tool, which makes windows as the platform layer does, is the one exception. The folders of src/
+# tool, which makes windows as the platform layer does, is the one exception. The platform's
+# public headers include none of the toolkit's or system's headers (the rest of the code includes
+# them), and its test-only headers (platform/testing/) are for tests alone. The folders of src/
 # form layers (below).
 cd "$1" || exit 2
 status=0
@@ -12,11 +14,24 @@ if [ -n "$hits" ]; then
   echo "$hits"
   status=1
 fi
+hits=$(grep -rnE "$pattern" src/platform --include='*.h' | grep -v '^src/platform/internal/')
+if [ -n "$hits" ]; then
+  echo "System or toolkit headers in the platform layer's public headers:"
+  echo "$hits"
+  status=1
+fi
 internal='^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/internal/'
 hits=$(grep -rnE "$internal" src tests bench tools --include='*.cpp' --include='*.h' |
   grep -v -e '^src/platform/' -e '^tools/template_preview/')
 if [ -n "$hits" ]; then
   echo "The platform layer's internal headers outside src/platform/:"
+  echo "$hits"
+  status=1
+fi
+testing='^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/testing/'
+hits=$(grep -rnE "$testing" src bench tools --include='*.cpp' --include='*.h' | grep -v '^src/platform/')
+if [ -n "$hits" ]; then
+  echo "The platform layer's test-only headers outside tests/:"
   echo "$hits"
   status=1
 fi

@@ -1,6 +1,7 @@
 #!/bin/sh
 # layering.sh passes the tree as it is and fails, naming the line, on an include that runs up or
-# sideways between the folders of src/, and on a folder it gives no layer.
+# sideways between the folders of src/, on a toolkit header in a public platform header, on the
+# platform's internal or test-only headers outside it, and on a folder it gives no layer.
 # Usage: layering_test.sh <tests/checks folder> <source root>
 checks=$1
 root=$2
@@ -33,10 +34,19 @@ plant launch/launch.cpp '#include "demos/new_demo_dialog.h"' 'src/launch/launch.
 plant util/paths.cpp '#include "settings/settings.h"' 'src/util/paths.cpp:'
 plant help/help_texts.cpp '#  include "launch/launch.h"' 'src/help/help_texts.cpp:'
 plant dialogs/client_page.h '#include "demos/extra_info.h"' 'src/dialogs/client_page.h:'
+plant platform/ui/control.h '#include <QWidget>' \
+    "public headers:
+src/platform/ui/control.h:"
+plant dialogs/client_page.cpp '#include "platform/internal/form_access.h"' \
+    "internal headers outside src/platform/:
+src/dialogs/client_page.cpp:"
+plant app/launcher_dialog.cpp '#include "platform/testing/widgets.h"' \
+    "test-only headers outside tests/:
+src/app/launcher_dialog.cpp:"
 mkdir "$scratch/src/extra"
 if output=$("$checks/layering.sh" "$scratch") ||
     [ "$output" != "src/extra/ has no layer in tests/checks/layering.sh" ]; then
     printf 'FAIL: a folder without a layer passed or was named wrongly:\n%s\n' "$output"
     exit 1
 fi
-echo "layering: upward and sideways includes and folders without a layer are refused"
+echo "layering: upward and sideways includes, private platform headers and folders without a layer are refused"

@@ -3,6 +3,7 @@
 #include "dialogs/advanced_setup_dialog.h"
 #include "launch/joystick_service.h"
 #include "platform/joysticks.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -214,11 +215,11 @@ TEST_F(AdvancedSetupTest, CancelStoresNothing) {
 
 TEST_F(AdvancedSetupTest, ToolTips) {
     Run([](OpenWindow& w) {
-        EXPECT_EQ(w.Item(advanced_setup::kCoopSound).widget()->toolTip().toStdString(),
+        EXPECT_EQ(WidgetOf(w.Item(advanced_setup::kCoopSound))->toolTip().toStdString(),
                   "Allow other programs (like MP3 players) to play while Zarn Velmire is running.");
-        EXPECT_EQ(w.Item(advanced_setup::kJoystickList).widget()->toolTip().toStdString(),
+        EXPECT_EQ(WidgetOf(w.Item(advanced_setup::kJoystickList))->toolTip().toStdString(),
                   "Select a joystick to use in Zarn Velmire");
-        EXPECT_TRUE(w.Item(advanced_setup::kRenderModeList).widget()->toolTip().isEmpty());
+        EXPECT_TRUE(WidgetOf(w.Item(advanced_setup::kRenderModeList))->toolTip().isEmpty());
         w.Close();
     });
 }

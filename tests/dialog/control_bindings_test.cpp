@@ -1,3 +1,4 @@
+#include "platform/testing/widgets.h"
 #include "settings/control_bindings.h"
 #include "settings/settings.h"
 #include "support/test_support.h"
@@ -46,7 +47,7 @@ TEST(ControlBindings, TextIsShownWholeAndStoredCutToItsSettingsLongest) {
                                     BindText(4242, cfg_programpath)};
     WithOpenDialog([&](Form& dialog) {
         LoadControls(dialog, table);
-        QWidget* edit = dialog.Item(test_dialog::kName).widget();
+        QWidget* edit = WidgetOf(dialog.Item(test_dialog::kName));
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClicks(edit, "+");

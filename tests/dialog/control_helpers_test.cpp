@@ -1,5 +1,6 @@
 #include "box_rows.h"
 #include "launch/game_slots.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
@@ -95,7 +96,7 @@ TEST(HistoryList, LoadingShowsEntriesAndLimitsTyping) {
         // A longer text set by the program stays; typing cannot make it longer.
         EXPECT_EQ(dialog.Item(test_dialog::kHistory).Text(), "too long");
         auto* edit = qobject_cast<QLineEdit*>(
-            dialog.Item(test_dialog::kHistory).widget()->findChild<QLineEdit*>());
+            WidgetOf(dialog.Item(test_dialog::kHistory))->findChild<QLineEdit*>());
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
         edit->end(false);
@@ -160,7 +161,7 @@ TEST(SpinControl, RangeBuddyAndPosition) {
         EXPECT_EQ(dialog.Item(test_dialog::kCount).Text(), "50");
         EXPECT_EQ(GetUpDown(dialog, test_dialog::kCountSpin), 50);
 
-        auto* buddy = qobject_cast<QLineEdit*>(dialog.Item(test_dialog::kCount).widget());
+        auto* buddy = qobject_cast<QLineEdit*>(WidgetOf(dialog.Item(test_dialog::kCount)));
         buddy->setFocus();
         buddy->clear();
         QTest::keyClicks(buddy, "150");

@@ -1,4 +1,5 @@
 #include "box_rows.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/list_box.h"
@@ -98,15 +99,15 @@ TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
         d.Item(test_dialog::kOption).SetCheck(1);
         EXPECT_TRUE(events.empty()) << "the program's own changes are not the user's";
 
-        auto* listWidget = qobject_cast<QListWidget*>(d.Item(test_dialog::kSortedList).widget());
+        auto* listWidget = qobject_cast<QListWidget*>(WidgetOf(d.Item(test_dialog::kSortedList)));
         const QRect second = listWidget->visualItemRect(listWidget->item(1));
         QTest::mouseClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
         QTest::mouseDClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
-        auto* comboWidget = qobject_cast<QComboBox*>(d.Item(test_dialog::kChoice).widget());
+        auto* comboWidget = qobject_cast<QComboBox*>(WidgetOf(d.Item(test_dialog::kChoice)));
         comboWidget->setFocus();
         QTest::keyClick(comboWidget, Qt::Key_Down);
         tree.Select(node);
-        auto* edit = qobject_cast<QLineEdit*>(d.Item(test_dialog::kName).widget());
+        auto* edit = qobject_cast<QLineEdit*>(WidgetOf(d.Item(test_dialog::kName)));
         edit->setFocus();
         QTest::keyClicks(edit, "!");
         d.Item(test_dialog::kOption).Click();
@@ -159,8 +160,8 @@ TEST(Controls, ModifiedFlagFollowsTheUser) {
             Control control = dialog.Item(id);
             control.SetText("start");
             EXPECT_FALSE(control.IsModified());
-            control.widget()->setFocus();
-            QTest::keyClicks(control.widget(), "x");
+            WidgetOf(control)->setFocus();
+            QTest::keyClicks(WidgetOf(control), "x");
             EXPECT_TRUE(control.IsModified());
             control.SetText("again");
             EXPECT_FALSE(control.IsModified()) << "setting the text clears the flag";
@@ -169,7 +170,7 @@ TEST(Controls, ModifiedFlagFollowsTheUser) {
         Control limited = dialog.Item(test_dialog::kName);
         limited.SetText("a longer text");
         limited.LimitText(4);
-        auto* edit = qobject_cast<QLineEdit*>(limited.widget());
+        auto* edit = qobject_cast<QLineEdit*>(WidgetOf(limited));
         edit->setCursorPosition(2);
         QTest::keyClick(edit, Qt::Key_Delete);
         EXPECT_EQ(limited.Text(), "a onger text");
@@ -180,11 +181,11 @@ TEST(Controls, ModifiedFlagFollowsTheUser) {
         Control notes = dialog.Item(test_dialog::kNotes);
         notes.SetText("");
         notes.LimitText(4);
-        notes.widget()->setFocus();
-        QTest::keyClicks(notes.widget(), "abcdef");
+        WidgetOf(notes)->setFocus();
+        QTest::keyClicks(WidgetOf(notes), "abcdef");
         EXPECT_EQ(notes.Text(), "abcd");
         notes.SetText("a longer text");
-        QTest::keyClicks(notes.widget(), "x");
+        QTest::keyClicks(WidgetOf(notes), "x");
         EXPECT_EQ(notes.Text(), "a longer text");
     });
 }
@@ -194,12 +195,12 @@ TEST(Controls, PicturesAndTabStops) {
         Control picture = dialog.Item(test_dialog::kTitlePicture);
         EXPECT_FALSE(picture.ShowBitmap(999));
         ASSERT_TRUE(picture.ShowBitmap(120));
-        const QPixmap shown = qobject_cast<QLabel*>(picture.widget())->pixmap();
+        const QPixmap shown = qobject_cast<QLabel*>(WidgetOf(picture))->pixmap();
         EXPECT_EQ(shown.size(), QSize(320, 200));
 
         Control notes = dialog.Item(test_dialog::kNotes);
         notes.SetTabStops(16);
-        auto* plain = qobject_cast<QPlainTextEdit*>(notes.widget());
+        auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(notes));
         EXPECT_DOUBLE_EQ(plain->tabStopDistance(),
                          QFontMetrics(plain->font()).averageCharWidth() * 4.0);
     });

@@ -1,5 +1,6 @@
 #include "demos/demo_info_controls.h"
 #include "demos/demo_info_dialog.h"
+#include "platform/testing/widgets.h"
 #include "support/demo_files.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
@@ -106,10 +107,10 @@ TEST_F(DemoInfoDialogTest, WritesTheChunksOnlyWhenAFieldWasEdited) {
 
 // The user goes to the end of the field and takes back `count` characters.
 void EraseAtEnd(platform::ui::Control control, int count) {
-    control.widget()->setFocus();
-    QTest::keyClick(control.widget(), Qt::Key_End, Qt::ControlModifier);
+    WidgetOf(control)->setFocus();
+    QTest::keyClick(WidgetOf(control), Qt::Key_End, Qt::ControlModifier);
     for (int i = 0; i < count; ++i)
-        QTest::keyClick(control.widget(), Qt::Key_Backspace);
+        QTest::keyClick(WidgetOf(control), Qt::Key_Backspace);
 }
 
 TEST_F(DemoInfoDialogTest, FieldsTheUserDidNotChangeGoBackByteForByte) {
@@ -183,7 +184,7 @@ TEST_F(DemoInfoDialogTest, FieldsHaveTheirLimitsAndToolTips) {
             SCOPED_TRACE(f.id);
             test::Type(w.Item(f.id), std::string(f.limit + 3, 'x'));
             EXPECT_EQ(w.Item(f.id).Text(), std::string(f.limit, 'x'));
-            EXPECT_EQ(w.Item(f.id).widget()->toolTip().toStdString(), f.toolTip);
+            EXPECT_EQ(WidgetOf(w.Item(f.id))->toolTip().toStdString(), f.toolTip);
         }
         w.Close();
     });

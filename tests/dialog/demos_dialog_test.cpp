@@ -6,6 +6,7 @@
 #include "box_rows.h"
 #include "launch/game_folder.h"
 #include "platform/system.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -38,7 +39,7 @@ int RowOf(OpenWindow& w, const std::string& entry) {
 
 // The user clicks, or double-clicks, a row of the list.
 void Click(OpenWindow& w, const std::string& entry, bool twice = false) {
-    auto* list = qobject_cast<QListWidget*>(w.Item(demos::kList).widget());
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(w.Item(demos::kList)));
     const int row = RowOf(w, entry);
     ASSERT_GE(row, 0) << entry;
     list->scrollToItem(list->item(row));
@@ -177,8 +178,8 @@ TEST_F(DemosDialogTest, EditThenCancelStillRefreshesTheSummary) {
 
 TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
     user.Then([&](OpenWindow& w) {
-        w.widget()->activateWindow(); // so that the click gives the list the focus
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+        WindowOf(w)->activateWindow(); // so that the click gives the list the focus
+        EXPECT_TRUE(QTest::qWaitForWindowActive(WindowOf(w)));
         Click(w, "good.lmp");
         w.PressKey(OpenWindow::Key::Return);
         if (w.IsOpen()) {
@@ -268,7 +269,7 @@ TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles
     fs::create_directory(game() / "dir\xfe");
     test::WriteFile(game() / "dir\xfe" / "inner.lmp", test::BareDemo());
     user.Then([&](OpenWindow& w) {
-        auto* list = qobject_cast<QListWidget*>(w.Item(demos::kList).widget());
+        auto* list = qobject_cast<QListWidget*>(WidgetOf(w.Item(demos::kList)));
         ASSERT_GE(RowOf(w, latin), 0);
         ASSERT_GE(RowOf(w, mark), 0);
         EXPECT_EQ(list->item(RowOf(w, latin))->text(), QString::fromUtf8("bad\u00ff.lmp"));

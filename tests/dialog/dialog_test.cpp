@@ -1,3 +1,4 @@
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "support/test_support.h"
@@ -75,7 +76,7 @@ TEST(Dialog, KeysAndButtonsReachOkAndCancel) {
          kIdOk, 1, 0},
         {"Enter with no default button is OK",
          [](OpenWindow& w) {
-             qobject_cast<QPushButton*>(w.Item(kIdOk).widget())->setDefault(false);
+             qobject_cast<QPushButton*>(WidgetOf(w.Item(kIdOk)))->setDefault(false);
              w.Item(test_dialog::kName).SetFocus();
              w.PressKey(OpenWindow::Key::Return);
          },
@@ -96,7 +97,7 @@ TEST(Dialog, EnterInAnEditableComboAddsNoRow) {
     test::ScriptedUser user;
     int rows = -1;
     user.Then([&](OpenWindow& w) {
-        auto* edit = w.Item(test_dialog::kHistory).widget()->findChild<QLineEdit*>();
+        auto* edit = WidgetOf(w.Item(test_dialog::kHistory))->findChild<QLineEdit*>();
         edit->setFocus();
         QTest::keyClicks(edit, "typed");
         QTest::keyClick(edit, Qt::Key_Return);
@@ -113,7 +114,7 @@ TEST(Dialog, EnterInAnEditableComboAddsNoRow) {
 TEST(Dialog, CtrlEnterTypesALineBreakInAMultiLineEdit) {
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
-        QWidget* notes = w.Item(test_dialog::kNotes).widget();
+        QWidget* notes = WidgetOf(w.Item(test_dialog::kNotes));
         notes->setFocus();
         QTest::keyClicks(notes, "one");
         QTest::keyClick(notes, Qt::Key_Return, Qt::ControlModifier);
@@ -128,7 +129,7 @@ TEST(Dialog, CtrlEnterTypesALineBreakInAMultiLineEdit) {
 
 TEST(Dialog, TemplateStylesForDigitsAndCapitals) {
     test::WithOpenDialog([](platform::ui::Form& d) {
-        QWidget* digits = d.Item(test_dialog::kDigits).widget();
+        QWidget* digits = WidgetOf(d.Item(test_dialog::kDigits));
         digits->setFocus();
         QTest::keyClicks(digits, "a1b2");
         EXPECT_EQ(d.Item(test_dialog::kDigits).Text(), "12");
@@ -169,15 +170,15 @@ TEST(Dialog, HandlersByResourceNumberAndNestedModalDialogs) {
     });
     user.Then([&](OpenWindow& inner) {
         seen.push_back("inner open: " + inner.Caption());
-        EXPECT_EQ(inner.widget()->parentWidget(), outer.widget()) << "modal over its owner";
-        EXPECT_EQ(QApplication::activeModalWidget(), inner.widget());
+        EXPECT_EQ(WindowOf(inner)->parentWidget(), WindowOf(outer)) << "modal over its owner";
+        EXPECT_EQ(QApplication::activeModalWidget(), WindowOf(inner));
         inner.Item(kIdOk).Click();
     });
     outer.OnClicked(test_dialog::kNested, [&] {
         TestDialog inner(test::kSmallDialog, &outer);
         const int result = inner.DoModal();
         seen.push_back("inner result " + std::to_string(result));
-        EXPECT_EQ(inner.widget(), nullptr) << "the window goes when the run ends";
+        EXPECT_EQ(WindowOf(inner), nullptr) << "the window goes when the run ends";
     });
     EXPECT_EQ(outer.DoModal(), kIdOk);
     EXPECT_EQ(seen, (std::vector<std::string>{"outer open", "inner open: Small dialog",
@@ -198,7 +199,7 @@ TEST(Dialog, EveryShowingMakesANewWindowAndKeepsTheCaption) {
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Renamed");
-            EXPECT_EQ(w.widget()->windowTitle().toStdString(), "Renamed");
+            EXPECT_EQ(WindowOf(w)->windowTitle().toStdString(), "Renamed");
             w.Close();
         });
         dialog.DoModal();

@@ -4,6 +4,7 @@
 #include "dialogs/game_setup_controls.h"
 #include "dialogs/game_setup_dialog.h"
 #include "launch/iwad_finder.h"
+#include "platform/testing/widgets.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/scoped_environment.h"
@@ -60,8 +61,8 @@ TEST_F(FindIwadsTest, FindFillsOnlyTheEmptySlotsAndOkStoresThem) {
     cfg_gamedir = 2;
     user.Then([&](OpenWindow& w) {
         EXPECT_EQ(SlotFields(w), (Names{cfg_gamedir1, "", found[1], ""})) << "nothing on opening";
-        w.Item(game_setup::kFindIwads).widget()->setFocus();
-        QTest::keyClick(w.Item(game_setup::kFindIwads).widget(), Qt::Key_Space);
+        WidgetOf(w.Item(game_setup::kFindIwads))->setFocus();
+        QTest::keyClick(WidgetOf(w.Item(game_setup::kFindIwads)), Qt::Key_Space);
         EXPECT_EQ(SlotFields(w), (Names{"/games/mine/kept.wad", found[0], found[1], found[2]}));
         EXPECT_EQ(cfg_gamedir2, "") << "stored only by OK";
         EXPECT_TRUE(messages.messages.empty());

@@ -10,6 +10,7 @@
 #include "dialogs/single_map_dialog.h"
 #include "launch/game_slots.h"
 #include "platform/network.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -39,7 +40,7 @@ Names Rows(const OpenWindow& w, int id) {
 
 // Types `text` as test::Type does; a letter beyond ASCII comes as a key press carrying it.
 void TypeText(platform::ui::Control control, const std::string& text) {
-    QWidget* widget = control.widget();
+    QWidget* widget = WidgetOf(control);
     widget->setFocus();
     for (const QChar c : QString::fromStdString(text)) {
         if (c.unicode() < 128)
@@ -50,8 +51,8 @@ void TypeText(platform::ui::Control control, const std::string& text) {
 }
 
 void Key(platform::ui::Control control, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    control.widget()->setFocus();
-    QTest::keyClick(control.widget(), key, modifiers);
+    WidgetOf(control)->setFocus();
+    QTest::keyClick(WidgetOf(control), key, modifiers);
 }
 
 // A game folder with a blank in its name, holding an IWAD with only MAP03, MAP07 and MAP09, and
@@ -202,7 +203,7 @@ TEST_F(GameDataMapsTest, DataThatCannotBeReadOrHoldsNoMapGivesTheFixedList) {
 
 TEST_F(GameDataMapsTest, TheSinglePreviewIsReadOnlyCopyableAndFollowsEveryOption) {
     RunSingleMap([&](OpenWindow& w) {
-        auto* box = qobject_cast<QPlainTextEdit*>(w.Item(single_map::kResponseFile).widget());
+        auto* box = qobject_cast<QPlainTextEdit*>(WidgetOf(w.Item(single_map::kResponseFile)));
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->isReadOnly());
         const std::string first = w.Item(single_map::kResponseFile).Text();

@@ -2,6 +2,7 @@
 // was once the game has ended.
 #include "app/launcher_dialog.h"
 #include "app/main_dialog_controls.h"
+#include "platform/testing/widgets.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/fake_engine_log.h"
@@ -52,8 +53,8 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
     bool greyed = false, busy = false, ranDuring = false;
     test::ScriptedUser user;
     user.Then([&](OpenWindow& main) {
-        QWidget* window = main.widget();
-        QWidget* launch = main.Item(main_dialog::kLaunch).widget();
+        QWidget* window = WindowOf(main);
+        QWidget* launch = WidgetOf(main.Item(main_dialog::kLaunch));
         launch->setFocus();
         QTimer::singleShot(300, window, [&, window] {
             greyed = !window->isEnabled();
@@ -62,7 +63,7 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
             ranDuring = engine.Runs().size() == 1 && !engine.Runs()[0].ended;
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-            ClickAt(main.Item(main_dialog::kSetup).widget());
+            ClickAt(WidgetOf(main.Item(main_dialog::kSetup)));
             QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);
             QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
             CloseBox(window);

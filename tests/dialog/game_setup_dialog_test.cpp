@@ -2,6 +2,7 @@
 #include "dialogs/game_setup_controls.h"
 #include "dialogs/game_setup_dialog.h"
 #include "dialogs/weapon_order_controls.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/slider.h"
 #include "settings/settings.h"
@@ -117,7 +118,7 @@ TEST_F(GameSetupTest, OkStoresAtMost258CharactersOfEachPath) {
 TEST_F(GameSetupTest, TheProgramFieldCannotBeTypedInto) {
     cfg_programpath = "/games/zarn/zarnvel";
     Run({[](OpenWindow& w) {
-        QWidget* edit = w.Item(game_setup::kProgramEdit).widget();
+        QWidget* edit = WidgetOf(w.Item(game_setup::kProgramEdit));
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClicks(edit, "typed");
@@ -155,7 +156,7 @@ TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhi
 TEST_F(GameSetupTest, ConfigFileIsAHistoryComboOfEightCharacters) {
     cfg_cmbconfigs = "first";
     Run({[](OpenWindow& w) {
-        auto* edit = w.Item(game_setup::kConfigCombo).widget()->findChild<QLineEdit*>();
+        auto* edit = WidgetOf(w.Item(game_setup::kConfigCombo))->findChild<QLineEdit*>();
         edit->setFocus();
         QTest::keyClicks(edit, "longconfigname");
         EXPECT_EQ(w.Item(game_setup::kConfigCombo).Text(), "longconf");

@@ -4,6 +4,7 @@
 #include "help/help_sheet.h"
 #include "help/misc_options_controls.h"
 #include "help/readme_page_controls.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/tree_view.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
@@ -79,7 +80,7 @@ TEST(HelpSheet, ThreePagesReadmeShortcutsAndCommands) {
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Zarn Velmire Launcher - Help");
-            auto* tabs = w.widget()->findChild<QTabWidget*>();
+            auto* tabs = WindowOf(w)->findChild<QTabWidget*>();
             ASSERT_NE(tabs, nullptr);
             EXPECT_EQ(tabs->tabText(0).toStdString(), "Readme");
             EXPECT_EQ(tabs->tabText(1).toStdString(), "Misc. Options");
@@ -92,7 +93,7 @@ TEST(HelpSheet, ThreePagesReadmeShortcutsAndCommands) {
             w.Item(misc_options::kAddDesktopIcon).Click();
             w.SelectPage(2);
             int visibleOks = 0;
-            for (QWidget* child : w.widget()->findChildren<QWidget*>())
+            for (QWidget* child : WindowOf(w)->findChildren<QWidget*>())
                 visibleOks += child->property("rid").toInt() == kIdOk && child->isVisible();
             EXPECT_EQ(visibleOks, 1) << "the page's own OK is hidden behind the sheet's";
             BrowseReferenceTree(w);

@@ -1,4 +1,5 @@
 // A history combo and a single-line field as the user types and pastes into them.
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
 #include "support/scripted_user.h"
@@ -17,7 +18,7 @@ using test::TestDialog;
 namespace {
 
 QLineEdit* EditOf(platform::ui::Control control) {
-    QWidget* widget = control.widget();
+    QWidget* widget = WidgetOf(control);
     auto* edit = qobject_cast<QLineEdit*>(widget);
     return edit ? edit : widget->findChild<QLineEdit*>();
 }

@@ -1,6 +1,7 @@
 #include "app/launcher_dialog.h"
 #include "app/main_dialog_controls.h"
 #include "platform/resources.h"
+#include "platform/testing/widgets.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/scripted_user.h"
@@ -18,7 +19,7 @@ using platform::ui::OpenWindow;
 namespace {
 
 bool ShowsBitmap(OpenWindow& window, int number) {
-    auto* picture = qobject_cast<QLabel*>(window.Item(main_dialog::kTitlePicture).widget());
+    auto* picture = qobject_cast<QLabel*>(WidgetOf(window.Item(main_dialog::kTitlePicture)));
     const std::optional<std::string> png = platform::LoadBitmapFile(number);
     if (!picture || !png)
         return false;
@@ -76,10 +77,10 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
     });
     user.Then([](OpenWindow& setup) {
         EXPECT_EQ(setup.Caption(), "Game setup");
-        EXPECT_EQ(setup.widget()->parentWidget()->windowTitle().toStdString(),
+        EXPECT_EQ(WindowOf(setup)->parentWidget()->windowTitle().toStdString(),
                   "Zarn Velmire Launcher")
             << "before the main window shows, over it";
-        EXPECT_FALSE(setup.widget()->parentWidget()->isVisible());
+        EXPECT_FALSE(WindowOf(setup)->parentWidget()->isVisible());
         setup.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([&](OpenWindow& main) {
@@ -90,7 +91,7 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         EXPECT_EQ(main.Item(main_dialog::kVersion).Text(), "v1.2");
         EXPECT_EQ(main.Item(main_dialog::kStatus).Text(), "IWAD: \nRenderer: Software");
         // The sizes decorations draw; the large ones stay with the desktop entry's theme icon.
-        const QList<QSize> sizes = main.widget()->windowIcon().availableSizes();
+        const QList<QSize> sizes = WindowOf(main)->windowIcon().availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64)));
         EXPECT_FALSE(sizes.contains(QSize(128, 128)) || sizes.contains(QSize(256, 256)));
         main.PressKey(OpenWindow::Key::Escape);

@@ -2,6 +2,7 @@
 #include "dialogs/multiplayer_sheet.h"
 #include "dialogs/server_page_controls.h"
 #include "platform/network.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -244,15 +245,15 @@ TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
         EXPECT_EQ(w.Item(server_page::kTeamDamage).Check(), 1);
         EXPECT_EQ(w.Item(server_page::kRespawnMonsters).Check(), 1);
         EXPECT_EQ(w.Item(server_page::kNoTime).Check(), 1);
-        EXPECT_EQ(w.Item(server_page::kNoTime).widget()->toolTip().toStdString(),
+        EXPECT_EQ(WidgetOf(w.Item(server_page::kNoTime))->toolTip().toStdString(),
                   "Do not compare file time between server and client");
-        EXPECT_EQ(w.Item(server_page::kPlayersSpin).widget()->toolTip().toStdString(),
+        EXPECT_EQ(WidgetOf(w.Item(server_page::kPlayersSpin))->toolTip().toStdString(),
                   "Maximum number of computers who can join in your game.");
-        EXPECT_EQ(w.Item(server_page::kAddress).widget()->toolTip().toStdString(),
+        EXPECT_EQ(WidgetOf(w.Item(server_page::kAddress))->toolTip().toStdString(),
                   "This is the IP address that other players can use to join your game.");
-        EXPECT_EQ(w.Item(server_page::kNoMonsters).widget()->toolTip().toStdString(),
+        EXPECT_EQ(WidgetOf(w.Item(server_page::kNoMonsters))->toolTip().toStdString(),
                   "Play without monsters");
-        EXPECT_TRUE(w.Item(server_page::kUseTimeLimit).widget()->toolTip().isEmpty());
+        EXPECT_TRUE(WidgetOf(w.Item(server_page::kUseTimeLimit))->toolTip().isEmpty());
         w.Item(server_page::kBrowseAddFiles).Click();
         EXPECT_EQ(w.Item(server_page::kAddFiles).Text(), "old.wad extra.wad");
         w.Item(server_page::kBrowseAddOptions).Click(); // has no action
@@ -355,11 +356,11 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         cfg_svchkfraglimit = 1;
         c.setting = c.stored;
         Run([&](OpenWindow& w) {
-            QWidget* value = w.Item(c.id).widget();
-            for (int tabs = 0; tabs < 40 && w.widget()->focusWidget() != value; ++tabs)
+            QWidget* value = WidgetOf(w.Item(c.id));
+            for (int tabs = 0; tabs < 40 && WindowOf(w)->focusWidget() != value; ++tabs)
                 w.PressKey(OpenWindow::Key::Tab);
-            EXPECT_EQ(w.widget()->focusWidget(), value) << "Tab never reaches it";
-            if (w.widget()->focusWidget() == value) {
+            EXPECT_EQ(WindowOf(w)->focusWidget(), value) << "Tab never reaches it";
+            if (WindowOf(w)->focusWidget() == value) {
                 for (OpenWindow::Key key : c.keys)
                     w.PressKey(key);
                 EXPECT_EQ(w.Item(c.id).Text(), c.shown);

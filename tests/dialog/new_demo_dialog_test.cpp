@@ -1,5 +1,6 @@
 #include "demos/new_demo_controls.h"
 #include "demos/new_demo_dialog.h"
+#include "platform/testing/widgets.h"
 #include "support/demo_files.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
@@ -87,9 +88,9 @@ TEST_F(NewDemoDialogTest, NamesTheRecordingAndStoresAllFourChunks) {
 TEST_F(NewDemoDialogTest, ProposesTheRecordingsNameWithinItsLimits) {
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(new_demo::kFileName).Text(), "tempdemo");
-        EXPECT_EQ(w.Item(new_demo::kFileName).widget()->toolTip(),
+        EXPECT_EQ(WidgetOf(w.Item(new_demo::kFileName))->toolTip(),
                   "Enter a filename for the new demo");
-        EXPECT_EQ(w.Item(new_demo::kComments).widget()->toolTip(),
+        EXPECT_EQ(WidgetOf(w.Item(new_demo::kComments))->toolTip(),
                   "Enter comments about this demo, for example the name of the winner!");
         test::Retype(w.Item(new_demo::kFileName), std::string(70, 'n'));
         test::Type(w.Item(new_demo::kComments), std::string(260, 'c'));
@@ -103,11 +104,11 @@ TEST_F(NewDemoDialogTest, ProposesTheRecordingsNameWithinItsLimits) {
 // replaces it, and Enter confirms.
 TEST_F(NewDemoDialogTest, ANameTypedAtOnceReplacesTheProposedOne) {
     Run([](OpenWindow& w) {
-        auto* name = qobject_cast<QLineEdit*>(w.Item(new_demo::kFileName).widget());
+        auto* name = qobject_cast<QLineEdit*>(WidgetOf(w.Item(new_demo::kFileName)));
         ASSERT_TRUE(name);
-        EXPECT_EQ(w.widget()->focusWidget(), name);
+        EXPECT_EQ(WindowOf(w)->focusWidget(), name);
         EXPECT_EQ(name->selectedText(), "tempdemo");
-        QWidget* focused = w.widget()->focusWidget();
+        QWidget* focused = WindowOf(w)->focusWidget();
         QTest::keyClicks(focused, "Zo");
         QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString::fromUtf8("ë"),
                             Qt::NoModifier);

@@ -1,3 +1,4 @@
+#include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -94,7 +95,7 @@ TEST_F(PropertySheetTest, EachShowingMakesNewWindowsAndKeepsNoApplyButton) {
     for (int showing = 0; showing < 2; ++showing) {
         test::ScriptedUser user;
         user.Then([&](OpenWindow& w) {
-            auto* tabs = w.widget()->findChild<QTabWidget*>();
+            auto* tabs = WindowOf(w)->findChild<QTabWidget*>();
             ASSERT_NE(tabs, nullptr);
             EXPECT_EQ(tabs->tabText(0).toStdString(), "First page");
             EXPECT_EQ(tabs->tabText(1).toStdString(), "Second page");
@@ -129,8 +130,8 @@ TEST(PropertySheet, ADialogTemplateServesAsAPageInsideItsTab) {
     sheet.AddPage(page);
     test::ScriptedUser user;
     user.Then([&](OpenWindow& w) {
-        EXPECT_FALSE(page.widget()->isWindow());
-        EXPECT_EQ(page.widget()->window(), w.widget());
+        EXPECT_FALSE(WindowOf(page)->isWindow());
+        EXPECT_EQ(WindowOf(page)->window(), WindowOf(w));
         page.Item(platform::ui::kIdOk).Show(false); // the sheet has its own buttons
         w.PressKey(OpenWindow::Key::Escape);
     });

@@ -14,6 +14,7 @@
 #include "help/console_commands_controls.h"
 #include "help/misc_options_controls.h"
 #include "help/readme_page_controls.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -69,8 +70,8 @@ const Template kTemplates[] = {
 // The template's push buttons that are default ones now.
 std::vector<int> DefaultButtons(const OpenWindow& window) {
     std::vector<int> ids;
-    for (QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
-        const int id = platform::ui::Control(button).Id();
+    for (QPushButton* button : WindowOf(window)->findChildren<QPushButton*>()) {
+        const int id = platform::ui::ControlOf(button).Id();
         if (button->isDefault() && id != 0)
             ids.push_back(id);
     }
@@ -100,9 +101,9 @@ TEST(Templates, EveryTemplateMakesItsWindow) {
             EXPECT_EQ(DefaultButtons(window), t.defaults) << "as the window opens";
             // A button that takes the focus does not become the default one (focus events
             // need an active window).
-            window.widget()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
-            for (QPushButton* button : window.widget()->findChildren<QPushButton*>()) {
+            WindowOf(window)->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(WindowOf(window)));
+            for (QPushButton* button : WindowOf(window)->findChildren<QPushButton*>()) {
                 button->setFocus(Qt::TabFocusReason);
                 EXPECT_EQ(DefaultButtons(window), t.defaults) << button->objectName().toStdString();
             }

@@ -1,6 +1,7 @@
 // Typing into a control as the user does, so that the edit's modified flag follows.
 #pragma once
 
+#include "platform/testing/widgets.h"
 #include "platform/ui/control.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace test {
 
 // Types `text` at the cursor; a line break is typed with Ctrl+Enter.
 inline void Type(platform::ui::Control control, const std::string& text) {
-    QWidget* widget = control.widget();
+    QWidget* widget = WidgetOf(control);
     widget->setFocus();
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -24,9 +25,9 @@ inline void Type(platform::ui::Control control, const std::string& text) {
 
 // Selects everything, deletes it and types `text` (nothing: the field is emptied).
 inline void Retype(platform::ui::Control control, const std::string& text) {
-    control.widget()->setFocus();
-    QTest::keyClick(control.widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(control.widget(), Qt::Key_Delete);
+    WidgetOf(control)->setFocus();
+    QTest::keyClick(WidgetOf(control), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(WidgetOf(control), Qt::Key_Delete);
     Type(control, text);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/weapon_order_controls.h"
 #include "dialogs/weapon_order_dialog.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/slider.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -106,7 +107,7 @@ TEST_F(WeaponOrderTest, OkStoresTheCheckAndTheDigitsOnlyWhenItIsOff) {
 TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
     cfg_originalwpn = 0;
     Run([](OpenWindow& w) {
-        QWidget* fist = w.Item(weapon_order::kFirstSlider).widget();
+        QWidget* fist = WidgetOf(w.Item(weapon_order::kFirstSlider));
         fist->setFocus();
         QTest::keyClick(fist, Qt::Key_End);
         EXPECT_EQ(Slider(w.Item(weapon_order::kFirstSlider)).Pos(), 9) << "the range ends at 9";
@@ -155,9 +156,9 @@ TEST_F(WeaponOrderTest, HandEditedOrders) {
 TEST_F(WeaponOrderTest, ToolTips) {
     Run([](OpenWindow& w) {
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(w.Item(weapon_order::kFirstSlider + i).widget()->toolTip().toStdString(),
+            EXPECT_EQ(WidgetOf(w.Item(weapon_order::kFirstSlider + i))->toolTip().toStdString(),
                       "Set the priority value of this weapon, from 0 to 9.");
-        EXPECT_EQ(w.Item(weapon_order::kOriginalCheck).widget()->toolTip().toStdString(),
+        EXPECT_EQ(WidgetOf(w.Item(weapon_order::kOriginalCheck))->toolTip().toStdString(),
                   "Set it on to use the original game's automatic weapon change.");
         w.Close();
     });

@@ -5,6 +5,7 @@
 #include "demos/demos_controls.h"
 #include "demos/new_demo_controls.h"
 #include "dialogs/single_map_controls.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -66,7 +67,7 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
         test::PressOk(newDemo);
     });
     user.Then([](OpenWindow& demos) {
-        auto* list = qobject_cast<QListWidget*>(demos.Item(demos::kList).widget());
+        auto* list = qobject_cast<QListWidget*>(WidgetOf(demos.Item(demos::kList)));
         ASSERT_NE(list, nullptr);
         const QList<QListWidgetItem*> found = list->findItems("run one.lmp", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);

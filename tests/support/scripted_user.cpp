@@ -1,5 +1,6 @@
 #include "support/scripted_user.h"
 
+#include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ ScriptedUser::ScriptedUser() {
         }
         if (window.IsOpen()) {
             ADD_FAILURE() << "\"" << window.Caption() << "\" was left open";
-            if (auto* dialog = qobject_cast<QDialog*>(window.widget()->window()))
+            if (auto* dialog = qobject_cast<QDialog*>(WindowOf(window)->window()))
                 dialog->done(platform::ui::kIdCancel);
         }
     });

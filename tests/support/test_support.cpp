@@ -15,7 +15,7 @@ namespace {
 
 // The tests run the launcher's code without its start, so they give its identity here.
 [[maybe_unused]] const bool kLauncherIdentityGiven = [] {
-    platform::SetAppIdentity({kLauncherName, kLauncherIcon});
+    platform::SetAppIdentity(LauncherIdentity());
     return true;
 }();
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/ui/open_window.h"
+#include "platform/ui/property_sheet.h"
 
 #include <QDialog>
 #include <functional>
@@ -34,6 +36,13 @@ class DialogWindow : public QDialog {
 };
 
 struct FormAccess {
+    // The toolkit's objects behind the public handles.
+    static QWidget* WidgetOf(const Control& control) { return control.widget_; }
+    static Control ControlOf(QWidget* widget) { return Control(widget); }
+    static QWidget* WindowOf(const Form& form) { return form.root_; }
+    static QDialog* WindowOf(const PropertySheet& sheet) { return sheet.window_; }
+    static QWidget* WindowOf(const OpenWindow& window) { return window.widget(); }
+
     // Loads template `templateId`; the root is a DialogWindow when the template is a dialog.
     // None (and an error box) when the template cannot be loaded.
     static QWidget* LoadWindow(int templateId, QWidget* parent);

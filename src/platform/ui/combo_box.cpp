@@ -1,5 +1,6 @@
 #include "platform/ui/combo_box.h"
 
+#include "platform/internal/form_access.h"
 #include "platform/internal/qt_text.h"
 
 #include <QComboBox>
@@ -8,7 +9,8 @@
 
 namespace platform::ui {
 
-ComboBox::ComboBox(Control control) : combo_(qobject_cast<QComboBox*>(control.widget())) {}
+ComboBox::ComboBox(Control control)
+    : combo_(qobject_cast<QComboBox*>(FormAccess::WidgetOf(control))) {}
 
 int ComboBox::Count() const {
     return combo_ ? combo_->count() : 0;

@@ -13,10 +13,8 @@ namespace platform::ui {
 class Control {
   public:
     Control() = default;
-    explicit Control(QWidget* widget) : widget_(widget) {}
 
     explicit operator bool() const { return widget_ != nullptr; }
-    QWidget* widget() const { return widget_; }
     int Id() const; // the resource number its template gives it; 0 when it has none
 
     void Enable(bool enable);
@@ -52,6 +50,9 @@ class Control {
     bool ShowBitmap(int number);
 
   private:
+    friend struct FormAccess;
+    explicit Control(QWidget* widget) : widget_(widget) {}
+
     QWidget* widget_ = nullptr;
 };
 

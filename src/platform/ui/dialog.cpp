@@ -98,7 +98,7 @@ int Dialog::DoModal() {
 void Dialog::EndDialog(int result) {
     ended_ = true;
     result_ = result;
-    if (auto* window = dynamic_cast<DialogWindow*>(widget()))
+    if (auto* window = dynamic_cast<DialogWindow*>(FormAccess::WindowOf(*this)))
         window->done(result);
 }
 

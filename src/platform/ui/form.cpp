@@ -3,12 +3,12 @@
 #include "platform/internal/form_access.h"
 #include "platform/internal/qt_resources.h"
 #include "platform/internal/qt_text.h"
+#include "platform/internal/single_line.h"
 #include "platform/internal/template_loader.h"
+#include "platform/internal/up_down_widget.h"
 #include "platform/message_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
-#include "platform/ui/single_line.h"
-#include "platform/ui/up_down_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,7 +135,7 @@ Form::~Form() = default;
 
 Control Form::Item(int id) const {
     const auto found = items_.find(id);
-    return Control(found == items_.end() ? nullptr : found->second);
+    return FormAccess::ControlOf(found == items_.end() ? nullptr : found->second);
 }
 
 void Form::On(ControlEvent event, int id, Handler handler) {
@@ -245,8 +245,8 @@ void FormAccess::CancelPage(PropertyPage& page) {
 }
 
 QWidget* OwnerWindow(Form* owner) {
-    if (owner && owner->widget())
-        return owner->widget()->window();
+    if (QWidget* window = owner ? FormAccess::WindowOf(*owner) : nullptr)
+        return window->window();
     return QApplication::activeWindow();
 }
 

@@ -58,8 +58,6 @@ class Form {
     // The window's icon, from icon resource `number`.
     void SetIcon(int number);
 
-    QWidget* widget() const { return root_; } // for the platform layer and tests
-
   protected:
     explicit Form(int templateId) : templateId_(templateId) {}
 

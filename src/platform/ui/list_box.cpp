@@ -1,5 +1,6 @@
 #include "platform/ui/list_box.h"
 
+#include "platform/internal/form_access.h"
 #include "platform/internal/qt_list_order.h"
 #include "platform/internal/qt_text.h"
 #include "platform/ui/readable_text.h"
@@ -36,7 +37,8 @@ void Keep(QListWidgetItem* item, const ShownRow& shown) {
 
 } // namespace
 
-ListBox::ListBox(Control control) : list_(qobject_cast<QListWidget*>(control.widget())) {}
+ListBox::ListBox(Control control)
+    : list_(qobject_cast<QListWidget*>(FormAccess::WidgetOf(control))) {}
 
 int ListBox::Count() const {
     return list_ ? list_->count() : 0;

@@ -57,7 +57,7 @@ Control OpenWindow::Item(int id) const {
     if (!sheet_->IsOpen())
         return Control();
     if (id == kIdOk || id == kIdCancel) // the sheet's own, not a page's
-        return Control(sheet_->widget()->findChild<QWidget*>(
+        return FormAccess::ControlOf(FormAccess::WindowOf(*sheet_)->findChild<QWidget*>(
             id == kIdOk ? QStringLiteral("sheetOkButton") : QStringLiteral("sheetCancelButton")));
     const int active = sheet_->ActiveIndex();
     return active >= 0 ? sheet_->Page(active).Item(id) : Control();
@@ -121,8 +121,8 @@ void OpenWindow::PressKey(Key pressed) {
 
 QWidget* OpenWindow::widget() const {
     if (form_)
-        return form_->widget();
-    return sheet_->widget();
+        return FormAccess::WindowOf(*form_);
+    return FormAccess::WindowOf(*sheet_);
 }
 
 } // namespace platform::ui

@@ -32,10 +32,12 @@ class OpenWindow {
     bool IsOpen() const;
     void Close();           // the close box
     void PressKey(Key key); // a key press sent to the focused control
-    QWidget* widget() const;
     Form* form() const { return form_; }
 
   private:
+    friend struct FormAccess;
+    QWidget* widget() const;
+
     Form* form_ = nullptr;
     PropertySheet* sheet_ = nullptr;
 };

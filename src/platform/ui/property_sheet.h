@@ -35,9 +35,10 @@ class PropertySheet {
     int ActiveIndex() const;       // the visible page while open, else -1
     void SetActivePage(int index); // as if the user clicked the page's tab
     const std::string& Caption() const { return caption_; }
-    QDialog* widget() const { return window_; } // for the platform layer and tests
 
   private:
+    friend struct FormAccess;
+
     void Activate(int index);
     void Confirm();
     void Cancel();

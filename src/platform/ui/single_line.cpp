@@ -1,4 +1,4 @@
-#include "platform/ui/single_line.h"
+#include "platform/internal/single_line.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,13 @@
 #include "platform/ui/slider.h"
 
+#include "platform/internal/form_access.h"
+
 #include <QSignalBlocker>
 #include <QSlider>
 
 namespace platform::ui {
 
-Slider::Slider(Control control) : slider_(qobject_cast<QSlider*>(control.widget())) {}
+Slider::Slider(Control control) : slider_(qobject_cast<QSlider*>(FormAccess::WidgetOf(control))) {}
 
 void Slider::SetRange(int lower, int upper) {
     if (slider_) {

@@ -2,7 +2,7 @@
 
 #include "platform/internal/form_access.h"
 #include "platform/internal/qt_resources.h"
-#include "platform/ui/up_down_widget.h"
+#include "platform/internal/up_down_widget.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "platform/ui/tree_view.h"
 
+#include "platform/internal/form_access.h"
 #include "platform/internal/qt_list_order.h"
 #include "platform/internal/qt_text.h"
 
@@ -22,7 +23,8 @@ TreeItem NodeOf(QTreeWidgetItem* item) {
 
 } // namespace
 
-TreeView::TreeView(Control control) : tree_(qobject_cast<QTreeWidget*>(control.widget())) {}
+TreeView::TreeView(Control control)
+    : tree_(qobject_cast<QTreeWidget*>(FormAccess::WidgetOf(control))) {}
 
 TreeItem TreeView::Insert(TreeItem parent, const std::string& title, TreePlacement placement,
                           uint64_t data) {

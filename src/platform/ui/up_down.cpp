@@ -1,12 +1,14 @@
 #include "platform/ui/up_down.h"
 
-#include "platform/ui/up_down_widget.h"
+#include "platform/internal/form_access.h"
+#include "platform/internal/up_down_widget.h"
 
 #include <cstdint>
 
 namespace platform::ui {
 
-UpDown::UpDown(Control control) : upDown_(dynamic_cast<UpDownWidget*>(control.widget())) {}
+UpDown::UpDown(Control control)
+    : upDown_(dynamic_cast<UpDownWidget*>(FormAccess::WidgetOf(control))) {}
 
 void UpDown::SetRange(int lower, int upper) {
     if (upDown_)
@@ -15,7 +17,7 @@ void UpDown::SetRange(int lower, int upper) {
 
 void UpDown::SetBuddy(Control buddy) {
     if (upDown_)
-        upDown_->SetBuddy(buddy.widget());
+        upDown_->SetBuddy(FormAccess::WidgetOf(buddy));
 }
 
 void UpDown::SetPos(int position) {

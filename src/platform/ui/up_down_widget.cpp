@@ -1,4 +1,4 @@
-#include "platform/ui/up_down_widget.h"
+#include "platform/internal/up_down_widget.h"
 
 #include <QEvent>
 #include <QKeyEvent>
