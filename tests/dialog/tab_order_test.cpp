@@ -1,5 +1,6 @@
 // Tab walks every template's controls in the order its <tabstops> list gives, in a plain dialog
 // and on a page of a sheet, where the sheet's OK, Cancel and page tabs follow the page's controls.
+#include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
@@ -152,9 +153,9 @@ TEST(TabOrder, EveryDialogTemplateFollowsItsTabStops) {
         SCOPED_TRACE(t.number);
         test::ScriptedUser user;
         user.Then([&](OpenWindow& w) {
-            Activate(w.widget());
-            CheckEveryGroup(w.widget(), t.tabStops);
-            ExpectRound(w.widget(), Reachable(w.widget(), t.tabStops));
+            Activate(WindowOf(w));
+            CheckEveryGroup(WindowOf(w), t.tabStops);
+            ExpectRound(WindowOf(w), Reachable(WindowOf(w), t.tabStops));
             w.Close();
         });
         Plain dialog(t.number);
@@ -184,7 +185,7 @@ TEST(TabOrder, EveryPageFollowsItsTabStopsThenTheSheetsButtons) {
             sheet.AddPage(shownFirst ? otherPage : page);
             test::ScriptedUser user;
             user.Then([&](OpenWindow& w) {
-                QWidget* window = w.widget();
+                QWidget* window = WindowOf(w);
                 auto* tabs = window->findChild<QTabWidget*>();
                 Activate(window);
                 if (!shownFirst) {
