@@ -28,6 +28,7 @@ CClientPage::CClientPage() : PropertyPage(kTemplate) {
 }
 
 void CClientPage::OnInitDialog() {
+    m_iwadFolder = ResponseFileIwadFolder();
     SetCheckedButton(*this, kConnectLan, cfg_clconnect);
     LoadControls(*this, kBindings);
     Enable(*this, kServerAddress, cfg_clconnect != 0);
@@ -80,5 +81,5 @@ void CClientPage::UpdateResponseFile() {
             OnKillActive();
             OnApply();
         },
-        true);
+        true, m_iwadFolder);
 }

@@ -3,6 +3,9 @@
 
 #include "platform/ui/property_page.h"
 
+#include <optional>
+#include <string>
+
 class CClientPage : public platform::ui::PropertyPage {
   public:
     CClientPage();
@@ -18,4 +21,7 @@ class CClientPage : public platform::ui::PropertyPage {
     void SelectConnection(int id);
     // The response file OK on this page would write, as the options now stand.
     void UpdateResponseFile();
+
+    // The IWAD's folder when the engine runs elsewhere, found when the dialog opens.
+    std::optional<std::string> m_iwadFolder;
 };

@@ -40,7 +40,7 @@ void RestoreSettings(const std::vector<SettingValue>& values) {
 } // namespace
 
 void ShowResponseFile(platform::ui::Form& dialog, int id, const std::function<void()>& store,
-                      bool multiplayer) {
+                      bool multiplayer, const std::optional<std::string>& iwadFolder) {
     const std::vector<SettingValue> saved = CopyOfSettings();
     store();
     std::ostringstream text;
@@ -48,10 +48,15 @@ void ShowResponseFile(platform::ui::Form& dialog, int id, const std::function<vo
         const QuietSlotSelection quiet;
         WriteArgumentFile(text, nullptr,
                           multiplayer ? LaunchMode::Multiplayer : LaunchMode::SingleMap,
-                          IwadFolderOfEngineElsewhere(CurrentIwadPath()));
+                          iwadFolder);
     }
     RestoreSettings(saved);
     // An unchanged text keeps its scroll position and what the user selected in it.
     if (dialog.Item(id).Text() != text.str())
         SetText(dialog, id, text.str(), 0);
+}
+
+std::optional<std::string> ResponseFileIwadFolder() {
+    const QuietSlotSelection quiet;
+    return IwadFolderOfEngineElsewhere(CurrentIwadPath());
 }

@@ -52,11 +52,12 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
 }
 
 void CServerPage::OnInitDialog() {
+    m_iwadFolder = ResponseFileIwadFolder();
     LoadControls(*this, kBindings);
     Enable(*this, kTimeLimit, cfg_svchktimelimit);
     Enable(*this, kFragLimit, cfg_svchkfraglimit);
     SetComboRow(*this, kSkill, std::max(cfg_svskill, 1) - 1); // skill 1 is row 0
-    m_mapAddFiles = cfg_svaddfiles; // the text the add-on box shows
+    m_mapAddFiles = cfg_svaddfiles;                           // the text the add-on box shows
     ShowMapList(*this, kMap, m_mapAddFiles, cfg_svmap);
     m_addressShown = 0;
 }
@@ -93,7 +94,7 @@ void CServerPage::UpdateResponseFile() {
             OnKillActive();
             OnApply();
         },
-        true);
+        true, m_iwadFolder);
 }
 
 void CServerPage::OnKillActive() {

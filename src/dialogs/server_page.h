@@ -3,6 +3,7 @@
 
 #include "platform/ui/property_page.h"
 
+#include <optional>
 #include <string>
 
 class CServerPage : public platform::ui::PropertyPage {
@@ -22,6 +23,9 @@ class CServerPage : public platform::ui::PropertyPage {
     void ShowChanges();
     // The response file OK on this page would write, as the options now stand.
     void UpdateResponseFile();
+
+    // The IWAD's folder when the engine runs elsewhere, found when the dialog opens.
+    std::optional<std::string> m_iwadFolder;
 
     int m_addressShown = 0;    // the address was looked up in this showing of the sheet
     std::string m_mapAddFiles; // the add-on text the map list was made for

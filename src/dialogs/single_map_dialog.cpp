@@ -38,6 +38,7 @@ CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CSingleMapDlg::OnInitDialog() {
+    m_iwadFolder = ResponseFileIwadFolder();
     LoadControls(*this, kBindings);
     EnableCommandLine(cfg_spusecmdline);
     EnableAddFiles(cfg_spuseaddfiles);
@@ -71,7 +72,7 @@ void CSingleMapDlg::ShowChanges() {
 
 void CSingleMapDlg::UpdateResponseFile() {
     ShowResponseFile(
-        *this, kResponseFile, [this] { StoreSettings(); }, false);
+        *this, kResponseFile, [this] { StoreSettings(); }, false, m_iwadFolder);
 }
 
 void CSingleMapDlg::OnOK() {

@@ -3,6 +3,7 @@
 
 #include "platform/ui/dialog.h"
 
+#include <optional>
 #include <string>
 
 class CSingleMapDlg : public platform::ui::Dialog {
@@ -26,6 +27,9 @@ class CSingleMapDlg : public platform::ui::Dialog {
     // After each change: the map list follows the add-on files, the response file all options.
     void ShowChanges();
     void UpdateResponseFile();
+
+    // The IWAD's folder when the engine runs elsewhere, found when the dialog opens.
+    std::optional<std::string> m_iwadFolder;
 
     std::string m_mapAddFiles; // the add-on text the map list was made for
 };
