@@ -1,11 +1,11 @@
 #include "demos/demo_summary.h"
 
 #include "demos/extra_info.h"
-#include "platform/safe_files.h"
 #include "util/messages.h"
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -113,7 +113,7 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info) {
 std::optional<std::string> BuildDemoSummary(const std::string& path) {
     // Only a regular file is opened: a FIFO would block the window for ever.
     std::ifstream file;
-    if (platform::KindBehindLinks(path) == platform::FileKind::Regular)
+    if (std::error_code error; std::filesystem::is_regular_file(path, error))
         file.open(path, std::ios::binary);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s.", path.c_str());

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -125,7 +126,7 @@ LmpInfo ReadChunks(std::istream& file, const std::string& name) {
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
     // Only a regular file is opened: a FIFO would block the window for ever.
     std::ifstream file;
-    if (platform::KindBehindLinks(path) == platform::FileKind::Regular)
+    if (std::error_code error; std::filesystem::is_regular_file(path, error))
         file.open(path, std::ios::binary);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s for reading.", path.c_str());

@@ -94,11 +94,6 @@ FileKind KindOf(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : FileKind::None;
 }
 
-FileKind KindBehindLinks(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : FileKind::None;
-}
-
 FileOutcome WriteWholeFile(const std::string& path, const std::string& content) {
     int fd;
     if (FileOutcome opened = OpenRegular(path, O_WRONLY | O_CREAT, fd); !opened)

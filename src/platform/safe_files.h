@@ -14,10 +14,6 @@ namespace platform {
 enum class FileKind { None, Regular, Directory, Link, Other };
 FileKind KindOf(const std::string& path);
 
-// What a reader would open at a name: links followed. Reading opens only a regular file, so a
-// FIFO or a device planted under a demo's name cannot block the window.
-FileKind KindBehindLinks(const std::string& path);
-
 // How opening or writing a file went. On failure `reason` says why in words for the user: the
 // system's description of the error, or what was found at the name instead of a regular file.
 // errno is left as the failing call set it (0 for a refused name).
