@@ -9,7 +9,7 @@
 #include "demos/extra_info.h"
 #include "fuzz_support.h"
 #include "launch/engine_choice.h"
-#include "launch/game_slots.h"
+#include "launch/launch.h"
 #include "launch/response_file.h"
 #include "platform/safe_files.h"
 #include "settings/settings.h"
@@ -106,14 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A launch refuses a demo whose IWAD no slot holds, or a name that cannot be passed whole,
     // before anything is written.
-    std::string iwadPath = CurrentIwadPath();
-    if (const std::optional<std::string> iwad = DemoIwad(&demo)) {
-        const std::optional<std::string> slot = FindIwadSlot(*iwad);
-        if (!slot)
-            return 0;
-        iwadPath = *slot;
-    }
-    if (!CheckResponseFileNames(iwadPath, &demo, false))
+    const std::optional<std::string> iwadPath = LaunchIwadPath(&demo);
+    if (!iwadPath || !CheckResponseFileNames(*iwadPath, &demo, false))
         return 0;
 
     // Written as a launch writes it, and read back whole.

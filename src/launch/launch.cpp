@@ -102,24 +102,26 @@ std::string RecordedAddFiles(LaunchMode mode) {
 
 } // namespace
 
+std::optional<std::string> LaunchIwadPath(const LmpInfo* demo) {
+    const std::optional<std::string> iwad = DemoIwad(demo);
+    if (!iwad)
+        return CurrentIwadPath();
+    const std::optional<std::string> slot = FindIwadSlot(*iwad);
+    if (!slot) {
+        ErrorBox("The specified IWAD '%s' is not found in the Game directories\r\n(note: the "
+                 "IWAD file specified in the demo should have an '.wad' extension)",
+                 iwad->c_str());
+    }
+    return slot;
+}
+
 std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
     ReleaseDirectInput();
 
-    std::string iwadPath;
-    if (const std::optional<std::string> iwad = DemoIwad(demo)) {
-        const std::optional<std::string> slot = FindIwadSlot(*iwad);
-        if (!slot) {
-            ErrorBox("The specified IWAD '%s' is not found in the Game directories\r\n(note: the "
-                     "IWAD file specified in the demo should have an '.wad' extension)",
-                     iwad->c_str());
-            return std::nullopt;
-        }
-        iwadPath = *slot;
-    } else {
-        iwadPath = CurrentIwadPath();
-    }
-    if (!CheckResponseFileNames(iwadPath, demo, mode == LaunchMode::Multiplayer))
+    const std::optional<std::string> iwad = LaunchIwadPath(demo);
+    if (!iwad || !CheckResponseFileNames(*iwad, demo, mode == LaunchMode::Multiplayer))
         return std::nullopt;
+    const std::string& iwadPath = *iwad;
 
     const std::string iwadDir = DirectoryOf(iwadPath);
     const std::optional<std::string> gameFolder = GameFolder(iwadPath);

@@ -16,6 +16,10 @@ struct Recording {
     std::string pwads; // the add-on files of the launch, or empty
 };
 
+// The IWAD a launch uses: the slot that `demo`'s IWAD text names (none, reported, when no slot
+// holds it), or the selected slot's.
+std::optional<std::string> LaunchIwadPath(const LmpInfo* demo);
+
 // `demo` is the demo to play back (mode Playback) or none. Returns when the engine has ended: the
 // recording of a recording launch, whatever the engine wrote and however it ended; none when
 // nothing was to be recorded or the game did not run.
