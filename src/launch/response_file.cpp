@@ -178,12 +178,8 @@ void WriteMultiplayerTail(std::ostream& file, bool server) {
 void WriteArgLine(std::ostream& file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = FormatBounded(kLineLimit, format, args);
+    std::string line = OnOneLine(FormatBounded(kLineLimit, format, args));
     va_end(args);
-    for (char& c : line) {
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    }
     line += '\n';
     file.write(line.data(), static_cast<std::streamsize>(line.size()));
 }

@@ -124,15 +124,6 @@ std::optional<int32_t> ScanNumber(const std::string& text) {
     return static_cast<int32_t>(negative ? 0u - number : number);
 }
 
-// A line break inside a value would split its line of the file: it becomes a blank.
-std::string OnOneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    return text;
-}
-
 void Apply(const Entry& entry) {
     const SettingEntry* row = nullptr;
     for (const SettingEntry& candidate : SettingsTable()) {
@@ -201,6 +192,7 @@ std::string SettingsFileText() {
         if (row.type() == SETTING_INT)
             text += Format("%s\t\t%i\n", row.key, row.number());
         else if (!IsBlank(row.text()))
+            // A line break inside a value would split its line of the file.
             text += std::string(row.key) + "\t\t\"" + OnOneLine(row.text()) + "\"\n";
     }
     text += "//End of file\n";

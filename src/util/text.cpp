@@ -33,3 +33,11 @@ std::string FirstCharacters(std::string_view text, int count) {
         end += CharacterLength(text, end);
     return std::string(text.substr(0, end));
 }
+
+std::string OnOneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return text;
+}

@@ -1,4 +1,5 @@
-// Comparisons of text without regard to ASCII letter case, and counting UTF-8 text by characters.
+// Comparisons of text without regard to ASCII letter case, counting UTF-8 text by characters, and
+// keeping a text on one line.
 #pragma once
 
 #include <cctype>
@@ -33,3 +34,6 @@ size_t CharacterCount(std::string_view text);
 
 // The first `count` characters of UTF-8 text; all of it when it has no more.
 std::string FirstCharacters(std::string_view text, int count);
+
+// `text` with each CR and LF turned into a blank, so that it cannot start a line of its own.
+std::string OnOneLine(std::string text);
