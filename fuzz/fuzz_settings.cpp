@@ -10,12 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetSettings();
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    ReadSettings(in);
+    ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const SettingEntry& row : SettingsTable()) {
         if (row.type() == SETTING_STRING && CharacterCount(row.text()) > row.longest)
             __builtin_trap();
@@ -35,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Saving and loading again is stable (after one round, which brings back the defaults of
     // blank values).
     auto roundTrip = [] {
-        std::istringstream saved(SettingsFileText());
+        const std::string saved = SettingsFileText();
         ResetSettings();
         ReadSettings(saved);
         return SettingsFileText();

@@ -200,20 +200,26 @@ std::optional<std::string> ReadRegularFile(const std::string& folder, const std:
         ok = false;
         errno = EINVAL;
     }
-    char buffer[65536];
+    // Read straight into the text, sized for the whole file and a byte more (to see its end in
+    // one read); a file that grows meanwhile is read to its end all the same.
+    size_t have = 0;
+    content.resize(ok ? static_cast<size_t>(info.st_size) + 1 : 0);
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (have == content.size())
+            content.resize(content.size() * 2);
+        const ssize_t n = ::read(fd, content.data() + have, content.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        content.append(buffer, static_cast<size_t>(n));
+        have += static_cast<size_t>(n);
     }
     CloseKeepingErrno(fd);
     if (!ok)
         return std::nullopt;
+    content.resize(have);
     return content;
 }
 

@@ -9,7 +9,8 @@
 #include <cctype>
 #include <cerrno>
 #include <optional>
-#include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -19,74 +20,67 @@ constexpr size_t kKeyLength = 79;
 // (1024 characters of up to four bytes) with its two quotes; the rest of the line is skipped.
 constexpr size_t kValueKept = 4 * 1024 + 2;
 
-// Reads bytes with the text-mode rule that a CR before an LF belongs to the line end.
-class TextReader {
-  public:
-    explicit TextReader(std::istream& in) : in_(in) {}
-
-    int Peek() {
-        const int c = in_.peek();
-        if (c != '\r')
-            return c;
-        in_.get();
-        const int next = in_.peek();
-        in_.putback('\r');
-        return next == '\n' ? '\n' : '\r';
-    }
-    int Get() {
-        const int c = in_.get();
-        if (c == '\r' && in_.peek() == '\n')
-            return in_.get();
-        return c;
-    }
-
-  private:
-    std::istream& in_;
-};
-
-bool IsSpace(int c) {
-    return c != EOF && std::isspace(static_cast<unsigned char>(c));
-}
-
-void SkipSpace(TextReader& reader) {
-    while (IsSpace(reader.Peek()))
-        reader.Get();
+// The blanks of the "C" locale, whatever locale the program runs in.
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 struct Entry {
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
     bool valueWhole = true; // false when the line was longer than what is kept
 };
 
-// One entry in the manner of the pattern "%79s %1024[^\n]\n"; none at the end of the input or
-// when no value follows the key.
-std::optional<Entry> ScanEntry(TextReader& reader, bool& atEnd) {
-    Entry entry;
-    SkipSpace(reader);
-    while (entry.key.size() < kKeyLength && reader.Peek() != EOF && !IsSpace(reader.Peek()))
-        entry.key += static_cast<char>(reader.Get());
-    if (entry.key.empty()) {
-        atEnd = true;
-        return std::nullopt;
+// Reads entries from the whole file in memory, with the text-mode rule that a CR before an LF
+// belongs to the line end.
+class EntryScanner {
+  public:
+    explicit EntryScanner(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return at_ >= text_.size(); }
+
+    // One entry in the manner of the pattern "%79s %1024[^\n]\n"; none at the end of the input
+    // or when no value follows the key.
+    std::optional<Entry> Next() {
+        SkipSpace();
+        const size_t keyStart = at_;
+        while (at_ < text_.size() && at_ - keyStart < kKeyLength && !IsSpace(text_[at_]))
+            ++at_;
+        Entry entry;
+        entry.key = text_.substr(keyStart, at_ - keyStart);
+        if (entry.key.empty())
+            return std::nullopt;
+        SkipSpace();
+        const size_t valueStart = at_;
+        size_t lineEnd = text_.find('\n', at_);
+        if (lineEnd == std::string_view::npos)
+            lineEnd = text_.size();
+        size_t valueEnd = lineEnd;
+        if (valueEnd > valueStart && valueEnd < text_.size() && text_[valueEnd - 1] == '\r')
+            --valueEnd;
+        at_ = lineEnd;
+        const size_t length = valueEnd - valueStart;
+        entry.value = text_.substr(valueStart, std::min(length, kValueKept));
+        entry.valueWhole = length <= kValueKept;
+        SkipSpace();
+        if (length == 0)
+            return std::nullopt;
+        return entry;
     }
-    SkipSpace(reader);
-    size_t length = 0;
-    for (int c = reader.Peek(); c != EOF && c != '\n'; c = reader.Peek()) {
-        reader.Get();
-        if (length++ < kValueKept)
-            entry.value += static_cast<char>(c);
+
+  private:
+    void SkipSpace() {
+        while (at_ < text_.size() && IsSpace(text_[at_]))
+            ++at_;
     }
-    entry.valueWhole = length <= kValueKept;
-    SkipSpace(reader);
-    if (length == 0)
-        return std::nullopt;
-    return entry;
-}
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
 
 // "%x" after "0x", else "%i": the leading number of `text`, or none. Numbers too large for 32
 // bits wrap, as a 32-bit store of the scanned value would.
-std::optional<int32_t> ScanNumber(const std::string& text) {
+std::optional<int32_t> ScanNumber(std::string_view text) {
     size_t i = 0;
     int base = 10;
     bool negative = false;
@@ -124,14 +118,20 @@ std::optional<int32_t> ScanNumber(const std::string& text) {
     return static_cast<int32_t>(negative ? 0u - number : number);
 }
 
+// The row of each key, looked up by hash: a file may hold many lines.
+const SettingEntry* RowOf(std::string_view key) {
+    static const std::unordered_map<std::string_view, const SettingEntry*> rows = [] {
+        std::unordered_map<std::string_view, const SettingEntry*> made;
+        for (const SettingEntry& row : SettingsTable())
+            made.emplace(row.key, &row);
+        return made;
+    }();
+    const auto found = rows.find(key);
+    return found == rows.end() ? nullptr : found->second;
+}
+
 void Apply(const Entry& entry) {
-    const SettingEntry* row = nullptr;
-    for (const SettingEntry& candidate : SettingsTable()) {
-        if (entry.key == candidate.key) {
-            row = &candidate;
-            break;
-        }
-    }
+    const SettingEntry* row = RowOf(entry.key);
     if (row == nullptr)
         return;
 
@@ -139,10 +139,10 @@ void Apply(const Entry& entry) {
         if (row->type() != SETTING_STRING)
             return;
         // The first and the very last character go, whatever the last one is.
-        std::string text =
+        std::string_view text =
             entry.value.substr(1, entry.valueWhole ? entry.value.size() - 2 : std::string::npos);
         // A NUL ends the text, as it ends a C string.
-        text.erase(std::min(text.find('\0'), text.size()));
+        text = text.substr(0, text.find('\0'));
         // Longer than the setting holds: cut at its longest, counted in characters.
         row->text() = FirstCharacters(text, static_cast<int>(row->longest));
         return;
@@ -165,11 +165,10 @@ void ResetSettings() {
     }
 }
 
-void ReadSettings(std::istream& in) {
-    TextReader reader(in);
-    bool atEnd = false;
-    while (!atEnd) {
-        if (const std::optional<Entry> entry = ScanEntry(reader, atEnd))
+void ReadSettings(std::string_view text) {
+    EntryScanner scanner(text);
+    while (!scanner.AtEnd()) {
+        if (const std::optional<Entry> entry = scanner.Next())
             Apply(*entry);
     }
 }
@@ -181,8 +180,7 @@ bool LoadSettings() {
         platform::ReadRegularFile(g_startupDir, kSettingsFileName);
     if (!content)
         return false;
-    std::istringstream in(*content);
-    ReadSettings(in);
+    ReadSettings(*content);
     return true;
 }
 

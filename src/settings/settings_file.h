@@ -1,8 +1,8 @@
 // launcher.cfg: the settings file in the settings folder g_startupDir.
 #pragma once
 
-#include <istream>
 #include <string>
+#include <string_view>
 
 // Resets every setting to its default, then reads launcher.cfg from g_startupDir (the current
 // directory when that is empty). Returns false when there is no regular file to read (the
@@ -17,8 +17,8 @@ void SaveSettings();
 // Every setting to its default.
 void ResetSettings();
 
-// Reads settings entries from any stream of bytes, over the current values.
-void ReadSettings(std::istream& in);
+// Reads settings entries from the bytes of a settings file, over the current values.
+void ReadSettings(std::string_view text);
 
 // The text SaveSettings writes for the current values.
 std::string SettingsFileText();
