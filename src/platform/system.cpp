@@ -331,13 +331,9 @@ bool CanCreateFilesIn(const std::string& dir) {
     }
     if (SimulatedReadOnly(dir))
         return false;
-    std::string probe = WithTrailingSlash(dir) + ".write-test-XXXXXX";
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
+    // Asked of the system rather than found by making a file: the check for the user who runs
+    // the launcher counts ACLs, and a read-only mount refuses even root (EROFS).
+    return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 void SimulateReadOnlyFolder(std::optional<std::string> folder) {

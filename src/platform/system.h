@@ -59,8 +59,8 @@ void RemoveStaleTemporaries(const std::string& path);
 // temporary file, as a full disk would. Clear it with FailWritesAfter(std::nullopt).
 void FailWritesAfter(std::optional<size_t> afterBytes, int error = 28 /* ENOSPC */);
 
-// True when a file can be made in folder `dir`, found by making one there and removing it again,
-// as permission bits alone do not tell (root writes anywhere, a read-only mount refuses all).
+// True when a file can be made in folder `dir`: the system's access check for the user who runs
+// the launcher (ACLs counted; a read-only mount refuses root too). Nothing is made there.
 bool CanCreateFilesIn(const std::string& dir);
 
 // Test seam: while set, `folder` and every folder below it act as a read-only mount:
