@@ -144,9 +144,9 @@ int main(int argc, char** argv) {
     setenv("ZVL_STAMP_FILE", stampFile.c_str(), 1);
 
     ResetSettings();
-    cfg_gamedir = 0;
-    cfg_gamedir1 = iwad.string();
-    cfg_programpath = kEngine;
+    TheSettings().gamedir = 0;
+    TheSettings().gamedir1 = iwad.string();
+    TheSettings().programpath = kEngine;
 
     // Launch makes the game directory current and writes zarnargs.tmp there: the other ways
     // start the engine in the same place with the same file.

@@ -75,12 +75,12 @@ std::set<std::string> g_options; // the first words the launcher itself writes
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceMessageBoxes();
     ResetSettings();
-    cfg_programpath = "/opt/zarn velmire/zarn-velmire";
-    cfg_gamedir1 = "/games/zarn/zarn2.wad";
-    cfg_gamedir2 = "/games/other/zarn3.wad";
-    cfg_nosound = 1;
-    cfg_displaymode = 2;
-    cfg_configfile = "player";
+    TheSettings().programpath = "/opt/zarn velmire/zarn-velmire";
+    TheSettings().gamedir1 = "/games/zarn/zarn2.wad";
+    TheSettings().gamedir2 = "/games/other/zarn3.wad";
+    TheSettings().nosound = 1;
+    TheSettings().displaymode = 2;
+    TheSettings().configfile = "player";
     LmpInfo plain;
     plain.filename = "/games/zarn/demo1.lmp";
     g_baseline = SettingsLines(Lines(ResponseText(plain)));
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
 
     const EngineChoice engine = ChooseEngine(&demo);
-    if (engine.program != cfg_programpath || (engine.asked && engine.asked != demo.exe))
+    if (engine.program != TheSettings().programpath || (engine.asked && engine.asked != demo.exe))
         __builtin_trap();
     return 0;
 }

@@ -16,14 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetSettings();
     ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const SettingEntry& row : SettingsTable()) {
-        if (row.type() == SETTING_STRING && CharacterCount(row.text()) > row.longest)
+        if (row.type() == SETTING_STRING && CharacterCount(row.text(TheSettings())) > row.longest)
             __builtin_trap();
     }
     {
         test::MessageRecorder messages; // a bad game slot is reported, never shown here
         StatusText();
-        TitlePicture(cfg_titlepic);
-        if (NextTitleCounter(cfg_titlepic) < 0 || NextTitleCounter(cfg_titlepic) > 15)
+        TitlePicture(TheSettings().titlepic);
+        if (NextTitleCounter(TheSettings().titlepic) < 0 ||
+            NextTitleCounter(TheSettings().titlepic) > 15)
             __builtin_trap();
         for (const LaunchMode mode :
              {LaunchMode::SingleMap, LaunchMode::Plain, LaunchMode::Multiplayer}) {

@@ -2,8 +2,8 @@
 
 #include "app/launcher_app.h"
 #include "app/main_dialog_controls.h"
-#include "app/welcome_controls.h"
 #include "app/recording_offer.h"
+#include "app/welcome_controls.h"
 #include "demos/demos_dialog.h"
 #include "dialogs/advanced_setup_dialog.h"
 #include "dialogs/game_setup_dialog.h"
@@ -46,11 +46,12 @@ int NextTitleCounter(int counter) {
 
 std::string StatusText() {
     std::string text = Format("IWAD: %s\r\n", FileNameOf(CurrentIwadPath(), false).c_str());
-    if (!cfg_configfile.empty())
-        text += Format("Config: %s\r\n", cfg_configfile.c_str());
-    text += Format("Renderer: %s", IsRenderMode(cfg_displaymode)
-                                       ? kRenderModes[static_cast<size_t>(cfg_displaymode)].name
-                                       : "Unknown");
+    if (!TheSettings().configfile.empty())
+        text += Format("Config: %s\r\n", TheSettings().configfile.c_str());
+    text += Format("Renderer: %s",
+                   IsRenderMode(TheSettings().displaymode)
+                       ? kRenderModes[static_cast<size_t>(TheSettings().displaymode)].name
+                       : "Unknown");
     return text.substr(0, 1023);
 }
 
@@ -71,7 +72,7 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
             LaunchAndOfferRecording(this, LaunchMode::SingleMap);
     });
     OnClicked(kMultiplayer, [this] {
-        m_multiplayerSheet.SetStartPage(cfg_mppage);
+        m_multiplayerSheet.SetStartPage(TheSettings().mppage);
         if (m_multiplayerSheet.DoModal(this) == platform::ui::kIdOk)
             LaunchAndOfferRecording(this, LaunchMode::Multiplayer);
     });
@@ -95,8 +96,8 @@ void CLauncherDlg::OnInitDialog() {
         setup.m_findOnOpen = true; // the game data installed here, for the user to confirm
         setup.DoModal();
     }
-    Item(kTitlePicture).ShowBitmap(TitlePicture(cfg_titlepic));
-    cfg_titlepic = NextTitleCounter(cfg_titlepic);
+    Item(kTitlePicture).ShowBitmap(TitlePicture(TheSettings().titlepic));
+    TheSettings().titlepic = NextTitleCounter(TheSettings().titlepic);
     UpdateStatusText();
     SetText(*this, kVersion, Format("v%d.%d", kVersionMajor, kVersionMinor), 0);
 }

@@ -16,9 +16,9 @@ namespace {
 using namespace advanced_setup;
 
 constexpr ControlBinding kSwitches[] = {
-    BindCheck(kNoMouse, cfg_nomouse), BindCheck(kCoopSound, cfg_coopsound),
-    BindCheck(kNoSound, cfg_nosound), BindCheck(kNoMusic, cfg_nomusic),
-    BindCheck(kNoCd, cfg_nocd),
+    BindCheck(kNoMouse, &Settings::nomouse), BindCheck(kCoopSound, &Settings::coopsound),
+    BindCheck(kNoSound, &Settings::nosound), BindCheck(kNoMusic, &Settings::nomusic),
+    BindCheck(kNoCd, &Settings::nocd),
 };
 
 // Appends the product name of each attached joystick, in the service's order; reports when the
@@ -47,7 +47,8 @@ void CAdvancedSetupDlg::OnInitDialog() {
     for (size_t i = 0; i < kRenderModes.size(); ++i)
         modes.AddString(kRenderModes[i].name + std::string(i == 0 ? " (default)" : ""));
     // A hand-edited mode outside the list shows, and is stored as, the first one.
-    SetComboRow(*this, kRenderModeList, IsRenderMode(cfg_displaymode) ? cfg_displaymode : 0);
+    SetComboRow(*this, kRenderModeList,
+                IsRenderMode(TheSettings().displaymode) ? TheSettings().displaymode : 0);
 
     ComboBox joysticks(Item(kJoystickList));
     joysticks.AddString("Disable");
@@ -55,20 +56,20 @@ void CAdvancedSetupDlg::OnInitDialog() {
     // No match (the stored joystick is not attached now) leaves no row selected, so that
     // confirming keeps the stored name.
     joysticks.SetCurSel(-1);
-    if (cfg_nojoystick != 0)
+    if (TheSettings().nojoystick != 0)
         joysticks.SetCurSel(0);
     else
-        joysticks.SelectString(0, cfg_usejoystick);
+        joysticks.SelectString(0, TheSettings().usejoystick);
 
-    LoadControls(*this, kSwitches);
+    LoadControls(*this, kSwitches, TheSettings());
 }
 
 void CAdvancedSetupDlg::OnOK() {
-    SaveControls(*this, kSwitches);
-    cfg_nojoystick = GetComboRow(*this, kJoystickList) == 0 ? 1 : 0;
-    GetComboItem(*this, kJoystickList, cfg_usejoystick);
+    SaveControls(*this, kSwitches, TheSettings());
+    TheSettings().nojoystick = GetComboRow(*this, kJoystickList) == 0 ? 1 : 0;
+    GetComboItem(*this, kJoystickList, TheSettings().usejoystick);
     const int mode = GetComboRow(*this, kRenderModeList);
     if (mode >= 0)
-        cfg_displaymode = mode;
+        TheSettings().displaymode = mode;
     EndDialog(platform::ui::kIdOk);
 }

@@ -12,8 +12,8 @@ namespace {
 using namespace client_page;
 
 constexpr ControlBinding kBindings[] = {
-    BindHistory(kServerAddress, cfg_clcmbipaddress, cfg_cltxtipaddress),
-    BindHistory(kAddOptions, cfg_clcmbaddoptions, cfg_claddoptions),
+    BindHistory(kServerAddress, &Settings::clcmbipaddress, &Settings::cltxtipaddress),
+    BindHistory(kAddOptions, &Settings::clcmbaddoptions, &Settings::claddoptions),
 };
 constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, kIpx});
 
@@ -29,15 +29,17 @@ CClientPage::CClientPage() : PropertyPage(kTemplate) {
 
 void CClientPage::OnInitDialog() {
     m_iwadFolder = ResponseFileIwadFolder();
-    SetCheckedButton(*this, kConnectLan, cfg_clconnect);
-    LoadControls(*this, kBindings);
-    Enable(*this, kServerAddress, cfg_clconnect != 0);
+    SetCheckedButton(*this, kConnectLan, TheSettings().clconnect);
+    LoadControls(*this, kBindings, TheSettings());
+    Enable(*this, kServerAddress, TheSettings().clconnect != 0);
 }
 
 void CClientPage::OnSetActive() {
-    LoadControls(*this, kShared);
-    SelectProtocol(cfg_mpprotocol == 0 ? kTcpIp : cfg_mpprotocol == 1 ? kIpx : 0);
-    cfg_mppage = 0;
+    LoadControls(*this, kShared, TheSettings());
+    SelectProtocol(TheSettings().mpprotocol == 0   ? kTcpIp
+                   : TheSettings().mpprotocol == 1 ? kIpx
+                                                   : 0);
+    TheSettings().mppage = 0;
     UpdateResponseFile();
 }
 
@@ -63,21 +65,21 @@ void CClientPage::SelectConnection(int id) {
 }
 
 void CClientPage::OnKillActive() {
-    SaveControls(*this, kShared);
+    SaveControls(*this, kShared, TheSettings());
 }
 
 void CClientPage::OnApply() {
-    cfg_clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
-    SaveControls(*this, kBindings);
-    if (cfg_mppage == 0)
-        SaveControls(*this, kShared);
+    TheSettings().clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
+    SaveControls(*this, kBindings, TheSettings());
+    if (TheSettings().mppage == 0)
+        SaveControls(*this, kShared, TheSettings());
 }
 
 void CClientPage::UpdateResponseFile() {
     ShowResponseFile(
         *this, kResponseFile,
         [this] {
-            cfg_mppage = 0;
+            TheSettings().mppage = 0;
             OnKillActive();
             OnApply();
         },

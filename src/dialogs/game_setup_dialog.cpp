@@ -26,12 +26,12 @@ constexpr int kSlots = static_cast<int>(kGameSlots);
 constexpr int kBrowseLimit = 260;
 
 constexpr ControlBinding kBindings[] = {
-    BindText(kProgramEdit, cfg_programpath),
-    BindText(kFirstPathEdit + 0, cfg_gamedir1),
-    BindText(kFirstPathEdit + 1, cfg_gamedir2),
-    BindText(kFirstPathEdit + 2, cfg_gamedir3),
-    BindText(kFirstPathEdit + 3, cfg_gamedir4),
-    BindHistory(kConfigCombo, cfg_cmbconfigs, cfg_configfile),
+    BindText(kProgramEdit, &Settings::programpath),
+    BindText(kFirstPathEdit + 0, &Settings::gamedir1),
+    BindText(kFirstPathEdit + 1, &Settings::gamedir2),
+    BindText(kFirstPathEdit + 2, &Settings::gamedir3),
+    BindText(kFirstPathEdit + 3, &Settings::gamedir4),
+    BindHistory(kConfigCombo, &Settings::cmbconfigs, &Settings::configfile),
 };
 static_assert(kSlots == 4, "one path row per game slot");
 
@@ -48,19 +48,19 @@ CGameSetupDlg::CGameSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CGameSetupDlg::OnInitDialog() {
-    LoadControls(*this, kBindings);
+    LoadControls(*this, kBindings, TheSettings());
     // A selection outside 0-3 (hand-edited settings) checks no slot.
     for (int i = 0; i < kSlots; ++i)
-        SetCheck(*this, kFirstRadio + i, i == cfg_gamedir);
+        SetCheck(*this, kFirstRadio + i, i == TheSettings().gamedir);
     if (m_findOnOpen)
         FindIwads(false);
 }
 
 void CGameSetupDlg::OnOK() {
-    SaveControls(*this, kBindings);
+    SaveControls(*this, kBindings, TheSettings());
     for (int i = 0; i < kSlots; ++i) {
         if (GetCheck(*this, kFirstRadio + i) != 0) {
-            cfg_gamedir = i;
+            TheSettings().gamedir = i;
             break;
         }
     }

@@ -16,8 +16,8 @@ struct MultiplayerControls {
 
 constexpr std::array<ControlBinding, 3> MultiplayerOptions(MultiplayerControls controls) {
     return {
-        BindCheck(controls.recordDemo, cfg_mprecorddemo),
-        BindCheck(controls.splitScreen, cfg_mpsplitscreen),
-        BindEitherOr(controls.tcpIp, controls.ipx, cfg_mpprotocol),
+        BindCheck(controls.recordDemo, &Settings::mprecorddemo),
+        BindCheck(controls.splitScreen, &Settings::mpsplitscreen),
+        BindEitherOr(controls.tcpIp, controls.ipx, &Settings::mpprotocol),
     };
 }

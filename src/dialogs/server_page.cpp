@@ -17,19 +17,19 @@ namespace {
 using namespace server_page;
 
 constexpr ControlBinding kBindings[] = {
-    BindUpDown(kTimeLimitSpin, cfg_svtimelimit, 1, 99, kTimeLimit),
-    BindUpDown(kFragLimitSpin, cfg_svfraglimit, 1, 666, kFragLimit),
-    BindUpDown(kPlayersSpin, cfg_svmaxplayers, 1, 32, kPlayers),
-    BindCheck(kUseTimeLimit, cfg_svchktimelimit),
-    BindCheck(kUseFragLimit, cfg_svchkfraglimit),
-    BindCheck(kNoMonsters, cfg_svnomonsters),
-    BindCheck(kRespawnMonsters, cfg_svrespawnmonsters),
-    BindCheck(kTeamDamage, cfg_svteamdamage),
-    BindCheck(kNoTime, cfg_svnotime),
-    BindComboRow(kGameMode, cfg_svgamemode),
-    BindComboRow(kTeamPlay, cfg_svteammode),
-    BindHistory(kAddFiles, cfg_svcmbaddfiles, cfg_svaddfiles),
-    BindHistory(kAddOptions, cfg_svcmbaddoptions, cfg_svaddoptions),
+    BindUpDown(kTimeLimitSpin, &Settings::svtimelimit, 1, 99, kTimeLimit),
+    BindUpDown(kFragLimitSpin, &Settings::svfraglimit, 1, 666, kFragLimit),
+    BindUpDown(kPlayersSpin, &Settings::svmaxplayers, 1, 32, kPlayers),
+    BindCheck(kUseTimeLimit, &Settings::svchktimelimit),
+    BindCheck(kUseFragLimit, &Settings::svchkfraglimit),
+    BindCheck(kNoMonsters, &Settings::svnomonsters),
+    BindCheck(kRespawnMonsters, &Settings::svrespawnmonsters),
+    BindCheck(kTeamDamage, &Settings::svteamdamage),
+    BindCheck(kNoTime, &Settings::svnotime),
+    BindComboRow(kGameMode, &Settings::svgamemode),
+    BindComboRow(kTeamPlay, &Settings::svteammode),
+    BindHistory(kAddFiles, &Settings::svcmbaddfiles, &Settings::svaddfiles),
+    BindHistory(kAddOptions, &Settings::svcmbaddoptions, &Settings::svaddoptions),
 };
 constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, kIpx});
 
@@ -45,7 +45,7 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
     OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
     OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
     OnClicked(kBrowseAddFiles,
-              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(cfg_svaddfiles)); });
+              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(&Settings::svaddfiles)); });
     OnClicked(kTcpIp, [this] { EnableAddress(1); });
     OnClicked(kIpx, [this] { EnableAddress(0); });
     AfterEachEvent([this] { ShowChanges(); });
@@ -53,23 +53,23 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
 
 void CServerPage::OnInitDialog() {
     m_iwadFolder = ResponseFileIwadFolder();
-    LoadControls(*this, kBindings);
-    Enable(*this, kTimeLimit, cfg_svchktimelimit);
-    Enable(*this, kFragLimit, cfg_svchkfraglimit);
-    SetComboRow(*this, kSkill, std::max(cfg_svskill, 1) - 1); // skill 1 is row 0
-    m_mapAddFiles = cfg_svaddfiles;                           // the text the add-on box shows
-    ShowMapList(*this, kMap, m_mapAddFiles, cfg_svmap);
+    LoadControls(*this, kBindings, TheSettings());
+    Enable(*this, kTimeLimit, TheSettings().svchktimelimit);
+    Enable(*this, kFragLimit, TheSettings().svchkfraglimit);
+    SetComboRow(*this, kSkill, std::max(TheSettings().svskill, 1) - 1); // skill 1 is row 0
+    m_mapAddFiles = TheSettings().svaddfiles; // the text the add-on box shows
+    ShowMapList(*this, kMap, m_mapAddFiles, TheSettings().svmap);
     m_addressShown = 0;
 }
 
 void CServerPage::OnSetActive() {
-    LoadControls(*this, kShared);
+    LoadControls(*this, kShared, TheSettings());
     if (m_addressShown == 0) {
         SetText(*this, kAddress, GetLocalAddress(), 0);
         m_addressShown = 1;
     }
-    EnableAddress(cfg_mpprotocol == 0);
-    cfg_mppage = 1;
+    EnableAddress(TheSettings().mpprotocol == 0);
+    TheSettings().mppage = 1;
     UpdateResponseFile();
 }
 
@@ -90,7 +90,7 @@ void CServerPage::UpdateResponseFile() {
     ShowResponseFile(
         *this, kResponseFile,
         [this] {
-            cfg_mppage = 1;
+            TheSettings().mppage = 1;
             OnKillActive();
             OnApply();
         },
@@ -98,13 +98,13 @@ void CServerPage::UpdateResponseFile() {
 }
 
 void CServerPage::OnKillActive() {
-    SaveControls(*this, kShared);
+    SaveControls(*this, kShared, TheSettings());
 }
 
 void CServerPage::OnApply() {
-    SaveControls(*this, kBindings);
-    cfg_svskill = GetComboRow(*this, kSkill) + 1;
-    GetComboItem(*this, kMap, cfg_svmap);
-    if (cfg_mppage == 1)
-        SaveControls(*this, kShared);
+    SaveControls(*this, kBindings, TheSettings());
+    TheSettings().svskill = GetComboRow(*this, kSkill) + 1;
+    GetComboItem(*this, kMap, TheSettings().svmap);
+    if (TheSettings().mppage == 1)
+        SaveControls(*this, kShared, TheSettings());
 }

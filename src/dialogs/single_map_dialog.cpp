@@ -16,14 +16,14 @@ namespace {
 using namespace single_map;
 
 constexpr ControlBinding kBindings[] = {
-    BindCheck(kUseCommandLine, cfg_spusecmdline),
-    BindHistory(kCommandLine, cfg_spcmbcmdline, cfg_spcmdline),
-    BindCheck(kUseAddFiles, cfg_spuseaddfiles),
-    BindHistory(kAddFiles, cfg_spcmbaddfiles, cfg_spaddfiles),
-    BindCheck(kRecordDemo, cfg_sprecorddemo),
-    BindCheck(kNoMonsters, cfg_spnomonsters),
-    BindCheck(kRespawnMonsters, cfg_sprespawnmonsters),
-    BindCheck(kFastMonsters, cfg_spfastmonsters),
+    BindCheck(kUseCommandLine, &Settings::spusecmdline),
+    BindHistory(kCommandLine, &Settings::spcmbcmdline, &Settings::spcmdline),
+    BindCheck(kUseAddFiles, &Settings::spuseaddfiles),
+    BindHistory(kAddFiles, &Settings::spcmbaddfiles, &Settings::spaddfiles),
+    BindCheck(kRecordDemo, &Settings::sprecorddemo),
+    BindCheck(kNoMonsters, &Settings::spnomonsters),
+    BindCheck(kRespawnMonsters, &Settings::sprespawnmonsters),
+    BindCheck(kFastMonsters, &Settings::spfastmonsters),
 };
 
 } // namespace
@@ -32,19 +32,19 @@ CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
     OnClicked(kUseCommandLine, [this] { EnableCommandLine(GetCheck(*this, kUseCommandLine)); });
     OnClicked(kUseAddFiles, [this] { EnableAddFiles(GetCheck(*this, kUseAddFiles)); });
     OnClicked(kBrowseAddFiles,
-              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(cfg_spaddfiles)); });
+              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(&Settings::spaddfiles)); });
     OnClicked(kConsoleHelp, [this] { CConsoleCommandsDlg(this).DoModal(); });
     AfterEachEvent([this] { ShowChanges(); });
 }
 
 void CSingleMapDlg::OnInitDialog() {
     m_iwadFolder = ResponseFileIwadFolder();
-    LoadControls(*this, kBindings);
-    EnableCommandLine(cfg_spusecmdline);
-    EnableAddFiles(cfg_spuseaddfiles);
+    LoadControls(*this, kBindings, TheSettings());
+    EnableCommandLine(TheSettings().spusecmdline);
+    EnableAddFiles(TheSettings().spuseaddfiles);
     m_mapAddFiles = AddFilesInUse();
-    ShowMapList(*this, kMap, m_mapAddFiles, cfg_spmap);
-    SetComboRow(*this, kSkill, std::max(cfg_spskill, 1) - 1); // skill 1 is row 0
+    ShowMapList(*this, kMap, m_mapAddFiles, TheSettings().spmap);
+    SetComboRow(*this, kSkill, std::max(TheSettings().spskill, 1) - 1); // skill 1 is row 0
     UpdateResponseFile();
 }
 
@@ -81,7 +81,7 @@ void CSingleMapDlg::OnOK() {
 }
 
 void CSingleMapDlg::StoreSettings() {
-    SaveControls(*this, kBindings);
-    cfg_spskill = GetComboRow(*this, kSkill) + 1;
-    GetComboItem(*this, kMap, cfg_spmap);
+    SaveControls(*this, kBindings, TheSettings());
+    TheSettings().spskill = GetComboRow(*this, kSkill) + 1;
+    GetComboItem(*this, kMap, TheSettings().spmap);
 }

@@ -30,12 +30,12 @@ CWeaponOrderDlg::CWeaponOrderDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CWeaponOrderDlg::OnInitDialog() {
-    SetCheck(*this, kOriginalCheck, cfg_originalwpn);
-    ShowWeaponOrder(cfg_originalwpn); // sets each slider's range too
+    SetCheck(*this, kOriginalCheck, TheSettings().originalwpn);
+    ShowWeaponOrder(TheSettings().originalwpn); // sets each slider's range too
 }
 
 void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
-    const std::string order = flag != 0 ? kAllZero : cfg_weaponorder;
+    const std::string order = flag != 0 ? kAllZero : TheSettings().weaponorder;
     for (int i = 0; i < kWeapons; ++i) {
         Slider slider(Item(kFirstSlider + i));
         slider.SetRange(0, 9);
@@ -48,12 +48,12 @@ void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
 }
 
 void CWeaponOrderDlg::OnOK() {
-    cfg_originalwpn = GetCheck(*this, kOriginalCheck);
-    if (cfg_originalwpn == 0) {
+    TheSettings().originalwpn = GetCheck(*this, kOriginalCheck);
+    if (TheSettings().originalwpn == 0) {
         std::string order;
         for (int i = 0; i < kWeapons; ++i)
             order += static_cast<char>('0' + Slider(Item(kFirstSlider + i)).Pos());
-        cfg_weaponorder = order;
+        TheSettings().weaponorder = order;
     }
     EndDialog(platform::ui::kIdOk);
 }

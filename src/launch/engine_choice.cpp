@@ -4,8 +4,9 @@
 #include "util/paths.h"
 
 EngineChoice ChooseEngine(const LmpInfo* demo) {
-    EngineChoice choice{cfg_programpath, std::nullopt};
-    if (demo && demo->exe && !demo->exe->empty() && *demo->exe != FileNameOf(cfg_programpath, true))
+    EngineChoice choice{TheSettings().programpath, std::nullopt};
+    if (demo && demo->exe && !demo->exe->empty() &&
+        *demo->exe != FileNameOf(TheSettings().programpath, true))
         choice.asked = *demo->exe;
     return choice;
 }

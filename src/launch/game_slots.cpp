@@ -20,14 +20,15 @@ constexpr std::uintmax_t kFourthEpisodeSize = 12'408'292;
 } // namespace
 
 std::array<std::string*, kGameSlots> GameSlotPaths() {
-    return {&cfg_gamedir1, &cfg_gamedir2, &cfg_gamedir3, &cfg_gamedir4};
+    return {&TheSettings().gamedir1, &TheSettings().gamedir2, &TheSettings().gamedir3,
+            &TheSettings().gamedir4};
 }
 
 std::string CurrentIwadPath() {
-    if (cfg_gamedir >= 0 && cfg_gamedir <= 3)
-        return *GameSlotPaths()[static_cast<size_t>(cfg_gamedir)];
+    if (TheSettings().gamedir >= 0 && TheSettings().gamedir <= 3)
+        return *GameSlotPaths()[static_cast<size_t>(TheSettings().gamedir)];
     ErrorBox("Invalid 'cfg_gamedir'");
-    return cfg_gamedir1;
+    return TheSettings().gamedir1;
 }
 
 std::optional<std::string> FindIwadSlot(const std::string& name) {
@@ -87,11 +88,11 @@ void FillMapList(platform::ui::Form& dialog, int comboId, const std::string& add
         combo.AddString(name);
 }
 
-QuietSlotSelection::QuietSlotSelection() : selection_(cfg_gamedir) {
-    if (cfg_gamedir < 0 || cfg_gamedir >= static_cast<int32_t>(kGameSlots))
-        cfg_gamedir = 0;
+QuietSlotSelection::QuietSlotSelection() : selection_(TheSettings().gamedir) {
+    if (TheSettings().gamedir < 0 || TheSettings().gamedir >= static_cast<int32_t>(kGameSlots))
+        TheSettings().gamedir = 0;
 }
 
 QuietSlotSelection::~QuietSlotSelection() {
-    cfg_gamedir = selection_;
+    TheSettings().gamedir = selection_;
 }

@@ -96,8 +96,8 @@ std::optional<fs::file_time_type> LastWritten(const std::string& path) {
 // What the new demo dialog stores as the recording's add-on files.
 std::string RecordedAddFiles(LaunchMode mode) {
     if (mode == LaunchMode::Multiplayer)
-        return cfg_mppage == 1 ? cfg_svaddfiles : std::string();
-    return cfg_spuseaddfiles != 0 ? cfg_spaddfiles : std::string();
+        return TheSettings().mppage == 1 ? TheSettings().svaddfiles : std::string();
+    return TheSettings().spuseaddfiles != 0 ? TheSettings().spaddfiles : std::string();
 }
 
 } // namespace
@@ -148,8 +148,8 @@ std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
     std::string engine = EnginePath(demo);
     if (iwadFolder && !engine.empty() && engine[0] != '/')
         engine = JoinPath(*iwadFolder, engine);
-    const bool recording = (mode == LaunchMode::Multiplayer && cfg_mprecorddemo != 0) ||
-                           (mode == LaunchMode::SingleMap && cfg_sprecorddemo != 0);
+    const bool recording = (mode == LaunchMode::Multiplayer && TheSettings().mprecorddemo != 0) ||
+                           (mode == LaunchMode::SingleMap && TheSettings().sprecorddemo != 0);
     // An unnamed earlier recording is moved aside first, so this run's is the only one there.
     if (recording && !KeepEarlierRecording(gameDir))
         return std::nullopt;
@@ -178,6 +178,6 @@ std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
         return std::nullopt;
     // The engine's name is kept whole even past the 12 characters the demo info dialog allows: a
     // cut name would name a program that does not exist when the demo is played back.
-    return Recording{recordingPath, FileNameOf(cfg_programpath, true), FileNameOf(iwadPath, true),
-                     RecordedAddFiles(mode)};
+    return Recording{recordingPath, FileNameOf(TheSettings().programpath, true),
+                     FileNameOf(iwadPath, true), RecordedAddFiles(mode)};
 }

@@ -75,13 +75,14 @@ std::string DemoIwadFileName(const std::string& iwad) {
 // A name that starts with a blank or a control character means no configuration file; the name
 // is cut to eight characters.
 std::optional<std::string> ConfigFileName() {
-    if (cfg_configfile.empty() || static_cast<unsigned char>(cfg_configfile[0]) <= 32)
+    if (TheSettings().configfile.empty() ||
+        static_cast<unsigned char>(TheSettings().configfile[0]) <= 32)
         return std::nullopt;
-    return FirstCharacters(cfg_configfile, 8) + ".cfg";
+    return FirstCharacters(TheSettings().configfile, 8) + ".cfg";
 }
 
 bool IsServerFiles(const SettingEntry& row) {
-    return row.type() == SETTING_STRING && &row.text() == &cfg_svaddfiles;
+    return row.type() == SETTING_STRING && row.member == SettingMember(&Settings::svaddfiles);
 }
 
 // The server's add-on files: each name an argument of its own, in double quotes.
@@ -112,33 +113,35 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
     case CMD_BOOL:
         if (isString)
             ErrorBox("CMD_BOOL not support string values! debug!");
-        else if (row.number() != row.defaultInt)
+        else if (row.number(TheSettings()) != row.defaultInt)
             WriteArgLine(file, "%s", row.argument);
         break;
     case CMD_TABLE:
-        if (!isString && row.number() >= 0 && row.number() <= 3 &&
-            row.argumentTable[static_cast<size_t>(row.number())] != nullptr)
-            WriteArgLine(file, "%s", row.argumentTable[static_cast<size_t>(row.number())]);
+        if (!isString && row.number(TheSettings()) >= 0 && row.number(TheSettings()) <= 3 &&
+            row.argumentTable[static_cast<size_t>(row.number(TheSettings()))] != nullptr)
+            WriteArgLine(file, "%s",
+                         row.argumentTable[static_cast<size_t>(row.number(TheSettings()))]);
         break;
     case CMD_PARAM:
         if (isString) {
-            if (!IsBlank(row.text()) && (row.defaultString == nullptr ||
-                                         !EqualsIgnoringCase(row.text(), row.defaultString))) {
+            if (!IsBlank(row.text(TheSettings())) &&
+                (row.defaultString == nullptr ||
+                 !EqualsIgnoringCase(row.text(TheSettings()), row.defaultString))) {
                 if (IsServerFiles(row))
-                    WriteServerFiles(file, row.argument, row.text());
+                    WriteServerFiles(file, row.argument, row.text(TheSettings()));
                 else
                     WriteArgLine(file, "%s \"%s\"", row.argument,
-                                 WithoutQuotes(row.text()).c_str());
+                                 WithoutQuotes(row.text(TheSettings())).c_str());
             }
-        } else if (row.number() != row.defaultInt) {
-            WriteArgLine(file, "%s %d", row.argument, row.number());
+        } else if (row.number(TheSettings()) != row.defaultInt) {
+            WriteArgLine(file, "%s %d", row.argument, row.number(TheSettings()));
         }
         break;
     case CMD_VALUE:
         if (!isString)
             ErrorBox("CMD_VALUE debug!");
-        else if (!IsBlank(row.text()))
-            WriteArgLine(file, "%s", row.text().c_str());
+        else if (!IsBlank(row.text(TheSettings())))
+            WriteArgLine(file, "%s", row.text(TheSettings()).c_str());
         break;
     default:
         break;
@@ -158,19 +161,20 @@ void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
 }
 
 void WriteMultiplayerTail(std::ostream& file, bool server) {
-    if (cfg_mprecorddemo != 0)
+    if (TheSettings().mprecorddemo != 0)
         WriteArgLine(file, "-record tempdemo");
-    if (cfg_mpsplitscreen != 0)
+    if (TheSettings().mpsplitscreen != 0)
         WriteArgLine(file, "-splitscreen");
     if (!server) {
         // With no address the engine looks for a server on the local network.
-        WriteArgLine(file, "-connect %s", cfg_clconnect > 0 ? cfg_cltxtipaddress.c_str() : "");
+        WriteArgLine(file, "-connect %s",
+                     TheSettings().clconnect > 0 ? TheSettings().cltxtipaddress.c_str() : "");
         return;
     }
-    if (cfg_svchktimelimit != 0)
-        WriteArgLine(file, "-timer %d", cfg_svtimelimit);
-    if (cfg_svchkfraglimit != 0)
-        WriteArgLine(file, "+fraglimit %d", cfg_svfraglimit);
+    if (TheSettings().svchktimelimit != 0)
+        WriteArgLine(file, "-timer %d", TheSettings().svtimelimit);
+    if (TheSettings().svchkfraglimit != 0)
+        WriteArgLine(file, "+fraglimit %d", TheSettings().svfraglimit);
 }
 
 } // namespace
@@ -239,8 +243,8 @@ bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bo
             for (const std::string& name : DemoFileNameList(*demo->pwads))
                 names.push_back(name);
         }
-    } else if (multiplayer && cfg_mppage != 0) {
-        for (const std::string& name : SplitFileNames(cfg_svaddfiles))
+    } else if (multiplayer && TheSettings().mppage != 0) {
+        for (const std::string& name : SplitFileNames(TheSettings().svaddfiles))
             names.push_back(name);
     }
     for (const std::string& name : names) {
@@ -262,16 +266,16 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
                      ResponseFileName(FullName(FileNameOf(CurrentIwadPath(), true))).c_str());
 
     const bool multiplayer = mode == LaunchMode::Multiplayer;
-    const bool server = multiplayer && cfg_mppage != 0;
+    const bool server = multiplayer && TheSettings().mppage != 0;
     if (!multiplayer && demo == nullptr) {
-        if (cfg_spusecmdline != 0 && !cfg_spcmdline.empty())
-            WriteArgLine(file, "%s", cfg_spcmdline.c_str());
+        if (TheSettings().spusecmdline != 0 && !TheSettings().spcmdline.empty())
+            WriteArgLine(file, "%s", TheSettings().spcmdline.c_str());
         // As typed, unless its names must be made full.
-        if (cfg_spuseaddfiles != 0 && !cfg_spaddfiles.empty())
-            WriteArgLine(
-                file, "-file %s",
-                (g_iwadFolder ? JoinedFileNames(SplitFileNames(cfg_spaddfiles)) : cfg_spaddfiles)
-                    .c_str());
+        if (TheSettings().spuseaddfiles != 0 && !TheSettings().spaddfiles.empty())
+            WriteArgLine(file, "-file %s",
+                         (g_iwadFolder ? JoinedFileNames(SplitFileNames(TheSettings().spaddfiles))
+                                       : TheSettings().spaddfiles)
+                             .c_str());
     }
 
     for (const SettingEntry& row : SettingsTable()) {
@@ -286,8 +290,8 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
         WriteRow(file, row);
     }
 
-    if (cfg_originalwpn == 0 && demo == nullptr)
-        WriteArgLine(file, "+weaponpref %s", cfg_weaponorder.c_str());
+    if (TheSettings().originalwpn == 0 && demo == nullptr)
+        WriteArgLine(file, "+weaponpref %s", TheSettings().weaponorder.c_str());
     if (const std::optional<std::string> config = ConfigFileName())
         WriteArgLine(file, "-config %s", ResponseFileName(*config).c_str());
 

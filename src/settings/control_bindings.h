@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "settings/settings.h"
 
 #include <cstdint>
 #include <span>
@@ -20,38 +21,44 @@ enum class BindingKind {
     UpDown,   // spin button with its buddy edit and range
 };
 
-// Text and History rows bind a setting of the settings table: their limit is its row's.
+// Each row names its settings as members of Settings; Text and History rows take their limit
+// from the setting's row of the settings table.
 struct ControlBinding {
+    using Number = int32_t Settings::*;
+    using Text = std::string Settings::*;
+
     int id;
     BindingKind kind;
-    int32_t* number = nullptr;   // Check, ComboRow, EitherOr, UpDown
-    std::string* text = nullptr; // Text, History: the value
-    std::string* list = nullptr; // History: the tab-separated entries
-    int other = 0;               // EitherOr: the button for 1; UpDown: the buddy
-    int lower = 0;               // UpDown: the range
+    Number number = nullptr; // Check, ComboRow, EitherOr, UpDown
+    Text text = nullptr;     // Text, History: the value
+    Text list = nullptr;     // History: the tab-separated entries
+    int other = 0;           // EitherOr: the button for 1; UpDown: the buddy
+    int lower = 0;           // UpDown: the range
     int upper = 0;
 };
 
-constexpr ControlBinding BindCheck(int id, int32_t& setting) {
-    return {id, BindingKind::Check, &setting};
+constexpr ControlBinding BindCheck(int id, ControlBinding::Number setting) {
+    return {id, BindingKind::Check, setting};
 }
-constexpr ControlBinding BindComboRow(int id, int32_t& setting) {
-    return {id, BindingKind::ComboRow, &setting};
+constexpr ControlBinding BindComboRow(int id, ControlBinding::Number setting) {
+    return {id, BindingKind::ComboRow, setting};
 }
-constexpr ControlBinding BindText(int id, std::string& setting) {
-    return {id, BindingKind::Text, nullptr, &setting};
+constexpr ControlBinding BindText(int id, ControlBinding::Text setting) {
+    return {id, BindingKind::Text, nullptr, setting};
 }
-constexpr ControlBinding BindHistory(int id, std::string& list, std::string& value) {
-    return {id, BindingKind::History, nullptr, &value, &list};
+constexpr ControlBinding BindHistory(int id, ControlBinding::Text list,
+                                     ControlBinding::Text value) {
+    return {id, BindingKind::History, nullptr, value, list};
 }
-constexpr ControlBinding BindEitherOr(int first, int second, int32_t& setting) {
-    return {first, BindingKind::EitherOr, &setting, nullptr, nullptr, second};
+constexpr ControlBinding BindEitherOr(int first, int second, ControlBinding::Number setting) {
+    return {first, BindingKind::EitherOr, setting, nullptr, nullptr, second};
 }
-constexpr ControlBinding BindUpDown(int id, int32_t& setting, int lower, int upper, int buddy) {
-    return {id, BindingKind::UpDown, &setting, nullptr, nullptr, buddy, lower, upper};
+constexpr ControlBinding BindUpDown(int id, ControlBinding::Number setting, int lower, int upper,
+                                    int buddy) {
+    return {id, BindingKind::UpDown, setting, nullptr, nullptr, buddy, lower, upper};
 }
 
-// Shows each row's setting in its control, in the table's order.
-void LoadControls(Form& dialog, std::span<const ControlBinding> table);
-// Stores each row's control in its setting, in the table's order.
-void SaveControls(Form& dialog, std::span<const ControlBinding> table);
+// Shows each row's setting of `settings` in its control, in the table's order.
+void LoadControls(Form& dialog, std::span<const ControlBinding> table, const Settings& settings);
+// Stores each row's control in its setting of `settings`, in the table's order.
+void SaveControls(Form& dialog, std::span<const ControlBinding> table, Settings& settings);

@@ -1,5 +1,5 @@
-// The launcher's persistent state: 57 settings, one global per setting, described by the
-// settings table. The table order is the order of launcher.cfg and of the table-driven lines of
+// The launcher's persistent state: 57 settings, one Settings value, described by the settings
+// table. The table order is the order of launcher.cfg and of the table-driven lines of
 // the response file.
 #pragma once
 
@@ -27,9 +27,76 @@ inline constexpr uint32_t CMD_SINGLEMAP = 0x80;
 
 enum SettingType : uint32_t { SETTING_STRING = 0, SETTING_INT = 1 };
 
+// Every setting, one member named as its key. Integers start at 0 and texts empty; the
+// table's defaults are DefaultSettings().
+struct Settings {
+    std::string programpath;
+    std::string gamedir1;
+    std::string gamedir2;
+    std::string gamedir3;
+    std::string gamedir4;
+    int32_t gamedir = 0;
+    int32_t displaymode = 0;
+    int32_t nomouse = 0;
+    int32_t nojoystick = 0;
+    std::string usejoystick;
+    int32_t nosound = 0;
+    int32_t coopsound = 0;
+    int32_t nomusic = 0;
+    int32_t nocd = 0;
+    int32_t originalwpn = 0;
+    std::string weaponorder;
+    std::string configfile;
+    std::string cmbconfigs;
+    int32_t sprecorddemo = 0;
+    int32_t spnomonsters = 0;
+    int32_t spskill = 0;
+    std::string spmap;
+    int32_t spfastmonsters = 0;
+    int32_t sprespawnmonsters = 0;
+    std::string spcmdline;
+    std::string spcmbcmdline;
+    int32_t spusecmdline = 0;
+    std::string spaddfiles;
+    std::string spcmbaddfiles;
+    int32_t spuseaddfiles = 0;
+    int32_t mppage = 0;
+    int32_t mprecorddemo = 0;
+    int32_t mpsplitscreen = 0;
+    int32_t mpprotocol = 0;
+    int32_t svmaxplayers = 0;
+    int32_t svchktimelimit = 0;
+    int32_t svchkfraglimit = 0;
+    int32_t svtimelimit = 0;
+    int32_t svfraglimit = 0;
+    int32_t svgamemode = 0;
+    int32_t svteammode = 0;
+    int32_t svskill = 0;
+    int32_t svteamdamage = 0;
+    int32_t svnomonsters = 0;
+    int32_t svrespawnmonsters = 0;
+    std::string svmap;
+    std::string svaddoptions;
+    std::string svaddfiles;
+    std::string svcmbaddoptions;
+    std::string svcmbaddfiles;
+    int32_t svnotime = 0;
+    int32_t clconnect = 0;
+    std::string cltxtipaddress;
+    std::string clcmbipaddress;
+    std::string claddoptions;
+    std::string clcmbaddoptions;
+    int32_t titlepic = 0;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// A setting of the table: the member of Settings that holds it.
+using SettingMember = std::variant<std::string Settings::*, int32_t Settings::*>;
+
 struct SettingEntry {
     const char* key;
-    std::variant<std::string*, int32_t*> value;
+    SettingMember member;
     int32_t defaultInt;
     const char* defaultString; // null means empty
     uint32_t flags;
@@ -38,18 +105,32 @@ struct SettingEntry {
     size_t longest;                           // longest text a string setting holds
 
     SettingType type() const {
-        return std::holds_alternative<std::string*>(value) ? SETTING_STRING : SETTING_INT;
+        return std::holds_alternative<std::string Settings::*>(member) ? SETTING_STRING
+                                                                       : SETTING_INT;
     }
-    std::string& text() const { return *std::get<std::string*>(value); }
-    int32_t& number() const { return *std::get<int32_t*>(value); }
+    // The row's setting in `settings`; the row must be of that type.
+    std::string& text(Settings& settings) const {
+        return settings.*std::get<std::string Settings::*>(member);
+    }
+    const std::string& text(const Settings& settings) const {
+        return settings.*std::get<std::string Settings::*>(member);
+    }
+    int32_t& number(Settings& settings) const {
+        return settings.*std::get<int32_t Settings::*>(member);
+    }
+    int32_t number(const Settings& settings) const {
+        return settings.*std::get<int32_t Settings::*>(member);
+    }
 };
 
 // The settings table, in its fixed order.
 std::span<const SettingEntry> SettingsTable();
 
-// The longest text a string setting holds, from its row of the table (0 for a string that has
-// no row).
-int TextLimit(const std::string& setting);
+// Every setting at its table default.
+Settings DefaultSettings();
+
+// The longest text a string setting holds, from its row of the table.
+int TextLimit(std::string Settings::*setting);
 
 // A string is blank when it is empty or its first byte is a control character (below 32).
 // Text starting with a non-ASCII UTF-8 letter is a real value.
@@ -61,60 +142,5 @@ inline bool IsBlank(const std::string& text) {
 // launcher.cfg, else the user's own (settings/settings_folder.h). launcher.cfg is saved there.
 extern std::string g_startupDir;
 
-extern std::string cfg_programpath;
-extern std::string cfg_gamedir1;
-extern std::string cfg_gamedir2;
-extern std::string cfg_gamedir3;
-extern std::string cfg_gamedir4;
-extern int32_t cfg_gamedir;
-extern int32_t cfg_displaymode;
-extern int32_t cfg_nomouse;
-extern int32_t cfg_nojoystick;
-extern std::string cfg_usejoystick;
-extern int32_t cfg_nosound;
-extern int32_t cfg_coopsound;
-extern int32_t cfg_nomusic;
-extern int32_t cfg_nocd;
-extern int32_t cfg_originalwpn;
-extern std::string cfg_weaponorder;
-extern std::string cfg_configfile;
-extern std::string cfg_cmbconfigs;
-extern int32_t cfg_sprecorddemo;
-extern int32_t cfg_spnomonsters;
-extern int32_t cfg_spskill;
-extern std::string cfg_spmap;
-extern int32_t cfg_spfastmonsters;
-extern int32_t cfg_sprespawnmonsters;
-extern std::string cfg_spcmdline;
-extern std::string cfg_spcmbcmdline;
-extern int32_t cfg_spusecmdline;
-extern std::string cfg_spaddfiles;
-extern std::string cfg_spcmbaddfiles;
-extern int32_t cfg_spuseaddfiles;
-extern int32_t cfg_mppage;
-extern int32_t cfg_mprecorddemo;
-extern int32_t cfg_mpsplitscreen;
-extern int32_t cfg_mpprotocol;
-extern int32_t cfg_svmaxplayers;
-extern int32_t cfg_svchktimelimit;
-extern int32_t cfg_svchkfraglimit;
-extern int32_t cfg_svtimelimit;
-extern int32_t cfg_svfraglimit;
-extern int32_t cfg_svgamemode;
-extern int32_t cfg_svteammode;
-extern int32_t cfg_svskill;
-extern int32_t cfg_svteamdamage;
-extern int32_t cfg_svnomonsters;
-extern int32_t cfg_svrespawnmonsters;
-extern std::string cfg_svmap;
-extern std::string cfg_svaddoptions;
-extern std::string cfg_svaddfiles;
-extern std::string cfg_svcmbaddoptions;
-extern std::string cfg_svcmbaddfiles;
-extern int32_t cfg_svnotime;
-extern int32_t cfg_clconnect;
-extern std::string cfg_cltxtipaddress;
-extern std::string cfg_clcmbipaddress;
-extern std::string cfg_claddoptions;
-extern std::string cfg_clcmbaddoptions;
-extern int32_t cfg_titlepic;
+// The one Settings value while the code moves to passing it along.
+Settings& TheSettings();

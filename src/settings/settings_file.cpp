@@ -130,7 +130,7 @@ const SettingEntry* RowOf(std::string_view key) {
     return found == rows.end() ? nullptr : found->second;
 }
 
-void Apply(const Entry& entry) {
+void Apply(const Entry& entry, Settings& settings) {
     const SettingEntry* row = RowOf(entry.key);
     if (row == nullptr)
         return;
@@ -144,67 +144,60 @@ void Apply(const Entry& entry) {
         // A NUL ends the text, as it ends a C string.
         text = text.substr(0, text.find('\0'));
         // Longer than the setting holds: cut at its longest, counted in characters.
-        row->text() = FirstCharacters(text, static_cast<int>(row->longest));
+        row->text(settings) = FirstCharacters(text, static_cast<int>(row->longest));
         return;
     }
     if (row->type() != SETTING_INT)
         return;
     // Not a number at all: the setting keeps its value.
     if (const std::optional<int32_t> number = ScanNumber(entry.value))
-        row->number() = *number;
+        row->number(settings) = *number;
 }
 
 } // namespace
 
-void ResetSettings() {
-    for (const SettingEntry& row : SettingsTable()) {
-        if (row.type() == SETTING_STRING)
-            row.text() = row.defaultString ? row.defaultString : "";
-        else
-            row.number() = row.defaultInt;
-    }
-}
-
-void ReadSettings(std::string_view text) {
-    EntryScanner scanner(text);
+void ReadSettings(std::string_view fileText, Settings& settings) {
+    EntryScanner scanner(fileText);
     while (!scanner.AtEnd()) {
         if (const std::optional<Entry> entry = scanner.Next())
-            Apply(*entry);
+            Apply(*entry, settings);
     }
 }
 
-bool LoadSettings() {
-    ResetSettings();
-    // Anything but a regular file (a folder, a FIFO, a device) counts as no settings file.
-    const std::optional<std::string> content =
-        platform::ReadRegularFile(g_startupDir, kSettingsFileName);
-    if (!content)
-        return false;
-    ReadSettings(*content);
-    return true;
+Settings ParseSettings(std::string_view fileText) {
+    Settings settings = DefaultSettings();
+    ReadSettings(fileText, settings);
+    return settings;
 }
 
-std::string SettingsFileText() {
+std::string FormatSettings(const Settings& settings) {
     std::string text = "//Zarn Velmire launcher settings\n//DO NOT EDIT THIS MANUALLY!\n";
     for (const SettingEntry& row : SettingsTable()) {
         if (row.type() == SETTING_INT)
-            text += Format("%s\t\t%i\n", row.key, row.number());
-        else if (!IsBlank(row.text()))
+            text += Format("%s\t\t%i\n", row.key, row.number(settings));
+        else if (!IsBlank(row.text(settings)))
             // A line break inside a value would split its line of the file.
-            text += std::string(row.key) + "\t\t\"" + OnOneLine(row.text()) + "\"\n";
+            text += std::string(row.key) + "\t\t\"" + OnOneLine(row.text(settings)) + "\"\n";
     }
     text += "//End of file\n";
     return text;
 }
 
-void SaveSettings() {
+bool LoadSettings(const std::string& folder, Settings& settings) {
+    // Anything but a regular file (a folder, a FIFO, a device) counts as no settings file.
+    const std::optional<std::string> content = platform::ReadRegularFile(folder, kSettingsFileName);
+    settings = content ? ParseSettings(*content) : DefaultSettings();
+    return content.has_value();
+}
+
+void SaveSettings(const std::string& folder, const Settings& settings) {
     // The folder of a new set-up is made by its first save.
-    std::string failed = g_startupDir;
-    bool ok = g_startupDir.empty() ||
-              (platform::MakeFolders(g_startupDir) && platform::SetCurrentDirectory(g_startupDir));
+    std::string failed = folder;
+    bool ok =
+        folder.empty() || (platform::MakeFolders(folder) && platform::SetCurrentDirectory(folder));
     if (ok) {
-        failed = g_startupDir + kSettingsFileName;
-        ok = platform::ReplaceFile(kSettingsFileName, SettingsFileText());
+        failed = folder + kSettingsFileName;
+        ok = platform::ReplaceFile(kSettingsFileName, FormatSettings(settings));
     }
     if (!ok) {
         const int error = errno;
@@ -212,4 +205,24 @@ void SaveSettings() {
                                      platform::ErrorText(error),
                                  platform::MessageIcon::Error);
     }
+}
+
+void ResetSettings() {
+    TheSettings() = DefaultSettings();
+}
+
+void ReadSettings(std::string_view text) {
+    ReadSettings(text, TheSettings());
+}
+
+bool LoadSettings() {
+    return LoadSettings(g_startupDir, TheSettings());
+}
+
+std::string SettingsFileText() {
+    return FormatSettings(TheSettings());
+}
+
+void SaveSettings() {
+    SaveSettings(g_startupDir, TheSettings());
 }

@@ -1,24 +1,32 @@
-// launcher.cfg: the settings file in the settings folder g_startupDir.
+// launcher.cfg: the settings file in a settings folder.
 #pragma once
+
+#include "settings/settings.h"
 
 #include <string>
 #include <string_view>
 
-// Resets every setting to its default, then reads launcher.cfg from g_startupDir (the current
-// directory when that is empty). Returns false when there is no regular file to read (the
-// defaults stay), true otherwise.
-bool LoadSettings();
+// The settings a settings file's bytes hold, over the defaults.
+Settings ParseSettings(std::string_view fileText);
 
-// Makes g_startupDir (when it is missing) and the current directory (and leaves it so), and
-// replaces launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save
-// launcher settings" with the path and the system's reason, and leaves the old file whole.
-void SaveSettings();
+// Reads settings entries from the bytes of a settings file, over the values in `settings`.
+void ReadSettings(std::string_view fileText, Settings& settings);
 
-// Every setting to its default.
+// The bytes of the settings file for `settings`.
+std::string FormatSettings(const Settings& settings);
+
+// `settings` from launcher.cfg in `folder` (the current directory when that is empty). Returns
+// false, with `settings` at the defaults, when there is no regular file to read.
+bool LoadSettings(const std::string& folder, Settings& settings);
+
+// Makes `folder` (when it is missing) and the current directory (and leaves it so), and replaces
+// launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save launcher
+// settings" with the path and the system's reason, and leaves the old file whole.
+void SaveSettings(const std::string& folder, const Settings& settings);
+
+// The same for TheSettings() and g_startupDir, while the code moves to passing them along.
 void ResetSettings();
-
-// Reads settings entries from the bytes of a settings file, over the current values.
 void ReadSettings(std::string_view text);
-
-// The text SaveSettings writes for the current values.
+bool LoadSettings();
 std::string SettingsFileText();
+void SaveSettings();

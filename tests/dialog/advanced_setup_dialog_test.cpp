@@ -25,9 +25,11 @@ struct Switch {
     int32_t* setting;
 };
 const Switch kSwitches[] = {
-    {advanced_setup::kNoMouse, &cfg_nomouse}, {advanced_setup::kCoopSound, &cfg_coopsound},
-    {advanced_setup::kNoSound, &cfg_nosound}, {advanced_setup::kNoMusic, &cfg_nomusic},
-    {advanced_setup::kNoCd, &cfg_nocd},
+    {advanced_setup::kNoMouse, &TheSettings().nomouse},
+    {advanced_setup::kCoopSound, &TheSettings().coopsound},
+    {advanced_setup::kNoSound, &TheSettings().nosound},
+    {advanced_setup::kNoMusic, &TheSettings().nomusic},
+    {advanced_setup::kNoCd, &TheSettings().nocd},
 };
 
 class AdvancedSetupTest : public testing::Test {
@@ -71,7 +73,7 @@ TEST_F(AdvancedSetupTest, RenderModes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        cfg_displaymode = c.stored;
+        TheSettings().displaymode = c.stored;
         Run([&](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Advanced Setup");
             EXPECT_EQ(
@@ -82,7 +84,7 @@ TEST_F(AdvancedSetupTest, RenderModes) {
                 ComboBox(w.Item(advanced_setup::kRenderModeList)).SetCurSel(c.chosen);
             test::PressOk(w);
         });
-        EXPECT_EQ(cfg_displaymode, c.saved);
+        EXPECT_EQ(TheSettings().displaymode, c.saved);
     }
 }
 
@@ -132,8 +134,8 @@ TEST_F(AdvancedSetupTest, JoystickRowsAndTheStoredChoice) {
         const std::vector<std::string> rows =
             Attach({"Zarn Pad", "Flight Stick X", "Zarn Pad", "Dual Shock"});
         const int first = static_cast<int>(rows.size()) - 4; // the first virtual joystick's row
-        cfg_nojoystick = c.nojoystick;
-        cfg_usejoystick = c.usejoystick;
+        TheSettings().nojoystick = c.nojoystick;
+        TheSettings().usejoystick = c.usejoystick;
         Run([&](OpenWindow& w) {
             EXPECT_EQ(test::Rows<ComboBox>(w.Item(advanced_setup::kJoystickList)), rows);
             ComboBox list(w.Item(advanced_setup::kJoystickList));
@@ -147,14 +149,14 @@ TEST_F(AdvancedSetupTest, JoystickRowsAndTheStoredChoice) {
                 list.SetCurSel(0);
             test::PressOk(w);
         });
-        EXPECT_EQ(cfg_nojoystick, c.savedNo);
-        EXPECT_EQ(cfg_usejoystick, c.savedName);
+        EXPECT_EQ(TheSettings().nojoystick, c.savedNo);
+        EXPECT_EQ(TheSettings().usejoystick, c.savedName);
     }
 }
 
 TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
     platform::SetJoystickSubsystemUnavailable(true);
-    cfg_usejoystick = "Zarn Pad";
+    TheSettings().usejoystick = "Zarn Pad";
     {
         test::MessageRecorder recorder;
         Run([](OpenWindow& w) {
@@ -166,8 +168,8 @@ TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
         EXPECT_EQ(recorder.messages[0].text, kFailure);
         EXPECT_EQ(recorder.messages[0].icon, platform::MessageIcon::Error);
     }
-    EXPECT_EQ(cfg_nojoystick, 0);
-    EXPECT_EQ(cfg_usejoystick, "Zarn Pad") << "the choice survives the missing service";
+    EXPECT_EQ(TheSettings().nojoystick, 0);
+    EXPECT_EQ(TheSettings().usejoystick, "Zarn Pad") << "the choice survives the missing service";
 
     platform::SetJoystickSubsystemUnavailable(false);
     test::MessageRecorder recorder;
@@ -179,7 +181,7 @@ TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
 }
 
 TEST_F(AdvancedSetupTest, TheServiceLastsUntilReleased) {
-    cfg_usejoystick = "Zarn Pad";
+    TheSettings().usejoystick = "Zarn Pad";
     Run([](OpenWindow& w) {
         EXPECT_TRUE(platform::AttachVirtualJoystick("Zarn Pad")); // the dialog started it
         w.Close();

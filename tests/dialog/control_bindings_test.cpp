@@ -23,16 +23,17 @@ TEST(ControlBindings, EitherOrStoresZeroOnlyWhenTheFirstIsChecked) {
     } cases[] = {{0, 1, 0, 0}, {1, 0, 1, 1}, {2, 0, 0, 1}, {-1, 0, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        int32_t setting = c.stored;
-        const ControlBinding table[] = {
-            BindEitherOr(test_dialog::kFirstRadio, test_dialog::kSecondRadio, setting)};
+        Settings settings;
+        settings.mpprotocol = c.stored;
+        const ControlBinding table[] = {BindEitherOr(
+            test_dialog::kFirstRadio, test_dialog::kSecondRadio, &Settings::mpprotocol)};
         WithOpenDialog([&](Form& dialog) {
-            LoadControls(dialog, table);
+            LoadControls(dialog, table, settings);
             EXPECT_EQ(dialog.Item(test_dialog::kFirstRadio).Check(), c.first);
             EXPECT_EQ(dialog.Item(test_dialog::kSecondRadio).Check(), c.second);
-            SaveControls(dialog, table);
+            SaveControls(dialog, table, settings);
         });
-        EXPECT_EQ(setting, c.saved);
+        EXPECT_EQ(settings.mpprotocol, c.saved);
     }
 }
 
@@ -40,26 +41,25 @@ TEST(ControlBindings, EitherOrStoresZeroOnlyWhenTheFirstIsChecked) {
 // applies to what is stored; a missing control reports and leaves its setting as it was.
 TEST(ControlBindings, TextIsShownWholeAndStoredCutToItsSettingsLongest) {
     test::MessageRecorder messages;
-    const std::string saved = cfg_configfile;
-    const std::string kept = cfg_programpath;
-    cfg_configfile = "ÄÖÜäöüßé-and-more";
-    const ControlBinding table[] = {BindText(test_dialog::kName, cfg_configfile),
-                                    BindText(4242, cfg_programpath)};
+    Settings settings;
+    settings.configfile = "ÄÖÜäöüßé-and-more";
+    settings.programpath = "/kept";
+    const ControlBinding table[] = {BindText(test_dialog::kName, &Settings::configfile),
+                                    BindText(4242, &Settings::programpath)};
     WithOpenDialog([&](Form& dialog) {
-        LoadControls(dialog, table);
+        LoadControls(dialog, table, settings);
         QWidget* edit = WidgetOf(dialog.Item(test_dialog::kName));
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClicks(edit, "+");
         EXPECT_EQ(dialog.Item(test_dialog::kName).Text(), "ÄÖÜäöüßé-and-more+")
             << "typing is not limited";
-        SaveControls(dialog, table);
+        SaveControls(dialog, table, settings);
     });
-    EXPECT_EQ(cfg_configfile, "ÄÖÜäöüßé");
-    EXPECT_EQ(cfg_programpath, kept);
+    EXPECT_EQ(settings.configfile, "ÄÖÜäöüßé");
+    EXPECT_EQ(settings.programpath, "/kept");
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"SetText: Control ID 4242 not found",
                                                           "GetText: Control ID 4242 not found"}));
-    cfg_configfile = saved;
 }
 
 } // namespace

@@ -252,8 +252,8 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
     const std::filesystem::path wad = scratch.path() / "ZARN.WAD";
     test::WriteFile(wad, "");
     std::filesystem::resize_file(wad, 12408292);
-    cfg_gamedir = 1;
-    cfg_gamedir2 = wad.string();
+    TheSettings().gamedir = 1;
+    TheSettings().gamedir2 = wad.string();
     WithOpenDialog([](Form& dialog) {
         ComboBox(dialog.Item(test_dialog::kChoice)).AddString("kept");
         FillMapList(dialog, test_dialog::kChoice);
@@ -265,7 +265,7 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
         EXPECT_EQ(rows[27], "E3M9");
         EXPECT_EQ(rows[36], "E4M9");
     });
-    cfg_gamedir2 = scratch.dir() + "zarn2.wad";
+    TheSettings().gamedir2 = scratch.dir() + "zarn2.wad";
     WithOpenDialog([](Form& dialog) {
         FillMapList(dialog, test_dialog::kChoice);
         const std::vector<std::string> rows =
@@ -274,8 +274,8 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
         EXPECT_EQ(rows.front(), "MAP01");
         EXPECT_EQ(rows.back(), "MAP32");
     });
-    cfg_gamedir = 0;
-    cfg_gamedir2.clear();
+    TheSettings().gamedir = 0;
+    TheSettings().gamedir2.clear();
 }
 
 } // namespace

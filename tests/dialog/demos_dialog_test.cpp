@@ -54,8 +54,8 @@ class DemosDialogTest : public testing::Test {
     DemosDialogTest() {
         ResetSettings();
         fs::create_directories(game() / "sub" / "deeper");
-        cfg_gamedir1 = (game() / "zarn2.wad").string();
-        cfg_programpath = FAKE_ENGINE_PATH;
+        TheSettings().gamedir1 = (game() / "zarn2.wad").string();
+        TheSettings().programpath = FAKE_ENGINE_PATH;
         test::WriteFile(game() / "zarn2.wad", "IWAD");
         test::WriteFile(game() / "good.lmp", test::BareDemo() + test::Chunk("IWAD", "zarn2.wad") +
                                                  test::Chunk("PWAD", "maps/a.wad b.deh") +
@@ -107,7 +107,7 @@ TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
 TEST_F(DemosDialogTest, TheRootHasNoParentEntry) {
     if (!platform::CanCreateFilesIn("/"))
         GTEST_SKIP() << "the root's game folder is the user's own";
-    cfg_gamedir1 = "/zarn2.wad";
+    TheSettings().gamedir1 = "/zarn2.wad";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), "/");
         EXPECT_EQ(RowOf(w, "[..]"), -1);

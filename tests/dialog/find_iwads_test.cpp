@@ -56,15 +56,16 @@ class FindIwadsTest : public testing::Test {
 };
 
 TEST_F(FindIwadsTest, FindFillsOnlyTheEmptySlotsAndOkStoresThem) {
-    cfg_gamedir1 = "/games/mine/kept.wad"; // need not exist: it is set
-    cfg_gamedir3 = found[1];
-    cfg_gamedir = 2;
+    TheSettings().gamedir1 = "/games/mine/kept.wad"; // need not exist: it is set
+    TheSettings().gamedir3 = found[1];
+    TheSettings().gamedir = 2;
     user.Then([&](OpenWindow& w) {
-        EXPECT_EQ(SlotFields(w), (Names{cfg_gamedir1, "", found[1], ""})) << "nothing on opening";
+        EXPECT_EQ(SlotFields(w), (Names{TheSettings().gamedir1, "", found[1], ""}))
+            << "nothing on opening";
         WidgetOf(w.Item(game_setup::kFindIwads))->setFocus();
         QTest::keyClick(WidgetOf(w.Item(game_setup::kFindIwads)), Qt::Key_Space);
         EXPECT_EQ(SlotFields(w), (Names{"/games/mine/kept.wad", found[0], found[1], found[2]}));
-        EXPECT_EQ(cfg_gamedir2, "") << "stored only by OK";
+        EXPECT_EQ(TheSettings().gamedir2, "") << "stored only by OK";
         EXPECT_TRUE(messages.messages.empty());
         w.Item(game_setup::kFindIwads).Click();
         EXPECT_EQ(messages.Texts(),
@@ -72,17 +73,17 @@ TEST_F(FindIwadsTest, FindFillsOnlyTheEmptySlotsAndOkStoresThem) {
         test::PressOk(w); // Enter would press Find, which has the focus
     });
     CGameSetupDlg().DoModal();
-    EXPECT_EQ(cfg_gamedir1, "/games/mine/kept.wad");
-    EXPECT_EQ(cfg_gamedir2, found[0]);
-    EXPECT_EQ(cfg_gamedir3, found[1]);
-    EXPECT_EQ(cfg_gamedir4, found[2]);
-    EXPECT_EQ(cfg_gamedir, 2) << "the selection is the user's";
+    EXPECT_EQ(TheSettings().gamedir1, "/games/mine/kept.wad");
+    EXPECT_EQ(TheSettings().gamedir2, found[0]);
+    EXPECT_EQ(TheSettings().gamedir3, found[1]);
+    EXPECT_EQ(TheSettings().gamedir4, found[2]);
+    EXPECT_EQ(TheSettings().gamedir, 2) << "the selection is the user's";
 }
 
 TEST_F(FindIwadsTest, FindingNothingNewSaysWhereItLooked) {
-    cfg_gamedir1 = found[0];
-    cfg_gamedir2 = found[1];
-    cfg_gamedir3 = found[2];
+    TheSettings().gamedir1 = found[0];
+    TheSettings().gamedir2 = found[1];
+    TheSettings().gamedir3 = found[2];
     user.Then([&](OpenWindow& w) {
         w.Item(game_setup::kFindIwads).Click();
         EXPECT_EQ(SlotFields(w), (Names{found[0], found[1], found[2], ""}));
@@ -108,14 +109,14 @@ TEST_F(FindIwadsTest, TheFirstRunShowsTheFoundIwadsForTheUserToConfirm) {
         user.Then([&](OpenWindow& setup) {
             EXPECT_EQ(setup.Caption(), "Game setup");
             EXPECT_EQ(SlotFields(setup), (Names{found[0], found[1], found[2], ""}));
-            EXPECT_EQ(cfg_gamedir1, "");
+            EXPECT_EQ(TheSettings().gamedir1, "");
             setup.PressKey(confirm ? OpenWindow::Key::Return : OpenWindow::Key::Escape);
         });
         user.Then([](OpenWindow& main) { main.PressKey(OpenWindow::Key::Escape); });
         CLauncherDlg().DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
-        EXPECT_EQ(cfg_gamedir1, confirm ? found[0] : "");
-        EXPECT_EQ(cfg_gamedir4, "");
+        EXPECT_EQ(TheSettings().gamedir1, confirm ? found[0] : "");
+        EXPECT_EQ(TheSettings().gamedir4, "");
     }
     EXPECT_TRUE(messages.messages.empty());
 }

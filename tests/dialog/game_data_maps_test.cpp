@@ -67,8 +67,8 @@ class GameDataMapsTest : public testing::Test {
             test::WriteFile(file, test::WadBytes("PWAD", test::MapLumps({"MAP12"})));
         g_startupDir = scratch.dir();
         ResetSettings();
-        cfg_programpath = FAKE_ENGINE_PATH;
-        cfg_gamedir1 = (gameDir / "zarn2.wad").string();
+        TheSettings().programpath = FAKE_ENGINE_PATH;
+        TheSettings().gamedir1 = (gameDir / "zarn2.wad").string();
         platform::SetAddressResolver(
             {[] {
                  return platform::HostAddress{platform::HostLookup::Found, "192.168.1.20"};
@@ -110,8 +110,8 @@ class GameDataMapsTest : public testing::Test {
 };
 
 TEST_F(GameDataMapsTest, TheIwadsAndTheAddOnsMapsAreListedAndTheFirstUseLaunchesTheFirst) {
-    cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = addOn;
+    TheSettings().spuseaddfiles = 1;
+    TheSettings().spaddfiles = addOn;
     std::string preview;
     RunFromMainWindow(main_dialog::kSingleMap, [&](OpenWindow& w) {
         EXPECT_EQ(Rows(w, single_map::kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
@@ -187,10 +187,10 @@ TEST_F(GameDataMapsTest, DataThatCannotBeReadOrHoldsNoMapGivesTheFixedList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iwad + std::string(" + ") + c.addFiles);
-        cfg_gamedir1 = (gameDir / c.iwad).string();
-        cfg_spuseaddfiles = 1;
-        cfg_spaddfiles = c.addFiles;
-        cfg_spmap = "";
+        TheSettings().gamedir1 = (gameDir / c.iwad).string();
+        TheSettings().spuseaddfiles = 1;
+        TheSettings().spaddfiles = c.addFiles;
+        TheSettings().spmap = "";
         RunSingleMap([&](OpenWindow& w) {
             EXPECT_EQ(Rows(w, single_map::kMap), c.rows);
             EXPECT_EQ(w.Item(single_map::kMap).Text(), c.rows.front())
@@ -226,14 +226,14 @@ TEST_F(GameDataMapsTest, TheSinglePreviewIsReadOnlyCopyableAndFollowsEveryOption
         EXPECT_EQ(w.Item(single_map::kResponseFile).Text(), changed) << "nothing typed reaches it";
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(cfg_spskill, 0) << "the preview stores nothing";
-    EXPECT_EQ(cfg_spnomonsters, 0);
-    EXPECT_EQ(cfg_spcmdline, "");
-    EXPECT_EQ(cfg_spcmbcmdline, "");
+    EXPECT_EQ(TheSettings().spskill, 0) << "the preview stores nothing";
+    EXPECT_EQ(TheSettings().spnomonsters, 0);
+    EXPECT_EQ(TheSettings().spcmdline, "");
+    EXPECT_EQ(TheSettings().spcmbcmdline, "");
 }
 
 TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
-    cfg_gamedir = 7;
+    TheSettings().gamedir = 7;
     RunSingleMap([&](OpenWindow& w) {
         const size_t opening = messages.messages.size();
         EXPECT_GE(opening, 1u);
@@ -245,11 +245,11 @@ TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
         EXPECT_EQ(messages.messages.size(), opening);
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(cfg_gamedir, 7);
+    EXPECT_EQ(TheSettings().gamedir, 7);
 }
 
 TEST_F(GameDataMapsTest, TheServerListFollowsItsAddOnTextAndItsPreviewIsWhatOkWrites) {
-    cfg_mppage = 1;
+    TheSettings().mppage = 1;
     std::string preview;
     RunFromMainWindow(main_dialog::kMultiplayer, [&](OpenWindow& sheet) {
         ASSERT_EQ(sheet.ActivePage(), 1);

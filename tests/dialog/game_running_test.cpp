@@ -45,8 +45,8 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
     test::WriteFile(scratch.path() / "game/zarn2.wad", "IWAD");
     g_startupDir = scratch.dir();
     ResetSettings();
-    cfg_gamedir1 = scratch.dir() + "game/zarn2.wad";
-    cfg_programpath = FAKE_ENGINE_PATH;
+    TheSettings().gamedir1 = scratch.dir() + "game/zarn2.wad";
+    TheSettings().programpath = FAKE_ENGINE_PATH;
     SaveSettings();
     setenv("FAKE_ENGINE_SLEEP", "1", 1);
 

@@ -53,11 +53,11 @@ class GameSetupTest : public testing::Test {
 };
 
 TEST_F(GameSetupTest, OpensOnTheSettings) {
-    cfg_programpath = "/games/zarn/zarnvel";
-    cfg_gamedir1 = "/games/zarn/zarn.wad";
-    cfg_gamedir4 = "/games/zarn2/zarn2.wad";
-    cfg_configfile = "mycfg";
-    cfg_cmbconfigs = "old\tmycfg\tnewest";
+    TheSettings().programpath = "/games/zarn/zarnvel";
+    TheSettings().gamedir1 = "/games/zarn/zarn.wad";
+    TheSettings().gamedir4 = "/games/zarn2/zarn2.wad";
+    TheSettings().configfile = "mycfg";
+    TheSettings().cmbconfigs = "old\tmycfg\tnewest";
     Run({[](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Game setup");
         EXPECT_EQ(w.Item(game_setup::kProgramEdit).Text(), "/games/zarn/zarnvel");
@@ -88,7 +88,7 @@ TEST_F(GameSetupTest, SelectedSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cfg_gamedir = c.stored;
+        TheSettings().gamedir = c.stored;
         Run({[&](OpenWindow& w) {
             EXPECT_EQ(CheckedRadios(w), c.shown);
             if (c.clicked >= 0) {
@@ -97,26 +97,27 @@ TEST_F(GameSetupTest, SelectedSlot) {
             }
             test::PressOk(w);
         }});
-        EXPECT_EQ(cfg_gamedir, c.saved);
+        EXPECT_EQ(TheSettings().gamedir, c.saved);
     }
 }
 
 TEST_F(GameSetupTest, OkStoresAtMost258CharactersOfEachPath) {
     const std::string longPath = "/" + std::string(299, 'p');
-    cfg_programpath = longPath; // the program field cannot be typed into, only loaded
+    TheSettings().programpath = longPath; // the program field cannot be typed into, only loaded
     Run({[&](OpenWindow& w) {
         for (int i = 0; i < 4; ++i)
             w.Item(game_setup::kFirstPathEdit + i).SetText(longPath + std::to_string(i));
         test::PressOk(w);
     }});
     const std::string cut = longPath.substr(0, 258);
-    EXPECT_EQ(cfg_programpath, cut);
-    for (const std::string* path : {&cfg_gamedir1, &cfg_gamedir2, &cfg_gamedir3, &cfg_gamedir4})
+    EXPECT_EQ(TheSettings().programpath, cut);
+    for (const std::string* path : {&TheSettings().gamedir1, &TheSettings().gamedir2,
+                                    &TheSettings().gamedir3, &TheSettings().gamedir4})
         EXPECT_EQ(*path, cut);
 }
 
 TEST_F(GameSetupTest, TheProgramFieldCannotBeTypedInto) {
-    cfg_programpath = "/games/zarn/zarnvel";
+    TheSettings().programpath = "/games/zarn/zarnvel";
     Run({[](OpenWindow& w) {
         QWidget* edit = WidgetOf(w.Item(game_setup::kProgramEdit));
         edit->setFocus();
@@ -125,12 +126,12 @@ TEST_F(GameSetupTest, TheProgramFieldCannotBeTypedInto) {
         QTest::keyClick(edit, Qt::Key_Backspace);
         test::PressOk(w);
     }});
-    EXPECT_EQ(cfg_programpath, "/games/zarn/zarnvel");
+    EXPECT_EQ(TheSettings().programpath, "/games/zarn/zarnvel");
 }
 
 TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhile) {
-    cfg_gamedir1 = "/games/zarn/zarn.wad";
-    cfg_configfile = "mycfg";
+    TheSettings().gamedir1 = "/games/zarn/zarn.wad";
+    TheSettings().configfile = "mycfg";
     Run({[](OpenWindow& w) {
              w.Item(game_setup::kFirstPathEdit).SetText("/elsewhere/other.wad");
              w.Item(game_setup::kFirstRadio + 2).Click();
@@ -145,16 +146,16 @@ TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhi
              platform::ui::Slider(order.Item(weapon_order::kFirstSlider)).SetPos(9);
              test::PressOk(order);
          }});
-    EXPECT_EQ(cfg_gamedir1, "/games/zarn/zarn.wad");
-    EXPECT_EQ(cfg_gamedir, 0);
-    EXPECT_EQ(cfg_configfile, "mycfg");
-    EXPECT_EQ(cfg_cmbconfigs, "");
-    EXPECT_EQ(cfg_originalwpn, 0);
-    EXPECT_EQ(cfg_weaponorder, "914576328");
+    EXPECT_EQ(TheSettings().gamedir1, "/games/zarn/zarn.wad");
+    EXPECT_EQ(TheSettings().gamedir, 0);
+    EXPECT_EQ(TheSettings().configfile, "mycfg");
+    EXPECT_EQ(TheSettings().cmbconfigs, "");
+    EXPECT_EQ(TheSettings().originalwpn, 0);
+    EXPECT_EQ(TheSettings().weaponorder, "914576328");
 }
 
 TEST_F(GameSetupTest, ConfigFileIsAHistoryComboOfEightCharacters) {
-    cfg_cmbconfigs = "first";
+    TheSettings().cmbconfigs = "first";
     Run({[](OpenWindow& w) {
         auto* edit = WidgetOf(w.Item(game_setup::kConfigCombo))->findChild<QLineEdit*>();
         edit->setFocus();
@@ -162,8 +163,8 @@ TEST_F(GameSetupTest, ConfigFileIsAHistoryComboOfEightCharacters) {
         EXPECT_EQ(w.Item(game_setup::kConfigCombo).Text(), "longconf");
         test::PressOk(w);
     }});
-    EXPECT_EQ(cfg_configfile, "longconf");
-    EXPECT_EQ(cfg_cmbconfigs, "first\tlongconf");
+    EXPECT_EQ(TheSettings().configfile, "longconf");
+    EXPECT_EQ(TheSettings().cmbconfigs, "first\tlongconf");
 }
 
 TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
@@ -216,12 +217,12 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettings();
-        cfg_gamedir = 1;
-        cfg_programpath = "start program";
-        cfg_gamedir1 = "start 0";
-        cfg_gamedir2 = "start 1";
-        cfg_gamedir3 = "start 2";
-        cfg_gamedir4 = "start 3";
+        TheSettings().gamedir = 1;
+        TheSettings().programpath = "start program";
+        TheSettings().gamedir1 = "start 0";
+        TheSettings().gamedir2 = "start 1";
+        TheSettings().gamedir3 = "start 2";
+        TheSettings().gamedir4 = "start 3";
         const std::string start =
             c.field == game_setup::kProgramEdit
                 ? "start program"
@@ -240,8 +241,8 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
         EXPECT_EQ(request.executablesOnly, c.executables);
         EXPECT_EQ(request.start, start);
         EXPECT_FALSE(request.multiSelect);
-        EXPECT_EQ(cfg_programpath, "start program") << "browsing stores nothing";
-        EXPECT_EQ(cfg_gamedir4, "start 3");
+        EXPECT_EQ(TheSettings().programpath, "start program") << "browsing stores nothing";
+        EXPECT_EQ(TheSettings().gamedir4, "start 3");
     }
 }
 
@@ -251,7 +252,7 @@ TEST_F(GameSetupTest, BrowsedPathIsStoredOnOk) {
         w.Item(game_setup::kFirstBrowseSlot + 1).Click();
         test::PressOk(w);
     }});
-    EXPECT_EQ(cfg_gamedir2, "/games/zarn2/zarn2.wad");
+    EXPECT_EQ(TheSettings().gamedir2, "/games/zarn2/zarn2.wad");
 }
 
 // The real open-file dialog: which files each picker lists in a folder.

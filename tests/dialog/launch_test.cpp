@@ -56,12 +56,12 @@ class LaunchTest : public ::testing::Test {
     // Four game slots, slot 1 selected, and the engine.
     void Configure() {
         ResetSettings();
-        cfg_gamedir1 = GameDir(0) + "zarn.wad";
-        cfg_gamedir2 = GameDir(1) + "zarn2.wad";
-        cfg_gamedir3 = GameDir(2) + "zarn3.wad";
-        cfg_gamedir4 = GameDir(3) + "zarn4.wad";
-        cfg_gamedir = 1;
-        cfg_programpath = Engine();
+        TheSettings().gamedir1 = GameDir(0) + "zarn.wad";
+        TheSettings().gamedir2 = GameDir(1) + "zarn2.wad";
+        TheSettings().gamedir3 = GameDir(2) + "zarn3.wad";
+        TheSettings().gamedir4 = GameDir(3) + "zarn4.wad";
+        TheSettings().gamedir = 1;
+        TheSettings().programpath = Engine();
     }
 
     std::string GameDir(int slot) const {
@@ -92,7 +92,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) {
-    cfg_sprecorddemo = 1; // left on by the single map dialog
+    TheSettings().sprecorddemo = 1; // left on by the single map dialog
     ASSERT_TRUE(InitDirectInput());
     std::ostringstream expected;
     WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
@@ -121,42 +121,42 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
         std::function<void()> setup;
         std::optional<std::string> pwads; // none: no dialog
     } cases[] = {
-        {"single map, recording off", LaunchMode::SingleMap, [] { cfg_spuseaddfiles = 1; },
-         std::nullopt},
+        {"single map, recording off", LaunchMode::SingleMap,
+         [] { TheSettings().spuseaddfiles = 1; }, std::nullopt},
         {"single map with add files", LaunchMode::SingleMap,
          [] {
-             cfg_sprecorddemo = 1;
-             cfg_spuseaddfiles = 1;
-             cfg_spaddfiles = "maps.wad";
+             TheSettings().sprecorddemo = 1;
+             TheSettings().spuseaddfiles = 1;
+             TheSettings().spaddfiles = "maps.wad";
          },
          "maps.wad"},
         {"single map, add files off", LaunchMode::SingleMap,
          [] {
-             cfg_sprecorddemo = 1;
-             cfg_spaddfiles = "maps.wad";
+             TheSettings().sprecorddemo = 1;
+             TheSettings().spaddfiles = "maps.wad";
          },
          ""},
         {"client", LaunchMode::Multiplayer,
          [] {
-             cfg_mprecorddemo = 1;
-             cfg_svaddfiles = "server.wad";
+             TheSettings().mprecorddemo = 1;
+             TheSettings().svaddfiles = "server.wad";
          },
          ""},
         {"server with files", LaunchMode::Multiplayer,
          [] {
-             cfg_mppage = 1;
-             cfg_mprecorddemo = 1;
-             cfg_svaddfiles = "dm1.wad dm2.wad";
+             TheSettings().mppage = 1;
+             TheSettings().mprecorddemo = 1;
+             TheSettings().svaddfiles = "dm1.wad dm2.wad";
          },
          "dm1.wad dm2.wad"},
         {"server without files", LaunchMode::Multiplayer,
          [] {
-             cfg_mppage = 1;
-             cfg_mprecorddemo = 1;
+             TheSettings().mppage = 1;
+             TheSettings().mprecorddemo = 1;
          },
          ""},
-        {"multiplayer, recording off", LaunchMode::Multiplayer, [] { cfg_sprecorddemo = 1; },
-         std::nullopt},
+        {"multiplayer, recording off", LaunchMode::Multiplayer,
+         [] { TheSettings().sprecorddemo = 1; }, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,9 +184,9 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
 }
 
 TEST_F(LaunchTest, ARecordingIsReturnedForTheCallerToOffer) {
-    cfg_sprecorddemo = 1;
-    cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = "maps.wad";
+    TheSettings().sprecorddemo = 1;
+    TheSettings().spuseaddfiles = 1;
+    TheSettings().spaddfiles = "maps.wad";
     test::ScriptedUser user; // the launch itself opens no dialog
     const std::optional<Recording> recording = Launch(nullptr, LaunchMode::SingleMap);
     ASSERT_TRUE(recording);
@@ -200,7 +200,7 @@ TEST_F(LaunchTest, ARecordingIsReturnedForTheCallerToOffer) {
 }
 
 TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
-    cfg_sprecorddemo = 1;
+    TheSettings().sprecorddemo = 1;
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
         test::Retype(w.Item(new_demo::kFileName), "demo1");
@@ -220,7 +220,7 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
 }
 
 TEST_F(LaunchTest, TheDialogFollowsEvenWhenTheEngineWroteNoDemo) {
-    cfg_sprecorddemo = 1;
+    TheSettings().sprecorddemo = 1;
     fs::create_directory(GameDir(1) + "tempdemo.lmp"); // the engine cannot record
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { test::PressOk(w); });
@@ -246,7 +246,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         SCOPED_TRACE(c.name);
         fs::remove(engine.path());
         Configure();
-        cfg_gamedir = 0;
+        TheSettings().gamedir = 0;
         LmpInfo demo;
         demo.filename = GameDir(c.slot) + "demo1.lmp";
         demo.iwad = c.iwad;
@@ -257,7 +257,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{c.program, "@zarnargs.tmp"}));
         EXPECT_EQ(runs[0].cwd + "/", GameDir(c.slot));
-        EXPECT_EQ(cfg_gamedir, 0);
+        EXPECT_EQ(TheSettings().gamedir, 0);
         // The slot's IWAD by its name on disk, whatever the case of the demo's text.
         const std::vector<std::string> iwad = {"-IWAD",
                                                fs::path(*GameSlotPaths()[c.slot]).filename()};
@@ -325,8 +325,8 @@ TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
     for (const std::string& program : programs) {
         SCOPED_TRACE(program);
         messages.messages.clear();
-        cfg_programpath = program;
-        cfg_sprecorddemo = 1;
+        TheSettings().programpath = program;
+        TheSettings().sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
         LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         ASSERT_EQ(messages.messages.size(), 1u);
@@ -346,9 +346,9 @@ TEST_F(LaunchTest, AnEnginePathWithoutASeparatorIsTheGameFoldersFile) {
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (scratch.dir() + "bin:" + oldPath).c_str(), 1);
 
-    cfg_programpath = "zarn here";
+    TheSettings().programpath = "zarn here";
     LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
-    cfg_programpath = "zarn-path";
+    TheSettings().programpath = "zarn-path";
     LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     setenv("PATH", oldPath.c_str(), 1);
 
@@ -382,7 +382,7 @@ TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
     for (const auto& [variable, value] : endings) {
         SCOPED_TRACE(variable);
         setenv(variable, value.c_str(), 1);
-        cfg_sprecorddemo = 1;
+        TheSettings().sprecorddemo = 1;
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
         LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
@@ -423,7 +423,8 @@ TEST_F(LaunchTest, AnEngineThatEndsBadlyIsReportedWithTheEndOfItsErrorOutput) {
         messages.messages.clear();
         setenv(c.variable, c.value.c_str(), 1);
         setenv("FAKE_ENGINE_STDERR", c.errorOutput.c_str(), 1);
-        cfg_sprecorddemo = 1;    // a plain launch or a playback records nothing, whatever this says
+        TheSettings().sprecorddemo =
+            1;                   // a plain launch or a playback records nothing, whatever this says
         test::ScriptedUser user; // no dialog may open
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Launch(c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain))
@@ -469,7 +470,7 @@ TEST_F(LaunchTest, ARecordingRunThatWroteItsRecordingEndsWellWhateverItsStatus) 
         c.before();
         setenv(c.variable, c.value.c_str(), 1);
         setenv("FAKE_ENGINE_STDERR", "cannot record\n", 1);
-        cfg_sprecorddemo = 1;
+        TheSettings().sprecorddemo = 1;
         test::ScriptedUser user;
         std::vector<std::string> shownBefore;
         user.Then([&](OpenWindow& w) {
@@ -507,7 +508,7 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
          scratch.dir()},
         {"game directory missing",
          nullptr,
-         [this] { cfg_gamedir2 = scratch.dir() + "gone/nope.wad"; },
+         [this] { TheSettings().gamedir2 = scratch.dir() + "gone/nope.wad"; },
          {{"Couldn't change current directory to selected game dir\r\n(verify the game "
            "directories in the 'Setup' panel)",
            MessageIcon::Warning, MessageButtons::Ok},
@@ -537,10 +538,10 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
 // Game data installed read-only: everything the launch writes goes to the user's folder for the
 // game, and the engine is told where the game's own files are.
 TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
-    cfg_sprecorddemo = 1;
-    cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = "maps.wad " + scratch.dir() + "elsewhere.wad";
-    cfg_configfile = "mycfg";
+    TheSettings().sprecorddemo = 1;
+    TheSettings().spuseaddfiles = 1;
+    TheSettings().spaddfiles = "maps.wad " + scratch.dir() + "elsewhere.wad";
+    TheSettings().configfile = "mycfg";
     const std::vector<std::string> before = test::TreeOf(scratch.path() / "game1");
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
     const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
@@ -591,7 +592,7 @@ TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
 // the engine runs in the user's folder.
 TEST_F(LaunchTest, AReadOnlyGamesRelativeEngineIsTheOneBesideItsData) {
     fs::copy_file(FAKE_ENGINE_PATH, GameDir(1) + "zarn-here");
-    cfg_programpath = "zarn-here";
+    TheSettings().programpath = "zarn-here";
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
     LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -607,7 +608,7 @@ TEST_F(LaunchTest, AReadOnlyGamesRelativeEngineIsTheOneBesideItsData) {
 TEST_F(LaunchTest, AReadOnlyGameInAFolderHoldingAQuoteStartsNothing) {
     const std::string folder = scratch.dir() + "my \"best\" games/";
     fs::create_directories(folder);
-    cfg_gamedir2 = folder + "zarn2.wad";
+    TheSettings().gamedir2 = folder + "zarn2.wad";
     const test::ReadOnlyFolder readOnly(folder);
     LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
     EXPECT_EQ(messages.Texts(),
@@ -650,7 +651,7 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
         test::WriteFile(target, "export PATH=/usr/bin\n");
         fs::remove(response);
         c.plant();
-        cfg_sprecorddemo = 1;
+        TheSettings().sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
         LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
         platform::FailFileWritesAfter(std::nullopt);
@@ -674,7 +675,7 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
 
 // A recording nobody named is kept before the next recording run, under the first free name.
 TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
-    cfg_sprecorddemo = 1;
+    TheSettings().sprecorddemo = 1;
     const std::string recording = GameDir(1) + "tempdemo.lmp";
     test::WriteFile(recording, "first recording");
     test::WriteFile(GameDir(1) + "tempdemo1.lmp", "a demo named so by the user");

@@ -44,9 +44,9 @@ TEST(LauncherDialog, StatusText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);
         ResetSettings();
-        cfg_gamedir1 = c.iwad;
-        cfg_configfile = c.config;
-        cfg_displaymode = c.displaymode;
+        TheSettings().gamedir1 = c.iwad;
+        TheSettings().configfile = c.config;
+        TheSettings().displaymode = c.displaymode;
         EXPECT_EQ(StatusText(), c.want);
     }
     ResetSettings();
@@ -119,11 +119,11 @@ TEST(LauncherDialog, SetupDialogsRefreshTheStatusTextWhateverTheirResult) {
         main.Close();
     });
     user.Then([](OpenWindow& setup) {
-        cfg_configfile = "my.cfg"; // as if stored by a dialog that then was cancelled
+        TheSettings().configfile = "my.cfg"; // as if stored by a dialog that then was cancelled
         setup.PressKey(OpenWindow::Key::Escape);
     });
     user.Then([](OpenWindow& advanced) {
-        cfg_displaymode = 2;
+        TheSettings().displaymode = 2;
         advanced.Close();
     });
     CLauncherDlg dialog;
@@ -135,7 +135,7 @@ TEST(LauncherDialog, LaterRunShowsTheCountersPictureAndQuitsByTheCloseBox) {
     test::ScratchDir scratch;
     g_startupDir = scratch.dir();
     ResetSettings();
-    cfg_titlepic = 15;
+    TheSettings().titlepic = 15;
     SaveSettings();
     test::ScriptedUser user;
     user.Then([](OpenWindow& main) {

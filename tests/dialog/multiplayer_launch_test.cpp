@@ -45,19 +45,19 @@ class MultiplayerLaunchTest : public testing::Test {
     // The settings of the worked response-file example, saved so that the main dialog loads
     // them (and skips the first-run welcome).
     void SaveExampleSettings() {
-        cfg_programpath = FAKE_ENGINE_PATH;
-        cfg_gamedir = 1;
-        cfg_gamedir2 = GameDir() + "zarn2.wad";
-        cfg_displaymode = 2;
-        cfg_nojoystick = 1;
-        cfg_usejoystick = "Disable";
-        cfg_nomusic = 1;
-        cfg_originalwpn = 1;
-        cfg_configfile = "mycfg";
-        cfg_svmaxplayers = 4;
-        cfg_svgamemode = 2;
-        cfg_svskill = 3;
-        cfg_svmap = "MAP01";
+        TheSettings().programpath = FAKE_ENGINE_PATH;
+        TheSettings().gamedir = 1;
+        TheSettings().gamedir2 = GameDir() + "zarn2.wad";
+        TheSettings().displaymode = 2;
+        TheSettings().nojoystick = 1;
+        TheSettings().usejoystick = "Disable";
+        TheSettings().nomusic = 1;
+        TheSettings().originalwpn = 1;
+        TheSettings().configfile = "mycfg";
+        TheSettings().svmaxplayers = 4;
+        TheSettings().svgamemode = 2;
+        TheSettings().svskill = 3;
+        TheSettings().svmap = "MAP01";
         SaveSettings();
     }
 
@@ -80,7 +80,7 @@ class MultiplayerLaunchTest : public testing::Test {
 };
 
 TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNothing) {
-    cfg_mppage = 1;
+    TheSettings().mppage = 1;
     SaveSettings(); // no first-run welcome
     user.Then([&](OpenWindow& main) {
         EXPECT_TRUE(main.Item(main_dialog::kMultiplayer).IsEnabled());

@@ -39,7 +39,7 @@ class MultiplayerSheetTest : public testing::Test {
   protected:
     void SetUp() override {
         ResetSettings();
-        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
+        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
         platform::SetAddressResolver({[this] {
                                           ++lookups;
                                           return host;
@@ -54,7 +54,7 @@ class MultiplayerSheetTest : public testing::Test {
     // Opens the sheet on the page `mppage` names, as the main dialog does.
     int Run(const std::function<void(OpenWindow&)>& act) {
         user.Then(act);
-        sheet.SetStartPage(cfg_mppage);
+        sheet.SetStartPage(TheSettings().mppage);
         return sheet.DoModal();
     }
 
@@ -82,13 +82,13 @@ TEST_F(MultiplayerSheetTest, FirstUseOpensOnTheClientWithTcpIpAndLan) {
         w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(result, kIdCancel);
-    EXPECT_EQ(cfg_mppage, kClient);
+    EXPECT_EQ(TheSettings().mppage, kClient);
     EXPECT_EQ(lookups, 0);
 }
 
 TEST_F(MultiplayerSheetTest, IpxForcesLanAndTcpIpLeavesTheAddressOffUntilChosen) {
-    cfg_clconnect = 1;
-    cfg_cltxtipaddress = "10.0.0.5";
+    TheSettings().clconnect = 1;
+    TheSettings().cltxtipaddress = "10.0.0.5";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 1);
         EXPECT_TRUE(w.Item(client_page::kServerAddress).IsEnabled());
@@ -117,14 +117,14 @@ TEST_F(MultiplayerSheetTest, IpxForcesLanAndTcpIpLeavesTheAddressOffUntilChosen)
         EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 0);
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(cfg_clconnect, 0);
-    EXPECT_EQ(cfg_mpprotocol, 0);
-    EXPECT_EQ(cfg_cltxtipaddress, "10.0.0.5") << "the disabled box is still read";
+    EXPECT_EQ(TheSettings().clconnect, 0);
+    EXPECT_EQ(TheSettings().mpprotocol, 0);
+    EXPECT_EQ(TheSettings().cltxtipaddress, "10.0.0.5") << "the disabled box is still read";
 }
 
 TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
-    cfg_mpprotocol = 1;
-    cfg_clconnect = 1;
+    TheSettings().mpprotocol = 1;
+    TheSettings().clconnect = 1;
     const int result = Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(client_page::kIpx).Check(), 1);
         EXPECT_EQ(w.Item(client_page::kTcpIp).Check(), 0);
@@ -135,8 +135,8 @@ TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, kIdOk);
-    EXPECT_EQ(cfg_clconnect, 0);
-    EXPECT_EQ(cfg_mpprotocol, 1);
+    EXPECT_EQ(TheSettings().clconnect, 0);
+    EXPECT_EQ(TheSettings().mpprotocol, 1);
 }
 
 TEST_F(MultiplayerSheetTest, LocalOptionsFollowTabSwitchesAndSurviveCancel) {
@@ -156,11 +156,11 @@ TEST_F(MultiplayerSheetTest, LocalOptionsFollowTabSwitchesAndSurviveCancel) {
         w.SelectPage(kServer);
         w.Item(kIdCancel).Click();
     });
-    EXPECT_EQ(cfg_mprecorddemo, 1);
-    EXPECT_EQ(cfg_mpsplitscreen, 1);
-    EXPECT_EQ(cfg_mpprotocol, 1);
-    EXPECT_EQ(cfg_mppage, kServer);
-    EXPECT_EQ(cfg_clconnect, 0) << "Cancel applies nothing";
+    EXPECT_EQ(TheSettings().mprecorddemo, 1);
+    EXPECT_EQ(TheSettings().mpsplitscreen, 1);
+    EXPECT_EQ(TheSettings().mpprotocol, 1);
+    EXPECT_EQ(TheSettings().mppage, kServer);
+    EXPECT_EQ(TheSettings().clconnect, 0) << "Cancel applies nothing";
 }
 
 TEST_F(MultiplayerSheetTest, OkOnTheServerStoresBothPagesWithTheServersLocalOptions) {
@@ -182,52 +182,52 @@ TEST_F(MultiplayerSheetTest, OkOnTheServerStoresBothPagesWithTheServersLocalOpti
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(result, kIdOk);
-    EXPECT_EQ(cfg_mppage, kServer);
-    EXPECT_EQ(cfg_clconnect, 1);
-    EXPECT_EQ(cfg_cltxtipaddress, "zarn.example.net");
-    EXPECT_EQ(cfg_clcmbipaddress, "zarn.example.net");
-    EXPECT_EQ(cfg_claddoptions, "+name Ilse");
-    EXPECT_EQ(cfg_mprecorddemo, 0);
-    EXPECT_EQ(cfg_svchktimelimit, 1);
-    EXPECT_EQ(cfg_svtimelimit, 20);
-    EXPECT_EQ(cfg_svchkfraglimit, 0);
-    EXPECT_EQ(cfg_svnomonsters, 1);
-    EXPECT_EQ(cfg_svskill, 1);
-    EXPECT_EQ(cfg_svaddfiles, "mymaps.wad");
-    EXPECT_EQ(cfg_svcmbaddoptions, "+color red");
+    EXPECT_EQ(TheSettings().mppage, kServer);
+    EXPECT_EQ(TheSettings().clconnect, 1);
+    EXPECT_EQ(TheSettings().cltxtipaddress, "zarn.example.net");
+    EXPECT_EQ(TheSettings().clcmbipaddress, "zarn.example.net");
+    EXPECT_EQ(TheSettings().claddoptions, "+name Ilse");
+    EXPECT_EQ(TheSettings().mprecorddemo, 0);
+    EXPECT_EQ(TheSettings().svchktimelimit, 1);
+    EXPECT_EQ(TheSettings().svtimelimit, 20);
+    EXPECT_EQ(TheSettings().svchkfraglimit, 0);
+    EXPECT_EQ(TheSettings().svnomonsters, 1);
+    EXPECT_EQ(TheSettings().svskill, 1);
+    EXPECT_EQ(TheSettings().svaddfiles, "mymaps.wad");
+    EXPECT_EQ(TheSettings().svcmbaddoptions, "+color red");
     EXPECT_EQ(lookups, 1);
 }
 
 TEST_F(MultiplayerSheetTest, OkOnTheClientLeavesTheServerAlone) {
-    cfg_svtimelimit = 0;
-    cfg_svskill = 0;
-    cfg_svmap = "nowhere";
-    cfg_svcmbaddfiles = "a.wad\tb.wad";
+    TheSettings().svtimelimit = 0;
+    TheSettings().svskill = 0;
+    TheSettings().svmap = "nowhere";
+    TheSettings().svcmbaddfiles = "a.wad\tb.wad";
     const std::string before = ServerSettings();
     Run([](OpenWindow& w) {
         w.Item(client_page::kSplitScreen).Click();
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(ServerSettings(), before);
-    EXPECT_EQ(cfg_mpsplitscreen, 1);
-    EXPECT_EQ(cfg_mppage, kClient);
+    EXPECT_EQ(TheSettings().mpsplitscreen, 1);
+    EXPECT_EQ(TheSettings().mppage, kClient);
     EXPECT_EQ(lookups, 0);
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
-    cfg_mppage = kServer;
-    cfg_svchkfraglimit = 1;
-    cfg_svfraglimit = 50;
-    cfg_svgamemode = 2;
-    cfg_svteammode = 1;
-    cfg_svskill = 4;
-    cfg_svmap = "map07";
-    cfg_svteamdamage = 1;
-    cfg_svrespawnmonsters = 1;
-    cfg_svnotime = 1;
-    cfg_svmaxplayers = 4;
-    cfg_svaddfiles = "old.wad";
+    TheSettings().mppage = kServer;
+    TheSettings().svchkfraglimit = 1;
+    TheSettings().svfraglimit = 50;
+    TheSettings().svgamemode = 2;
+    TheSettings().svteammode = 1;
+    TheSettings().svskill = 4;
+    TheSettings().svmap = "map07";
+    TheSettings().svteamdamage = 1;
+    TheSettings().svrespawnmonsters = 1;
+    TheSettings().svnotime = 1;
+    TheSettings().svmaxplayers = 4;
+    TheSettings().svaddfiles = "old.wad";
     user.PickFiles({"/games/zarn2/extra.wad"});
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.ActivePage(), kServer);
@@ -261,21 +261,21 @@ TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
         EXPECT_FALSE(w.Item(server_page::kFragLimit).IsEnabled());
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(cfg_svchkfraglimit, 0);
-    EXPECT_EQ(cfg_svfraglimit, 50) << "read although its box is off";
-    EXPECT_EQ(cfg_svgamemode, 2);
-    EXPECT_EQ(cfg_svteammode, 1);
-    EXPECT_EQ(cfg_svskill, 4);
-    EXPECT_EQ(cfg_svmap, "MAP07");
-    EXPECT_EQ(cfg_svmaxplayers, 4);
-    EXPECT_EQ(cfg_svaddfiles, "old.wad extra.wad");
-    EXPECT_EQ(cfg_svcmbaddfiles, "old.wad extra.wad");
-    EXPECT_EQ(cfg_svnotime, 1);
-    EXPECT_EQ(cfg_clconnect, 0) << "the client page was never made";
+    EXPECT_EQ(TheSettings().svchkfraglimit, 0);
+    EXPECT_EQ(TheSettings().svfraglimit, 50) << "read although its box is off";
+    EXPECT_EQ(TheSettings().svgamemode, 2);
+    EXPECT_EQ(TheSettings().svteammode, 1);
+    EXPECT_EQ(TheSettings().svskill, 4);
+    EXPECT_EQ(TheSettings().svmap, "MAP07");
+    EXPECT_EQ(TheSettings().svmaxplayers, 4);
+    EXPECT_EQ(TheSettings().svaddfiles, "old.wad extra.wad");
+    EXPECT_EQ(TheSettings().svcmbaddfiles, "old.wad extra.wad");
+    EXPECT_EQ(TheSettings().svnotime, 1);
+    EXPECT_EQ(TheSettings().clconnect, 0) << "the client page was never made";
 }
 
 TEST_F(MultiplayerSheetTest, StoredZeroLimitsShowAndAreStoredAsOne) {
-    cfg_mppage = kServer;
+    TheSettings().mppage = kServer;
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(server_page::kTimeLimit).Text(), "1");
         EXPECT_EQ(w.Item(server_page::kFragLimit).Text(), "1");
@@ -283,10 +283,10 @@ TEST_F(MultiplayerSheetTest, StoredZeroLimitsShowAndAreStoredAsOne) {
         EXPECT_EQ(w.Item(server_page::kSkill).Text(), "I'm too young to die");
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(cfg_svtimelimit, 1);
-    EXPECT_EQ(cfg_svfraglimit, 1);
-    EXPECT_EQ(cfg_svmaxplayers, 1);
-    EXPECT_EQ(cfg_svskill, 1);
+    EXPECT_EQ(TheSettings().svtimelimit, 1);
+    EXPECT_EQ(TheSettings().svfraglimit, 1);
+    EXPECT_EQ(TheSettings().svmaxplayers, 1);
+    EXPECT_EQ(TheSettings().svskill, 1);
 }
 
 TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition) {
@@ -300,16 +300,16 @@ TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "nothing typed");
         ResetSettings();
-        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
-        cfg_mppage = kServer;
-        cfg_svchktimelimit = 1;
-        cfg_svtimelimit = c.stored;
+        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
+        TheSettings().mppage = kServer;
+        TheSettings().svchktimelimit = 1;
+        TheSettings().svtimelimit = c.stored;
         Run([&](OpenWindow& w) {
             if (c.typed)
                 test::Retype(w.Item(server_page::kTimeLimit), c.typed);
             w.Item(kIdOk).Click();
         });
-        EXPECT_EQ(cfg_svtimelimit, c.want);
+        EXPECT_EQ(TheSettings().svtimelimit, c.want);
     }
 }
 
@@ -322,27 +322,27 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         const char* shown;
     } cases[] = {
         {server_page::kPlayers,
-         cfg_svmaxplayers,
+         TheSettings().svmaxplayers,
          4,
          {OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Down},
          "6"},
         {server_page::kPlayers,
-         cfg_svmaxplayers,
+         TheSettings().svmaxplayers,
          2,
          {OpenWindow::Key::Down, OpenWindow::Key::Down},
          "1"},
         {server_page::kPlayers,
-         cfg_svmaxplayers,
+         TheSettings().svmaxplayers,
          31,
          {OpenWindow::Key::Up, OpenWindow::Key::Up},
          "32"},
         {server_page::kTimeLimit,
-         cfg_svtimelimit,
+         TheSettings().svtimelimit,
          20,
          {OpenWindow::Key::Up, OpenWindow::Key::Up},
          "22"},
         {server_page::kFragLimit,
-         cfg_svfraglimit,
+         TheSettings().svfraglimit,
          666,
          {OpenWindow::Key::Up, OpenWindow::Key::Down},
          "665"},
@@ -350,10 +350,10 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " from " + std::to_string(c.stored));
         ResetSettings();
-        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
-        cfg_mppage = kServer;
-        cfg_svchktimelimit = 1;
-        cfg_svchkfraglimit = 1;
+        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
+        TheSettings().mppage = kServer;
+        TheSettings().svchktimelimit = 1;
+        TheSettings().svchkfraglimit = 1;
         c.setting = c.stored;
         Run([&](OpenWindow& w) {
             QWidget* value = WidgetOf(w.Item(c.id));
@@ -384,7 +384,7 @@ TEST_F(MultiplayerSheetTest, FailedAddressLookupIsReportedOncePerShowing) {
         messages.messages.clear();
         host = {c.result, ""};
         lookups = 0;
-        cfg_mppage = kClient;
+        TheSettings().mppage = kClient;
         for (int showing = 1; showing <= 2; ++showing) {
             Run([&](OpenWindow& w) {
                 EXPECT_TRUE(messages.messages.empty() || showing == 2);
@@ -402,8 +402,8 @@ TEST_F(MultiplayerSheetTest, FailedAddressLookupIsReportedOncePerShowing) {
 }
 
 TEST_F(MultiplayerSheetTest, ServerProtocolEnablesTheAddressAndItsLabel) {
-    cfg_mppage = kServer;
-    cfg_mpprotocol = 1;
+    TheSettings().mppage = kServer;
+    TheSettings().mpprotocol = 1;
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(server_page::kIpx).Check(), 1);
         EXPECT_FALSE(w.Item(server_page::kAddress).IsEnabled());
@@ -419,7 +419,7 @@ TEST_F(MultiplayerSheetTest, ServerProtocolEnablesTheAddressAndItsLabel) {
         w.Item(server_page::kTcpIp).Click();
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(cfg_mpprotocol, 0);
+    EXPECT_EQ(TheSettings().mpprotocol, 0);
 }
 
 } // namespace

@@ -46,11 +46,11 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
 
     g_startupDir = settings.string() + "/";
     ResetSettings();
-    cfg_programpath = FAKE_ENGINE_PATH;
-    cfg_gamedir1 = gameDir + "zarn2.wad";
-    cfg_sprecorddemo = 1;
-    cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = "maps.wad";
+    TheSettings().programpath = FAKE_ENGINE_PATH;
+    TheSettings().gamedir1 = gameDir + "zarn2.wad";
+    TheSettings().sprecorddemo = 1;
+    TheSettings().spuseaddfiles = 1;
+    TheSettings().spaddfiles = "maps.wad";
     SaveSettings();                                      // an earlier run's: no welcome
     platform::SetCurrentDirectory(home.path().string()); // started from the home folder
     const std::vector<std::string> gameBefore = test::TreeOf(game);

@@ -25,7 +25,7 @@ class SingleMapTest : public testing::Test {
   protected:
     void SetUp() override {
         ResetSettings();
-        cfg_gamedir1 = "/games/zarn2/zarn2.wad";
+        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
     }
     void TearDown() override { ResetSettings(); }
 
@@ -41,7 +41,7 @@ class SingleMapTest : public testing::Test {
 };
 
 TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
-    cfg_spmap = "map07";
+    TheSettings().spmap = "map07";
     const int result = Run([](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Start single player");
         EXPECT_EQ(w.Item(single_map::kSkill).Text(), "I'm too young to die");
@@ -58,19 +58,19 @@ TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, platform::ui::kIdOk);
-    EXPECT_EQ(cfg_spskill, 1);
-    EXPECT_EQ(cfg_spmap, "MAP07");
-    EXPECT_EQ(cfg_spusecmdline, 1);
-    EXPECT_EQ(cfg_sprecorddemo, 1);
-    EXPECT_EQ(cfg_spcmdline, "+fraglimit 3");
-    EXPECT_EQ(cfg_spcmbcmdline, "+fraglimit 3");
-    EXPECT_EQ(cfg_spuseaddfiles, 0);
+    EXPECT_EQ(TheSettings().spskill, 1);
+    EXPECT_EQ(TheSettings().spmap, "MAP07");
+    EXPECT_EQ(TheSettings().spusecmdline, 1);
+    EXPECT_EQ(TheSettings().sprecorddemo, 1);
+    EXPECT_EQ(TheSettings().spcmdline, "+fraglimit 3");
+    EXPECT_EQ(TheSettings().spcmbcmdline, "+fraglimit 3");
+    EXPECT_EQ(TheSettings().spuseaddfiles, 0);
 }
 
 TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
-    cfg_spskill = 4;
-    cfg_spaddfiles = "kept.wad";
-    cfg_spcmbaddfiles = "old.wad\tkept.wad";
+    TheSettings().spskill = 4;
+    TheSettings().spaddfiles = "kept.wad";
+    TheSettings().spcmbaddfiles = "old.wad\tkept.wad";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(single_map::kSkill).Text(), "Ultra-Violence");
         EXPECT_EQ(w.Item(single_map::kAddFiles).Text(), "kept.wad");
@@ -78,9 +78,9 @@ TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
         w.Item(single_map::kAddFiles).SetText("typed.wad");
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(cfg_spnomonsters, 0);
-    EXPECT_EQ(cfg_spaddfiles, "kept.wad");
-    EXPECT_EQ(cfg_spskill, 4);
+    EXPECT_EQ(TheSettings().spnomonsters, 0);
+    EXPECT_EQ(TheSettings().spaddfiles, "kept.wad");
+    EXPECT_EQ(TheSettings().spskill, 4);
 }
 
 TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
@@ -163,7 +163,7 @@ TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
         user.PickFiles(c.picked);
         user.Then([&](OpenWindow& w) {
             w.Item(test_dialog::kHistory).SetText(c.before);
-            BrowseAddFiles(*w.form(), test_dialog::kHistory, TextLimit(cfg_spaddfiles));
+            BrowseAddFiles(*w.form(), test_dialog::kHistory, TextLimit(&Settings::spaddfiles));
             EXPECT_EQ(w.Item(test_dialog::kHistory).Text(), c.after);
             w.Close();
         });
@@ -186,9 +186,9 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
     std::filesystem::create_directories(scratch.path() / "Zarn2");
     g_startupDir = scratch.dir();
     ResetSettings();
-    cfg_programpath = FAKE_ENGINE_PATH;
-    cfg_gamedir = 1;
-    cfg_gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
+    TheSettings().programpath = FAKE_ENGINE_PATH;
+    TheSettings().gamedir = 1;
+    TheSettings().gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
     test::UseWorkedExampleSettings();
     SaveSettings(); // the main window loads what it finds
     const test::FakeEngineLog engine(scratch.path() / "engine.log");

@@ -93,19 +93,19 @@ TEST_F(WeaponOrderTest, OkStoresTheCheckAndTheDigitsOnlyWhenItIsOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettings();
-        cfg_originalwpn = c.original;
+        TheSettings().originalwpn = c.original;
         EXPECT_EQ(Run([&](OpenWindow& w) {
                       c.act(w);
                       test::PressOk(w);
                   }),
                   platform::ui::kIdOk);
-        EXPECT_EQ(cfg_originalwpn, c.savedOriginal);
-        EXPECT_EQ(cfg_weaponorder, c.savedOrder);
+        EXPECT_EQ(TheSettings().originalwpn, c.savedOriginal);
+        EXPECT_EQ(TheSettings().weaponorder, c.savedOrder);
     }
 }
 
 TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
-    cfg_originalwpn = 0;
+    TheSettings().originalwpn = 0;
     Run([](OpenWindow& w) {
         QWidget* fist = WidgetOf(w.Item(weapon_order::kFirstSlider));
         fist->setFocus();
@@ -114,18 +114,18 @@ TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
         QTest::keyClick(fist, Qt::Key_Left);
         test::PressOk(w);
     });
-    EXPECT_EQ(cfg_weaponorder, "814576328");
+    EXPECT_EQ(TheSettings().weaponorder, "814576328");
 }
 
 TEST_F(WeaponOrderTest, CancelStoresNothing) {
-    cfg_originalwpn = 0;
+    TheSettings().originalwpn = 0;
     Run([](OpenWindow& w) {
         Slider(w.Item(weapon_order::kFirstSlider)).SetPos(9);
         w.Item(weapon_order::kOriginalCheck).Click();
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(cfg_originalwpn, 0);
-    EXPECT_EQ(cfg_weaponorder, "014576328");
+    EXPECT_EQ(TheSettings().originalwpn, 0);
+    EXPECT_EQ(TheSettings().weaponorder, "014576328");
 }
 
 TEST_F(WeaponOrderTest, HandEditedOrders) {
@@ -143,13 +143,13 @@ TEST_F(WeaponOrderTest, HandEditedOrders) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cfg_originalwpn = 0;
-        cfg_weaponorder = c.stored;
+        TheSettings().originalwpn = 0;
+        TheSettings().weaponorder = c.stored;
         Run([&](OpenWindow& w) {
             EXPECT_EQ(Shown(w), c.shown);
             test::PressOk(w);
         });
-        EXPECT_EQ(cfg_weaponorder, c.shown) << "confirming stores nine digits";
+        EXPECT_EQ(TheSettings().weaponorder, c.shown) << "confirming stores nine digits";
     }
 }
 

@@ -42,8 +42,8 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
     const std::string gameDir = game.string() + "/";
     g_startupDir = scratch.dir();
     ResetSettings();
-    cfg_programpath = FAKE_ENGINE_PATH;
-    cfg_gamedir1 = gameDir + "zarn2.wad";
+    TheSettings().programpath = FAKE_ENGINE_PATH;
+    TheSettings().gamedir1 = gameDir + "zarn2.wad";
     SaveSettings(); // the main window loads what it finds
     const test::FakeEngineLog engine(scratch.path() / "engine.log");
 

@@ -8,36 +8,36 @@ namespace test {
 // The single-map example's settings (the server example starts from them too); the game slot and
 // the engine are the caller's.
 inline void UseWorkedExampleSettings() {
-    cfg_displaymode = 2;
-    cfg_nojoystick = 1;
-    cfg_usejoystick = "Disable";
-    cfg_nomusic = 1;
-    cfg_originalwpn = 0;
-    cfg_weaponorder = "014576328";
-    cfg_sprecorddemo = 1;
-    cfg_spskill = 4;
-    cfg_spmap = "MAP07";
-    cfg_spfastmonsters = 1;
-    cfg_spusecmdline = 1;
-    cfg_spcmdline = "+color red";
-    cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = "mymaps.wad";
-    cfg_configfile = "mycfg";
+    TheSettings().displaymode = 2;
+    TheSettings().nojoystick = 1;
+    TheSettings().usejoystick = "Disable";
+    TheSettings().nomusic = 1;
+    TheSettings().originalwpn = 0;
+    TheSettings().weaponorder = "014576328";
+    TheSettings().sprecorddemo = 1;
+    TheSettings().spskill = 4;
+    TheSettings().spmap = "MAP07";
+    TheSettings().spfastmonsters = 1;
+    TheSettings().spusecmdline = 1;
+    TheSettings().spcmdline = "+color red";
+    TheSettings().spuseaddfiles = 1;
+    TheSettings().spaddfiles = "mymaps.wad";
+    TheSettings().configfile = "mycfg";
 }
 
 // What the server example changes on top of them.
 inline void UseServerExampleSettings() {
-    cfg_mppage = 1;
-    cfg_svmaxplayers = 4;
-    cfg_svgamemode = 2;
-    cfg_svskill = 3;
-    cfg_svnomonsters = 1;
-    cfg_svmap = "MAP01";
-    cfg_svaddoptions = "+color red";
-    cfg_svaddfiles = "mymaps.wad";
-    cfg_svchktimelimit = 1;
-    cfg_svtimelimit = 20;
-    cfg_originalwpn = 1;
+    TheSettings().mppage = 1;
+    TheSettings().svmaxplayers = 4;
+    TheSettings().svgamemode = 2;
+    TheSettings().svskill = 3;
+    TheSettings().svnomonsters = 1;
+    TheSettings().svmap = "MAP01";
+    TheSettings().svaddoptions = "+color red";
+    TheSettings().svaddfiles = "mymaps.wad";
+    TheSettings().svchktimelimit = 1;
+    TheSettings().svtimelimit = 20;
+    TheSettings().originalwpn = 1;
 }
 
 inline constexpr const char* kSingleMapExample = "-IWAD zarn2.wad\n"

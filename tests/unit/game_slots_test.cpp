@@ -14,10 +14,10 @@ class GameSlotsTest : public ::testing::Test {
   protected:
     GameSlotsTest() {
         ResetSettings();
-        cfg_gamedir1 = "/games/zarn/zarn.wad";
-        cfg_gamedir2 = "/games/zarn2/zarn2.wad";
-        cfg_gamedir3 = "/games/extra/myzarn2.wad";
-        cfg_gamedir4 = "";
+        TheSettings().gamedir1 = "/games/zarn/zarn.wad";
+        TheSettings().gamedir2 = "/games/zarn2/zarn2.wad";
+        TheSettings().gamedir3 = "/games/extra/myzarn2.wad";
+        TheSettings().gamedir4 = "";
     }
 
     // An IWAD file of `size` bytes (sparse) in the scratch folder, selected in slot 0.
@@ -25,8 +25,8 @@ class GameSlotsTest : public ::testing::Test {
         const fs::path path = scratch.path() / name;
         test::WriteFile(path, "");
         fs::resize_file(path, size);
-        cfg_gamedir1 = path.string();
-        cfg_gamedir = 0;
+        TheSettings().gamedir1 = path.string();
+        TheSettings().gamedir = 0;
     }
 
     test::ScratchDir scratch;
@@ -35,8 +35,9 @@ class GameSlotsTest : public ::testing::Test {
 
 TEST_F(GameSlotsTest, CurrentIwadPathOfTheSelectedSlot) {
     for (int slot = 0; slot < 4; ++slot) {
-        cfg_gamedir = slot;
-        const std::string expected[] = {cfg_gamedir1, cfg_gamedir2, cfg_gamedir3, cfg_gamedir4};
+        TheSettings().gamedir = slot;
+        const std::string expected[] = {TheSettings().gamedir1, TheSettings().gamedir2,
+                                        TheSettings().gamedir3, TheSettings().gamedir4};
         EXPECT_EQ(CurrentIwadPath(), expected[slot]);
     }
     EXPECT_TRUE(messages.messages.empty());
@@ -44,9 +45,9 @@ TEST_F(GameSlotsTest, CurrentIwadPathOfTheSelectedSlot) {
 
 TEST_F(GameSlotsTest, OutOfRangeSelectionReportsEveryTimeAndUsesSlotZero) {
     for (int bad : {4, -1}) {
-        cfg_gamedir = bad;
+        TheSettings().gamedir = bad;
         EXPECT_EQ(CurrentIwadPath(), "/games/zarn/zarn.wad");
-        EXPECT_EQ(cfg_gamedir, bad);
+        EXPECT_EQ(TheSettings().gamedir, bad);
     }
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Invalid 'cfg_gamedir'"));
     EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
@@ -69,9 +70,9 @@ TEST_F(GameSlotsTest, FindIwadSlotMatchesTheWholeFileNameInAnyCase) {
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(FindIwadSlot(name), expected) << name;
     // The lower of two slots with the name wins; an empty slot never matches.
-    cfg_gamedir4 = "/other/ZARN2.WAD";
+    TheSettings().gamedir4 = "/other/ZARN2.WAD";
     EXPECT_EQ(FindIwadSlot("Zarn2.wad"), "/games/zarn2/zarn2.wad");
-    cfg_gamedir2 = "";
+    TheSettings().gamedir2 = "";
     EXPECT_EQ(FindIwadSlot("zarn2.wad"), "/other/ZARN2.WAD");
 }
 
@@ -92,11 +93,11 @@ TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {
 }
 
 TEST_F(GameSlotsTest, IwadThatCannotBeOpenedHasAFourthEpisode) {
-    cfg_gamedir1 = (scratch.path() / "zarn.wad").string(); // does not exist
-    EXPECT_TRUE(HasFourthEpisode(cfg_gamedir1));
+    TheSettings().gamedir1 = (scratch.path() / "zarn.wad").string(); // does not exist
+    EXPECT_TRUE(HasFourthEpisode(TheSettings().gamedir1));
     EXPECT_EQ(GetGameType(), GAME_EPISODIC4);
     EXPECT_TRUE(HasFourthEpisode(scratch.path().string())); // a folder is no file
-    cfg_gamedir1 = "";
+    TheSettings().gamedir1 = "";
     EXPECT_EQ(GetGameType(), GAME_MAPS);
 }
 

@@ -14,9 +14,9 @@ class ResponseFileTest : public ::testing::Test {
   protected:
     ResponseFileTest() {
         ResetSettings();
-        cfg_gamedir1 = "/games/zarn/zarn.wad";
-        cfg_gamedir2 = "/games/zarn2/zarn2.wad";
-        cfg_gamedir = 1;
+        TheSettings().gamedir1 = "/games/zarn/zarn.wad";
+        TheSettings().gamedir2 = "/games/zarn2/zarn2.wad";
+        TheSettings().gamedir = 1;
     }
 
     static std::string Write(const LmpInfo* demo, LaunchMode mode,
@@ -43,23 +43,26 @@ TEST_F(ResponseFileTest, WorkedExamples) {
 
 // Every row set away from its default: each mode writes exactly its own rows, in table order.
 TEST_F(ResponseFileTest, EachModeWritesItsOwnRows) {
-    cfg_displaymode = 1;
-    cfg_nomouse = cfg_nojoystick = cfg_nosound = cfg_coopsound = cfg_nomusic = cfg_nocd = 1;
-    cfg_usejoystick = "Pad";
-    cfg_originalwpn = 0;
-    cfg_sprecorddemo = cfg_spnomonsters = cfg_spfastmonsters = cfg_sprespawnmonsters = 1;
-    cfg_spskill = 2;
-    cfg_spmap = "E1M1";
-    cfg_mpprotocol = 1;
-    cfg_svmaxplayers = 3;
-    cfg_svgamemode = 1;
-    cfg_svteammode = 2;
-    cfg_svskill = 5;
-    cfg_svteamdamage = cfg_svnomonsters = cfg_svrespawnmonsters = cfg_svnotime = 1;
-    cfg_svmap = "MAP02";
-    cfg_svaddoptions = "+sv_x 1";
-    cfg_svaddfiles = "s.wad";
-    cfg_claddoptions = "+cl_y 2";
+    TheSettings().displaymode = 1;
+    TheSettings().nomouse = TheSettings().nojoystick = TheSettings().nosound =
+        TheSettings().coopsound = TheSettings().nomusic = TheSettings().nocd = 1;
+    TheSettings().usejoystick = "Pad";
+    TheSettings().originalwpn = 0;
+    TheSettings().sprecorddemo = TheSettings().spnomonsters = TheSettings().spfastmonsters =
+        TheSettings().sprespawnmonsters = 1;
+    TheSettings().spskill = 2;
+    TheSettings().spmap = "E1M1";
+    TheSettings().mpprotocol = 1;
+    TheSettings().svmaxplayers = 3;
+    TheSettings().svgamemode = 1;
+    TheSettings().svteammode = 2;
+    TheSettings().svskill = 5;
+    TheSettings().svteamdamage = TheSettings().svnomonsters = TheSettings().svrespawnmonsters =
+        TheSettings().svnotime = 1;
+    TheSettings().svmap = "MAP02";
+    TheSettings().svaddoptions = "+sv_x 1";
+    TheSettings().svaddfiles = "s.wad";
+    TheSettings().claddoptions = "+cl_y 2";
 
     const std::string always = "-3dfx\n-nomouse\n-nojoy\n+use_joystick \"Pad\"\n-nosound\n"
                                "-coopsound\n-nomusic\n-nocd\n+originalweaponswitch 0\n";
@@ -72,10 +75,10 @@ TEST_F(ResponseFileTest, EachModeWritesItsOwnRows) {
 
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n" + always + "-ipx\n" + weapons);
     EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n" + always + singleMap + "-ipx\n" + weapons);
-    cfg_mppage = 0;
+    TheSettings().mppage = 0;
     EXPECT_EQ(Multiplayer(),
               "-IWAD zarn2.wad\n" + always + "-ipx\n+cl_y 2\n" + weapons + "-connect \n");
-    cfg_mppage = 1;
+    TheSettings().mppage = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n" + always + "-ipx\n" + server + weapons);
     LmpInfo demo;
     demo.filename = "/games/zarn2/demo1.lmp";
@@ -88,28 +91,28 @@ TEST_F(ResponseFileTest, AtDefaultsOnlyTheIwadAndTheModesOwnLines) {
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n");
     EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n");
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n-connect \n");
-    cfg_mppage = 1;
+    TheSettings().mppage = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n");
 }
 
 TEST_F(ResponseFileTest, PlainLaunchKeepsTheExtraOptionsButNotTheSingleMapRows) {
-    cfg_spusecmdline = cfg_spuseaddfiles = 1;
-    cfg_spcmdline = "+color red";
-    cfg_spaddfiles = "a.wad b.deh";
-    cfg_sprecorddemo = 1;
+    TheSettings().spusecmdline = TheSettings().spuseaddfiles = 1;
+    TheSettings().spcmdline = "+color red";
+    TheSettings().spaddfiles = "a.wad b.deh";
+    TheSettings().sprecorddemo = 1;
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n+color red\n-file a.wad b.deh\n");
     // Switched off, or empty: nothing.
-    cfg_spusecmdline = 0;
-    cfg_spaddfiles = "";
+    TheSettings().spusecmdline = 0;
+    TheSettings().spaddfiles = "";
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n");
 }
 
 TEST_F(ResponseFileTest, DemoPlayback) {
-    cfg_gamedir = 0;
-    cfg_originalwpn = 0;
-    cfg_configfile = "mycfg";
-    cfg_spusecmdline = 1;
-    cfg_spcmdline = "+never";
+    TheSettings().gamedir = 0;
+    TheSettings().originalwpn = 0;
+    TheSettings().configfile = "mycfg";
+    TheSettings().spusecmdline = 1;
+    TheSettings().spcmdline = "+never";
     LmpInfo demo;
     demo.filename = "/games/zarn2/demo1.lmp";
     demo.iwad = "zarn2.wad";
@@ -137,51 +140,51 @@ TEST_F(ResponseFileTest, ConfigLineTakesEightCharactersAndNeedsAPrintableStart) 
         {"", ""},
     };
     for (const auto& [name, line] : cases) {
-        cfg_configfile = name;
+        TheSettings().configfile = name;
         EXPECT_EQ(Plain(), std::string("-IWAD zarn2.wad\n") + line) << name;
     }
 }
 
 TEST_F(ResponseFileTest, JoystickDisableInAnyCaseWritesNothing) {
     for (const char* name : {"disable", "Disable", "DISABLE", "dIsAbLe", "", "\tPad"}) {
-        cfg_usejoystick = name;
+        TheSettings().usejoystick = name;
         EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n") << name;
     }
-    cfg_usejoystick = "Disabled Pad";
+    TheSettings().usejoystick = "Disabled Pad";
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n+use_joystick \"Disabled Pad\"\n");
 }
 
 TEST_F(ResponseFileTest, ClientConnectsToItsAddressOrSearchesTheNetwork) {
-    cfg_cltxtipaddress = "10.0.0.2";
-    cfg_svchktimelimit = cfg_svchkfraglimit = 1;
-    cfg_svtimelimit = 20;
-    cfg_svfraglimit = 50;
-    cfg_mprecorddemo = cfg_mpsplitscreen = 1;
+    TheSettings().cltxtipaddress = "10.0.0.2";
+    TheSettings().svchktimelimit = TheSettings().svchkfraglimit = 1;
+    TheSettings().svtimelimit = 20;
+    TheSettings().svfraglimit = 50;
+    TheSettings().mprecorddemo = TheSettings().mpsplitscreen = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-connect \n");
-    cfg_clconnect = 1;
+    TheSettings().clconnect = 1;
     EXPECT_EQ(Multiplayer(),
               "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-connect 10.0.0.2\n");
-    cfg_mppage = 1;
+    TheSettings().mppage = 1;
     EXPECT_EQ(Multiplayer(),
               "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-timer 20\n+fraglimit 50\n");
 }
 
 // A value typed with a line break, or read from a file, stays on its own line.
 TEST_F(ResponseFileTest, LineBreaksInsideValuesBecomeBlanks) {
-    cfg_spusecmdline = cfg_spuseaddfiles = 1;
-    cfg_spcmdline = "+color red\n-nomonsters";
-    cfg_spaddfiles = "a.wad\r\n-skill 5";
-    cfg_spmap = "MAP01\n+god";
-    cfg_weaponorder = "0145\n+kill";
-    cfg_originalwpn = 0;
+    TheSettings().spusecmdline = TheSettings().spuseaddfiles = 1;
+    TheSettings().spcmdline = "+color red\n-nomonsters";
+    TheSettings().spaddfiles = "a.wad\r\n-skill 5";
+    TheSettings().spmap = "MAP01\n+god";
+    TheSettings().weaponorder = "0145\n+kill";
+    TheSettings().originalwpn = 0;
     EXPECT_EQ(SingleMap(),
               "-IWAD zarn2.wad\n+color red -nomonsters\n-file a.wad  -skill 5\n"
               "+originalweaponswitch 0\n+map \"MAP01 +god\"\n+weaponpref 0145 +kill\n");
 
-    cfg_mppage = 1;
-    cfg_svaddoptions = "+a\n+b";
-    cfg_svaddfiles = "x.wad\ny.wad";
-    cfg_originalwpn = 1;
+    TheSettings().mppage = 1;
+    TheSettings().svaddoptions = "+a\n+b";
+    TheSettings().svaddfiles = "x.wad\ny.wad";
+    TheSettings().originalwpn = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n+a +b\n-file \"x.wad\" \"y.wad\"\n");
 }
 
@@ -230,37 +233,37 @@ TEST_F(ResponseFileTest, FileNamesReachTheEngineWhole) {
         Args arguments;                      // the engine's reading of it
     } const cases[] = {
         {"IWAD with a blank",
-         [](LmpInfo&) { cfg_gamedir2 = "/games/zarn 2/My Zarn.wad"; },
+         [](LmpInfo&) { TheSettings().gamedir2 = "/games/zarn 2/My Zarn.wad"; },
          false,
          "-IWAD \"My Zarn.wad\"",
          {"-IWAD", "My Zarn.wad"}},
         {"config with a blank",
-         [](LmpInfo&) { cfg_configfile = "my cfg"; },
+         [](LmpInfo&) { TheSettings().configfile = "my cfg"; },
          false,
          "-config \"my cfg.cfg\"",
          {"-config", "my cfg.cfg"}},
         {"config cut at eight characters, not bytes",
-         [](LmpInfo&) { cfg_configfile = "ééééééééé"; },
+         [](LmpInfo&) { TheSettings().configfile = "ééééééééé"; },
          false,
          "-config éééééééé.cfg",
          {"-config", "éééééééé.cfg"}},
         {"server: each name its own argument",
-         [](LmpInfo&) { cfg_svaddfiles = "a.wad  b.deh"; },
+         [](LmpInfo&) { TheSettings().svaddfiles = "a.wad  b.deh"; },
          false,
          "-file \"a.wad\" \"b.deh\"",
          {"-file", "a.wad", "b.deh"}},
         {"server: a quoted name with two blanks",
-         [](LmpInfo&) { cfg_svaddfiles = "\"my  maps.wad\" x.wad"; },
+         [](LmpInfo&) { TheSettings().svaddfiles = "\"my  maps.wad\" x.wad"; },
          false,
          "-file \"my  maps.wad\" \"x.wad\"",
          {"-file", "my  maps.wad", "x.wad"}},
         {"server: a quote cannot end the map's value early",
-         [](LmpInfo&) { cfg_svmap = "MA\"P1"; },
+         [](LmpInfo&) { TheSettings().svmap = "MA\"P1"; },
          false,
          "+map \"MAP1\"",
          {"+map", "MAP1"}},
         {"joystick name with quotes",
-         [](LmpInfo&) { cfg_usejoystick = "Pad \"X\" -nosound"; },
+         [](LmpInfo&) { TheSettings().usejoystick = "Pad \"X\" -nosound"; },
          false,
          "+use_joystick \"Pad X -nosound\"",
          {"+use_joystick", "Pad X -nosound"}},
@@ -291,7 +294,7 @@ TEST_F(ResponseFileTest, FileNamesReachTheEngineWhole) {
          {"-file", "a.wad", "b c.wad"}},
         {"demo IWAD: the slot's name as it is on disk",
          [](LmpInfo& demo) {
-             cfg_gamedir3 = "/games/my zarn/Zarn Three.WAD";
+             TheSettings().gamedir3 = "/games/my zarn/Zarn Three.WAD";
              demo.iwad = "zarn three.wad";
          },
          true,
@@ -301,9 +304,9 @@ TEST_F(ResponseFileTest, FileNamesReachTheEngineWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettings();
-        cfg_gamedir2 = "/games/zarn2/zarn2.wad";
-        cfg_gamedir = 1;
-        cfg_mppage = 1;
+        TheSettings().gamedir2 = "/games/zarn2/zarn2.wad";
+        TheSettings().gamedir = 1;
+        TheSettings().mppage = 1;
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
         c.setup(demo);
@@ -338,10 +341,11 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
         std::string refused, consequence;
     } const cases[] = {
         {"IWAD", "/games/zarn2/zarn\"2.wad", [](LmpInfo&) {}, false, "zarn\"2.wad", started},
-        {"configuration", "/games/zarn2/zarn2.wad", [](LmpInfo&) { cfg_configfile = "my\"cfg"; },
-         false, "my\"cfg.cfg", started},
+        {"configuration", "/games/zarn2/zarn2.wad",
+         [](LmpInfo&) { TheSettings().configfile = "my\"cfg"; }, false, "my\"cfg.cfg", started},
         {"server add-on", "/games/zarn2/zarn2.wad",
-         [](LmpInfo&) { cfg_svaddfiles = "a.wad \"x\ny.wad\""; }, false, "x\ny.wad", started},
+         [](LmpInfo&) { TheSettings().svaddfiles = "a.wad \"x\ny.wad\""; }, false, "x\ny.wad",
+         started},
         {"demo path", "/games/zarn2/zarn2.wad",
          [](LmpInfo& demo) { demo.filename = "/games/zarn2/run \"one\".lmp"; }, true,
          "/games/zarn2/run \"one\".lmp", played},
@@ -352,14 +356,14 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
          [](LmpInfo& demo) {
              demo.filename = "/games/my game/run one.lmp";
              demo.pwads = "\"My Mod.wad\" b.wad a\"b c\"d.wad";
-             cfg_configfile = "my cfg";
+             TheSettings().configfile = "my cfg";
          },
          true, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettings();
-        cfg_mppage = 1;
+        TheSettings().mppage = 1;
         messages.messages.clear();
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
@@ -392,16 +396,16 @@ TEST_F(ResponseFileTest, AnEngineRunningElsewhereGetsFullPaths) {
     EXPECT_EQ(Write(nullptr, LaunchMode::SingleMap, "/games/zarn2/"), expected);
 
     test::UseServerExampleSettings();
-    cfg_svaddfiles = "mymaps.wad /other/dm.wad";
+    TheSettings().svaddfiles = "mymaps.wad /other/dm.wad";
     expected = replaced(test::kServerExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
     expected = replaced(expected, "-file \"mymaps.wad\"",
                         "-file \"/games/zarn2/mymaps.wad\" \"/other/dm.wad\"");
     EXPECT_EQ(Write(nullptr, LaunchMode::Multiplayer, "/games/zarn2/"), expected);
 
     ResetSettings();
-    cfg_gamedir1 = "/usr/share/My Games/zarn2.wad";
-    cfg_spuseaddfiles = 1;
-    cfg_spaddfiles = "maps/a.wad /home/me/b.wad \"my mod.wad\"";
+    TheSettings().gamedir1 = "/usr/share/My Games/zarn2.wad";
+    TheSettings().spuseaddfiles = 1;
+    TheSettings().spaddfiles = "maps/a.wad /home/me/b.wad \"my mod.wad\"";
     EXPECT_EQ(Write(nullptr, LaunchMode::Plain, "/usr/share/My Games/"),
               "-IWAD \"/usr/share/My Games/zarn2.wad\"\n"
               "-file \"/usr/share/My Games/maps/a.wad\" /home/me/b.wad "

@@ -111,17 +111,18 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
-    cfg_gamedir = 3;
-    cfg_programpath = "/left/over";
+    TheSettings().gamedir = 3;
+    TheSettings().programpath = "/left/over";
     EXPECT_FALSE(LoadSettings());
     for (const SettingEntry& row : SettingsTable()) {
         if (row.type() == SETTING_INT) {
-            EXPECT_EQ(row.number(), row.key == std::string("originalwpn") ? 1 : 0) << row.key;
+            EXPECT_EQ(row.number(TheSettings()), row.key == std::string("originalwpn") ? 1 : 0)
+                << row.key;
         }
     }
-    EXPECT_EQ(cfg_programpath, "");
-    EXPECT_EQ(cfg_usejoystick, "disable");
-    EXPECT_EQ(cfg_weaponorder, "014576328");
+    EXPECT_EQ(TheSettings().programpath, "");
+    EXPECT_EQ(TheSettings().usejoystick, "disable");
+    EXPECT_EQ(TheSettings().weaponorder, "014576328");
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -139,7 +140,7 @@ TEST_F(SettingsFileTest, UnquotedNumbers) {
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_TRUE(Load("titlepic " + text + "\n"));
-        EXPECT_EQ(cfg_titlepic, expected) << text;
+        EXPECT_EQ(TheSettings().titlepic, expected) << text;
     }
 }
 
@@ -151,11 +152,11 @@ TEST_F(SettingsFileTest, ValuesOfTheWrongFormLeaveTheSetting) {
          "nomouse\n"             // no value on the line: the next line is its value
          "//End of file\n"
          "nomusic 1\n");
-    EXPECT_EQ(cfg_gamedir, 0);
-    EXPECT_EQ(cfg_configfile, "");
-    EXPECT_EQ(cfg_titlepic, 0);
-    EXPECT_EQ(cfg_nomouse, 0);
-    EXPECT_EQ(cfg_nomusic, 1);
+    EXPECT_EQ(TheSettings().gamedir, 0);
+    EXPECT_EQ(TheSettings().configfile, "");
+    EXPECT_EQ(TheSettings().titlepic, 0);
+    EXPECT_EQ(TheSettings().nomouse, 0);
+    EXPECT_EQ(TheSettings().nomusic, 1);
 }
 
 TEST_F(SettingsFileTest, QuotedValuesLoseOnlyTheirFirstAndLastCharacter) {
@@ -165,26 +166,26 @@ TEST_F(SettingsFileTest, QuotedValuesLoseOnlyTheirFirstAndLastCharacter) {
          "spmap \"MAP07\"\n"
          "svmap \"E1M1\"\r\n"
          "cltxtipaddress\t\"10.0.0.1\"\n");
-    EXPECT_EQ(cfg_usejoystick, "Gamepad\" ");
-    EXPECT_EQ(cfg_configfile, "");
-    EXPECT_EQ(cfg_weaponorder, "");
-    EXPECT_EQ(cfg_spmap, "MAP07");
-    EXPECT_EQ(cfg_svmap, "E1M1");
-    EXPECT_EQ(cfg_cltxtipaddress, "10.0.0.1");
+    EXPECT_EQ(TheSettings().usejoystick, "Gamepad\" ");
+    EXPECT_EQ(TheSettings().configfile, "");
+    EXPECT_EQ(TheSettings().weaponorder, "");
+    EXPECT_EQ(TheSettings().spmap, "MAP07");
+    EXPECT_EQ(TheSettings().svmap, "E1M1");
+    EXPECT_EQ(TheSettings().cltxtipaddress, "10.0.0.1");
 }
 
 TEST_F(SettingsFileTest, RepeatedKeyTakesItsLastValue) {
     Load("gamedir 1\ngamedir 2\nconfigfile \"a\"\nconfigfile \"b\"\n");
-    EXPECT_EQ(cfg_gamedir, 2);
-    EXPECT_EQ(cfg_configfile, "b");
+    EXPECT_EQ(TheSettings().gamedir, 2);
+    EXPECT_EQ(TheSettings().configfile, "b");
 }
 
 TEST_F(SettingsFileTest, CrLfAndNoFinalLineBreak) {
     Load("//Zarn Velmire launcher settings\r\ngamedir\t\t3\r\nprogrampath\t\t\"/zv/engine\"\r\n"
          "titlepic\t\t7");
-    EXPECT_EQ(cfg_gamedir, 3);
-    EXPECT_EQ(cfg_programpath, "/zv/engine");
-    EXPECT_EQ(cfg_titlepic, 7);
+    EXPECT_EQ(TheSettings().gamedir, 3);
+    EXPECT_EQ(TheSettings().programpath, "/zv/engine");
+    EXPECT_EQ(TheSettings().titlepic, 7);
 }
 
 TEST_F(SettingsFileTest, OverlongValuesAreCutAndTheNextLinesStayWhole) {
@@ -201,26 +202,26 @@ TEST_F(SettingsFileTest, OverlongValuesAreCutAndTheNextLinesStayWhole) {
          std::string(40, '1') +
          "\"\n"
          "nomouse 1\n");
-    EXPECT_EQ(cfg_configfile, "abcdefgh");
-    EXPECT_EQ(cfg_spcmbcmdline, std::string(1024, 'h'));
-    EXPECT_EQ(cfg_programpath, "/" + std::string(257, 'x'));
-    EXPECT_EQ(cfg_gamedir, 3);
-    EXPECT_EQ(cfg_cltxtipaddress, std::string(32, '1'));
-    EXPECT_EQ(cfg_nomouse, 1);
+    EXPECT_EQ(TheSettings().configfile, "abcdefgh");
+    EXPECT_EQ(TheSettings().spcmbcmdline, std::string(1024, 'h'));
+    EXPECT_EQ(TheSettings().programpath, "/" + std::string(257, 'x'));
+    EXPECT_EQ(TheSettings().gamedir, 3);
+    EXPECT_EQ(TheSettings().cltxtipaddress, std::string(32, '1'));
+    EXPECT_EQ(TheSettings().nomouse, 1);
 }
 
 TEST_F(SettingsFileTest, NulAndBinaryBytesAreSkippedOrEndTheText) {
     using namespace std::string_literals;
     Load("configfile \"ab\0cd\"\n\xff\xfe\x01\x80 garbage\n\0\0\0 1\ngamedir 2\n"s);
-    EXPECT_EQ(cfg_configfile, "ab");
-    EXPECT_EQ(cfg_gamedir, 2);
+    EXPECT_EQ(TheSettings().configfile, "ab");
+    EXPECT_EQ(TheSettings().gamedir, 2);
 }
 
 TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
     g_startupDir = scratch.dir();
-    cfg_programpath = "\xc3\xa9mulateur/zv"; // starts with a UTF-8 letter: a real value
-    cfg_configfile = "\tcfg";                // starts with a control character: blank
-    cfg_weaponorder = "";
+    TheSettings().programpath = "\xc3\xa9mulateur/zv"; // starts with a UTF-8 letter: a real value
+    TheSettings().configfile = "\tcfg";                // starts with a control character: blank
+    TheSettings().weaponorder = "";
     SaveSettings();
     const std::string saved = test::ReadFile("launcher.cfg");
     EXPECT_NE(saved.find("programpath\t\t\"\xc3\xa9mulateur/zv\"\n"), std::string::npos);
@@ -228,9 +229,9 @@ TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
     EXPECT_EQ(saved.find("weaponorder"), std::string::npos);
 
     LoadSettings();
-    EXPECT_EQ(cfg_programpath, "\xc3\xa9mulateur/zv");
-    EXPECT_EQ(cfg_configfile, "");
-    EXPECT_EQ(cfg_weaponorder, "014576328"); // an empty value comes back as its default
+    EXPECT_EQ(TheSettings().programpath, "\xc3\xa9mulateur/zv");
+    EXPECT_EQ(TheSettings().configfile, "");
+    EXPECT_EQ(TheSettings().weaponorder, "014576328"); // an empty value comes back as its default
 }
 
 TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
@@ -239,9 +240,9 @@ TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
     for (const SettingEntry& row : SettingsTable()) {
         ++n;
         if (row.type() == SETTING_INT)
-            row.number() = n * 37 - 1000;
+            row.number(TheSettings()) = n * 37 - 1000;
         else
-            row.text() = std::string(row.key).substr(0, row.longest);
+            row.text(TheSettings()) = std::string(row.key).substr(0, row.longest);
     }
     const std::string before = SettingsFileText();
     SaveSettings();
@@ -253,18 +254,19 @@ TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
 TEST(SettingsTable, TextLimitIsTheLongestOfTheSettingsOwnRow) {
     for (const SettingEntry& row : SettingsTable()) {
         if (row.type() == SETTING_STRING) {
-            EXPECT_EQ(TextLimit(row.text()), static_cast<int>(row.longest)) << row.key;
+            EXPECT_EQ(TextLimit(std::get<std::string Settings::*>(row.member)),
+                      static_cast<int>(row.longest))
+                << row.key;
         }
     }
-    const std::string elsewhere = cfg_spcmdline;
-    EXPECT_EQ(TextLimit(elsewhere), 0) << "a copy of a setting has no row";
+    EXPECT_EQ(TextLimit(nullptr), 0) << "no setting has no row";
 }
 
 TEST_F(SettingsFileTest, SaveGoesToTheStartupDirectoryAndStaysThere) {
     g_startupDir = scratch.dir();
     fs::create_directory("game");
     fs::current_path("game");
-    cfg_gamedir = 2;
+    TheSettings().gamedir = 2;
     SaveSettings();
     EXPECT_EQ(fs::current_path(), scratch.path());
     EXPECT_TRUE(fs::exists(scratch.path() / "launcher.cfg"));
@@ -274,7 +276,7 @@ TEST_F(SettingsFileTest, SaveGoesToTheStartupDirectoryAndStaysThere) {
 TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
     g_startupDir = scratch.dir();
     test::WriteFile("launcher.cfg", "old contents\n");
-    cfg_gamedir = 3;
+    TheSettings().gamedir = 3;
 
     platform::FailWritesAfter(100); // the disk fills up in the middle of the file
     SaveSettings();
@@ -300,7 +302,7 @@ TEST_F(SettingsFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
     fs::create_directory(folder);
     test::WriteFile(folder / "launcher.cfg", "old contents\n");
     g_startupDir = folder.string() + "/";
-    cfg_gamedir = 3;
+    TheSettings().gamedir = 3;
 
     LockedFolder locked(folder);
     if (locked.Writable())
@@ -333,34 +335,36 @@ TEST_F(SettingsFileTest, ValuesComeBackWholeAfterASaveAndALoad) {
         std::string saved;
         std::string loaded;
     } cases[] = {
-        {"a pasted line break", &cfg_spcmdline, "+name a\n+god", "+name a +god"},
-        {"CR LF and a lone CR", &cfg_claddoptions, "a\r\nb\rc", "a  b c"},
-        {"2-byte letters at the limit", &cfg_configfile, "spieler\xc3\xb6", "spieler\xc3\xb6"},
-        {"4-byte characters at the limit", &cfg_configfile, Repeated("\xf0\x9f\x98\x80", 8),
-         Repeated("\xf0\x9f\x98\x80", 8)},
-        {"Cyrillic options at the limit", &cfg_svaddoptions, Repeated("\xd0\xb6", 204),
+        {"a pasted line break", &TheSettings().spcmdline, "+name a\n+god", "+name a +god"},
+        {"CR LF and a lone CR", &TheSettings().claddoptions, "a\r\nb\rc", "a  b c"},
+        {"2-byte letters at the limit", &TheSettings().configfile, "spieler\xc3\xb6",
+         "spieler\xc3\xb6"},
+        {"4-byte characters at the limit", &TheSettings().configfile,
+         Repeated("\xf0\x9f\x98\x80", 8), Repeated("\xf0\x9f\x98\x80", 8)},
+        {"Cyrillic options at the limit", &TheSettings().svaddoptions, Repeated("\xd0\xb6", 204),
          Repeated("\xd0\xb6", 204)},
-        {"a full history of 4-byte characters", &cfg_spcmbcmdline,
+        {"a full history of 4-byte characters", &TheSettings().spcmbcmdline,
          Repeated(Repeated("\xf0\x90\x8d\x88", 204) + "\t", 4) + Repeated("\xf0\x90\x8d\x88", 204),
          Repeated(Repeated("\xf0\x90\x8d\x88", 204) + "\t", 4) + Repeated("\xf0\x90\x8d\x88", 204)},
-        {"Latin-1 bytes", &cfg_programpath, "/jeux/caf\xe9/\xb1\xb1z", "/jeux/caf\xe9/\xb1\xb1z"},
-        {"Latin-1 bytes at the limit", &cfg_configfile, "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9",
-         "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9"},
+        {"Latin-1 bytes", &TheSettings().programpath, "/jeux/caf\xe9/\xb1\xb1z",
+         "/jeux/caf\xe9/\xb1\xb1z"},
+        {"Latin-1 bytes at the limit", &TheSettings().configfile,
+         "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9", "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettings();
         *c.setting = c.saved;
-        if (cfg_spcmbcmdline.empty())
-            cfg_spcmbcmdline = "after";
-        cfg_spusecmdline = 1;
+        if (TheSettings().spcmbcmdline.empty())
+            TheSettings().spcmbcmdline = "after";
+        TheSettings().spusecmdline = 1;
         SaveSettings();
         ResetSettings();
         ASSERT_TRUE(LoadSettings());
         EXPECT_EQ(*c.setting, c.loaded);
         // The lines after the value are whole: each line is a comment or a setting.
-        EXPECT_EQ(cfg_spusecmdline, 1);
-        EXPECT_FALSE(cfg_spcmbcmdline.empty());
+        EXPECT_EQ(TheSettings().spusecmdline, 1);
+        EXPECT_FALSE(TheSettings().spcmbcmdline.empty());
         std::istringstream file(test::ReadFile("launcher.cfg"));
         for (std::string line; std::getline(file, line);) {
             const std::string key = line.substr(0, line.find('\t'));
@@ -389,12 +393,12 @@ TEST_F(SettingsFileTest, OverlongValuesAreCutByCharactersNeverInsideOne) {
          Repeated("\xb1", 60) + // stray continuation bytes, a character each
          "\"\n"
          "nomouse 1\n");
-    EXPECT_EQ(cfg_configfile, "spieler\xc3\xb6");
-    EXPECT_EQ(cfg_spcmdline, Repeated("\xd0\xb6", 204));
-    EXPECT_EQ(cfg_svaddoptions, Repeated("\xf0\x9f\x98\x80", 204));
-    EXPECT_EQ(cfg_cltxtipaddress, Repeated("\xe9", 32));
-    EXPECT_EQ(cfg_cmbconfigs, Repeated("\xb1", 44));
-    EXPECT_EQ(cfg_nomouse, 1);
+    EXPECT_EQ(TheSettings().configfile, "spieler\xc3\xb6");
+    EXPECT_EQ(TheSettings().spcmdline, Repeated("\xd0\xb6", 204));
+    EXPECT_EQ(TheSettings().svaddoptions, Repeated("\xf0\x9f\x98\x80", 204));
+    EXPECT_EQ(TheSettings().cltxtipaddress, Repeated("\xe9", 32));
+    EXPECT_EQ(TheSettings().cmbconfigs, Repeated("\xb1", 44));
+    EXPECT_EQ(TheSettings().nomouse, 1);
 }
 
 TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTargetAndKeepsItsMode) {
@@ -405,8 +409,8 @@ TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTargetAndKeepsItsMode) {
     fs::create_symlink("dot files/launcher.cfg", "launcher.cfg");
 
     ASSERT_TRUE(LoadSettings());
-    EXPECT_EQ(cfg_gamedir, 1);
-    cfg_gamedir = 2;
+    EXPECT_EQ(TheSettings().gamedir, 1);
+    TheSettings().gamedir = 2;
     SaveSettings();
 
     EXPECT_TRUE(messages.messages.empty());
@@ -453,14 +457,14 @@ TEST_F(SettingsFileTest, ASettingsFolderOfAnyLengthIsReadAndWritten) {
     ASSERT_EQ(std::system(("mkdir -p " + relative).c_str()), 0);
     g_startupDir = scratch.dir() + relative;
     ASSERT_GT(g_startupDir.size(), 4096u);
-    cfg_gamedir = 3;
+    TheSettings().gamedir = 3;
     SaveSettings();
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts()[0].substr(0, 60);
     EXPECT_EQ(platform::CurrentDirectory().value_or("") + "/", g_startupDir);
     fs::current_path(scratch.path());
     ResetSettings();
     EXPECT_TRUE(LoadSettings());
-    EXPECT_EQ(cfg_gamedir, 3);
+    EXPECT_EQ(TheSettings().gamedir, 3);
     EXPECT_FALSE(fs::exists(scratch.path() / "launcher.cfg"));
 }
 
