@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
         window.Close();
     });
-    CDemosDlg dialog(nullptr);
+    const Settings settings = DefaultSettings();
+    CDemosDlg dialog(settings, nullptr);
     dialog.DoModal();
     benchmark::Shutdown();
     return 0;

@@ -17,7 +17,6 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/open_window.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -28,9 +27,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -72,15 +73,11 @@ void StartByProcessLayer() {
         Fail("the engine failed");
 }
 
-void StartByLaunch() {
-    Launch(nullptr, LaunchMode::Plain);
-}
-
 struct Way {
-    Way(const char* name, void (*start)()) : name(name), start(start) {}
+    Way(const char* name, std::function<void()> start) : name(name), start(std::move(start)) {}
 
     const char* name;
-    void (*start)();
+    std::function<void()> start;
     std::vector<int64_t> toFirst;   // call -> engine's first instruction
     std::vector<int64_t> afterExit; // engine's last instruction -> call returned
     std::vector<int64_t> both;
@@ -143,10 +140,11 @@ int main(int argc, char** argv) {
     const fs::path stampFile = dir / "stamps";
     setenv("ZVL_STAMP_FILE", stampFile.c_str(), 1);
 
-    ResetSettings();
-    TheSettings().gamedir = 0;
-    TheSettings().gamedir1 = iwad.string();
-    TheSettings().programpath = kEngine;
+    Settings settings = DefaultSettings();
+    settings.gamedir = 0;
+    settings.gamedir1 = iwad.string();
+    settings.programpath = kEngine;
+    const auto StartByLaunch = [&settings] { Launch(settings, nullptr, LaunchMode::Plain); };
 
     // Launch makes the game directory current and writes zarnargs.tmp there: the other ways
     // start the engine in the same place with the same file.

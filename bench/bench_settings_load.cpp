@@ -21,8 +21,7 @@ constexpr size_t kLargeFile = 1 << 20;
 class SettingsFolders {
   public:
     SettingsFolders() {
-        ResetSettings();
-        const std::string defaults = SettingsFileText();
+        const std::string defaults = FormatSettings(DefaultSettings());
         std::string large;
         while (large.size() < kLargeFile)
             large += defaults;
@@ -51,9 +50,10 @@ const char* FolderName(int64_t large) {
 }
 
 void BM_LoadSettings(benchmark::State& state) {
-    g_startupDir = Folders().Folder(FolderName(state.range(0)));
+    const std::string folder = Folders().Folder(FolderName(state.range(0)));
+    Settings settings;
     for (auto _ : state) {
-        if (!LoadSettings())
+        if (!LoadSettings(folder, settings))
             std::abort();
     }
 }

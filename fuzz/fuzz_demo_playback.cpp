@@ -50,9 +50,11 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+Settings g_settings; // the set-up every demo is played with
+
 std::string ResponseText(const LmpInfo& demo) {
     std::ostringstream text;
-    WriteArgumentFile(text, &demo, LaunchMode::Playback);
+    WriteArgumentFile(text, g_settings, &demo, LaunchMode::Playback);
     return text.str();
 }
 
@@ -74,13 +76,13 @@ std::set<std::string> g_options; // the first words the launcher itself writes
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceMessageBoxes();
-    ResetSettings();
-    TheSettings().programpath = "/opt/zarn velmire/zarn-velmire";
-    TheSettings().gamedir1 = "/games/zarn/zarn2.wad";
-    TheSettings().gamedir2 = "/games/other/zarn3.wad";
-    TheSettings().nosound = 1;
-    TheSettings().displaymode = 2;
-    TheSettings().configfile = "player";
+    g_settings = DefaultSettings();
+    g_settings.programpath = "/opt/zarn velmire/zarn-velmire";
+    g_settings.gamedir1 = "/games/zarn/zarn2.wad";
+    g_settings.gamedir2 = "/games/other/zarn3.wad";
+    g_settings.nosound = 1;
+    g_settings.displaymode = 2;
+    g_settings.configfile = "player";
     LmpInfo plain;
     plain.filename = "/games/zarn/demo1.lmp";
     g_baseline = SettingsLines(Lines(ResponseText(plain)));
@@ -106,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A launch refuses a demo whose IWAD no slot holds, or a name that cannot be passed whole,
     // before anything is written.
-    const std::optional<std::string> iwadPath = LaunchIwadPath(&demo);
-    if (!iwadPath || !CheckResponseFileNames(*iwadPath, &demo, false))
+    const std::optional<std::string> iwadPath = LaunchIwadPath(g_settings, &demo);
+    if (!iwadPath || !CheckResponseFileNames(g_settings, *iwadPath, &demo, false))
         return 0;
 
     // Written as a launch writes it, and read back whole.
@@ -136,8 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (iwad != 1 || playdemo != 1 || SettingsLines(lines) != g_baseline)
         __builtin_trap();
 
-    const EngineChoice engine = ChooseEngine(&demo);
-    if (engine.program != TheSettings().programpath || (engine.asked && engine.asked != demo.exe))
+    const EngineChoice engine = ChooseEngine(g_settings, &demo);
+    if (engine.program != g_settings.programpath || (engine.asked && engine.asked != demo.exe))
         __builtin_trap();
     return 0;
 }

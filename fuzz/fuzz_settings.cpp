@@ -13,32 +13,28 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ResetSettings();
-    ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size));
+    Settings settings = ParseSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const SettingEntry& row : SettingsTable()) {
-        if (row.type() == SETTING_STRING && CharacterCount(row.text(TheSettings())) > row.longest)
+        if (row.type() == SETTING_STRING && CharacterCount(row.text(settings)) > row.longest)
             __builtin_trap();
     }
     {
         test::MessageRecorder messages; // a bad game slot is reported, never shown here
-        StatusText();
-        TitlePicture(TheSettings().titlepic);
-        if (NextTitleCounter(TheSettings().titlepic) < 0 ||
-            NextTitleCounter(TheSettings().titlepic) > 15)
+        StatusText(settings);
+        TitlePicture(settings.titlepic);
+        if (NextTitleCounter(settings.titlepic) < 0 || NextTitleCounter(settings.titlepic) > 15)
             __builtin_trap();
         for (const LaunchMode mode :
              {LaunchMode::SingleMap, LaunchMode::Plain, LaunchMode::Multiplayer}) {
             std::ostringstream file;
-            WriteArgumentFile(file, nullptr, mode);
+            WriteArgumentFile(file, settings, nullptr, mode);
         }
     }
     // Saving and loading again is stable (after one round, which brings back the defaults of
     // blank values).
-    auto roundTrip = [] {
-        const std::string saved = SettingsFileText();
-        ResetSettings();
-        ReadSettings(saved);
-        return SettingsFileText();
+    auto roundTrip = [&settings] {
+        settings = ParseSettings(FormatSettings(settings));
+        return FormatSettings(settings);
     };
     const std::string once = roundTrip();
     if (roundTrip() != once)

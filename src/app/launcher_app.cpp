@@ -5,7 +5,6 @@
 #include "platform/desktop.h"
 #include "platform/folder_lock.h"
 #include "platform/system.h"
-#include "settings/settings.h"
 #include "settings/settings_folder.h"
 #include "util/messages.h"
 
@@ -17,30 +16,29 @@ bool CLauncherApp::InitInstance() {
     const std::optional<std::string> cwd = platform::CurrentDirectory();
     if (!cwd)
         ReportLastError("Error retrieving current working directory");
-    const SettingsFolder settings = ChooseSettingsFolder(cwd, platform::ConfigHome());
-    g_startupDir = settings.path;
-    g_portableSettings = settings.portable;
+    m_settingsFolder = ChooseSettingsFolder(cwd, platform::ConfigHome());
+    const std::string& folder = m_settingsFolder.path;
 
     // One launcher per settings folder, or the one that quits last drops the other's changes.
     // The lock lives in the settings folder, so a new user's folder is made here already; when
     // it cannot be, the save at quit says why.
-    platform::MakeFolders(g_startupDir);
-    platform::FolderLock lock(g_startupDir + "launcher.lock");
+    platform::MakeFolders(folder);
+    platform::FolderLock lock(folder + "launcher.lock");
     if (lock.Lock() == platform::FolderLock::Result::HeldElsewhere) {
         platform::ShowMessageBox(
-            "Zarn Velmire Launcher is already running with the settings in\r\n" + g_startupDir,
+            "Zarn Velmire Launcher is already running with the settings in\r\n" + folder,
             platform::MessageIcon::Information);
         m_exitCode = 1;
         return false;
     }
     // Only now is no other launcher saving here: what a killed save left behind can go.
-    platform::RemoveStaleTemporaries(g_startupDir + kSettingsFileName);
+    platform::RemoveStaleTemporaries(folder + kSettingsFileName);
 
     g_comInitialized = platform::ShellServiceAvailable() ? 1 : 0;
     if (!g_comInitialized)
         platform::ShowMessageBox("Error initializing COM", platform::MessageIcon::Warning);
 
-    CLauncherDlg dialog;
+    CLauncherDlg dialog(m_settingsFolder, m_settings);
     dialog.DoModal();
     return false;
 }

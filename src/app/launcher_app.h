@@ -3,6 +3,8 @@
 
 #include "help/shortcuts.h" // g_comInitialized, which start-up sets and shut-down clears
 #include "platform/app_identity.h"
+#include "settings/settings.h"
+#include "settings/settings_folder.h"
 
 // Who the launcher is to the platform layer, from its start.
 inline constexpr const char* kLauncherName = "Zarn Velmire Launcher";
@@ -19,4 +21,6 @@ class CLauncherApp {
 
   private:
     int m_exitCode = 0;
+    SettingsFolder m_settingsFolder; // where the settings live, chosen at start-up
+    Settings m_settings;             // the launcher's settings, loaded by the main dialog
 };

@@ -18,6 +18,8 @@
 #include "util/messages.h"
 #include "util/paths.h"
 
+#include <utility>
+
 namespace {
 
 using namespace main_dialog;
@@ -44,18 +46,19 @@ int NextTitleCounter(int counter) {
     return ((counter & 15) + 1) & 15; // the same for any counter, INT_MAX too
 }
 
-std::string StatusText() {
-    std::string text = Format("IWAD: %s\r\n", FileNameOf(CurrentIwadPath(), false).c_str());
-    if (!TheSettings().configfile.empty())
-        text += Format("Config: %s\r\n", TheSettings().configfile.c_str());
-    text += Format("Renderer: %s",
-                   IsRenderMode(TheSettings().displaymode)
-                       ? kRenderModes[static_cast<size_t>(TheSettings().displaymode)].name
-                       : "Unknown");
+std::string StatusText(const Settings& settings) {
+    std::string text = Format("IWAD: %s\r\n", FileNameOf(CurrentIwadPath(settings), false).c_str());
+    if (!settings.configfile.empty())
+        text += Format("Config: %s\r\n", settings.configfile.c_str());
+    text +=
+        Format("Renderer: %s", IsRenderMode(settings.displaymode)
+                                   ? kRenderModes[static_cast<size_t>(settings.displaymode)].name
+                                   : "Unknown");
     return text.substr(0, 1023);
 }
 
-CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
+CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings)
+    : Dialog(kTemplate), m_folder(std::move(folder)), m_settings(settings), m_helpSheet(m_folder) {
     SetToolTips({
         {kSingleMap, "Start a Single map game"},
         {kGameMode, "Select Game Mode and Game Options"},
@@ -66,48 +69,48 @@ CLauncherDlg::CLauncherDlg() : Dialog(kTemplate) {
         {kLaunch, "Start Zarn Velmire"},
         {kStatus, "Shows some of the Current Settings"},
     });
-    OnClicked(kLaunch, [this] { LaunchAndOfferRecording(this, LaunchMode::Plain); });
+    OnClicked(kLaunch, [this] { LaunchAndOfferRecording(this, m_settings, LaunchMode::Plain); });
     OnClicked(kSingleMap, [this] {
-        if (CSingleMapDlg(this).DoModal() == platform::ui::kIdOk)
-            LaunchAndOfferRecording(this, LaunchMode::SingleMap);
+        if (CSingleMapDlg(m_settings, this).DoModal() == platform::ui::kIdOk)
+            LaunchAndOfferRecording(this, m_settings, LaunchMode::SingleMap);
     });
     OnClicked(kMultiplayer, [this] {
-        m_multiplayerSheet.SetStartPage(TheSettings().mppage);
-        if (m_multiplayerSheet.DoModal(this) == platform::ui::kIdOk)
-            LaunchAndOfferRecording(this, LaunchMode::Multiplayer);
+        m_multiplayerSheet.SetStartPage(m_settings.mppage);
+        if (m_multiplayerSheet.DoModal(m_settings, this) == platform::ui::kIdOk)
+            LaunchAndOfferRecording(this, m_settings, LaunchMode::Multiplayer);
     });
     OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
-    OnClicked(kDemos, [this] { CDemosDlg(this).DoModal(); });
+    OnClicked(kDemos, [this] { CDemosDlg(m_settings, this).DoModal(); });
     OnClicked(kGameMode, [this] {
-        CGameSetupDlg(this).DoModal();
+        CGameSetupDlg(m_settings, this).DoModal();
         UpdateStatusText();
     });
     OnClicked(kSetup, [this] {
-        CAdvancedSetupDlg(this).DoModal();
+        CAdvancedSetupDlg(m_settings, this).DoModal();
         UpdateStatusText();
     });
 }
 
 void CLauncherDlg::OnInitDialog() {
     SetIcon(kLauncherIcon);
-    if (!LoadSettings()) {
+    if (!LoadSettings(m_folder.path, m_settings)) {
         WelcomeDialog(this).DoModal();
-        CGameSetupDlg setup(this);
+        CGameSetupDlg setup(m_settings, this);
         setup.m_findOnOpen = true; // the game data installed here, for the user to confirm
         setup.DoModal();
     }
-    Item(kTitlePicture).ShowBitmap(TitlePicture(TheSettings().titlepic));
-    TheSettings().titlepic = NextTitleCounter(TheSettings().titlepic);
+    Item(kTitlePicture).ShowBitmap(TitlePicture(m_settings.titlepic));
+    m_settings.titlepic = NextTitleCounter(m_settings.titlepic);
     UpdateStatusText();
     SetText(*this, kVersion, Format("v%d.%d", kVersionMajor, kVersionMinor), 0);
 }
 
 void CLauncherDlg::UpdateStatusText() {
-    SetText(*this, kStatus, StatusText(), 0);
+    SetText(*this, kStatus, StatusText(m_settings), 0);
 }
 
 void CLauncherDlg::OnCancel() {
     ReleaseDirectInput();
-    SaveSettings();
+    SaveSettings(m_folder.path, m_settings);
     EndDialog(platform::ui::kIdCancel);
 }

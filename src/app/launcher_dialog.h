@@ -4,12 +4,16 @@
 #include "dialogs/multiplayer_sheet.h"
 #include "help/help_sheet.h"
 #include "platform/ui/dialog.h"
+#include "settings/settings.h"
+#include "settings/settings_folder.h"
 
 #include <string>
 
+// Loads `settings` from `folder` as it opens and saves them there as it closes; every dialog it
+// opens works on them.
 class CLauncherDlg : public platform::ui::Dialog {
   public:
-    CLauncherDlg();
+    CLauncherDlg(SettingsFolder folder, Settings& settings);
 
     // Rebuilds the status text from the settings.
     void UpdateStatusText();
@@ -19,12 +23,14 @@ class CLauncherDlg : public platform::ui::Dialog {
     void OnCancel() override;
 
   private:
+    SettingsFolder m_folder;
+    Settings& m_settings;
     CMultiplayerSheet m_multiplayerSheet;
     CHelpSheet m_helpSheet;
 };
 
-// The status text for the current settings.
-std::string StatusText();
+// The status text for `settings`.
+std::string StatusText(const Settings& settings);
 // The title picture for a value of the run counter, and the counter's next value.
 int TitlePicture(int counter);
 int NextTitleCounter(int counter);

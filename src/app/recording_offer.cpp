@@ -2,8 +2,8 @@
 
 #include "demos/new_demo_dialog.h"
 
-void LaunchAndOfferRecording(platform::ui::Form* owner, LaunchMode mode) {
-    const std::optional<Recording> recording = Launch(nullptr, mode);
+void LaunchAndOfferRecording(platform::ui::Form* owner, const Settings& settings, LaunchMode mode) {
+    const std::optional<Recording> recording = Launch(settings, nullptr, mode);
     if (!recording)
         return;
     CNewDemoDlg dialog(owner);

@@ -8,6 +8,6 @@ namespace platform::ui {
 class Form;
 }
 
-// Launch in `mode` (not a playback); after a recording, the new demo dialog, owned by `owner`,
-// for it. Returns when the engine has ended and the dialog is closed.
-void LaunchAndOfferRecording(platform::ui::Form* owner, LaunchMode mode);
+// Launch in `mode` (not a playback) with `settings`; after a recording, the new demo dialog, owned
+// by `owner`, for it. Returns when the engine has ended and the dialog is closed.
+void LaunchAndOfferRecording(platform::ui::Form* owner, const Settings& settings, LaunchMode mode);

@@ -90,7 +90,8 @@ std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int li
     return path;
 }
 
-CDemosDlg::CDemosDlg(Form* owner) : Dialog(kTemplate, owner) {
+CDemosDlg::CDemosDlg(const Settings& settings, Form* owner)
+    : Dialog(kTemplate, owner), m_settings(settings) {
     SetToolTips({
         {kDelete, "Delete the selected demo."},
         {kEdit, "Enter your comments etc."},
@@ -105,7 +106,7 @@ CDemosDlg::CDemosDlg(Form* owner) : Dialog(kTemplate, owner) {
 
 void CDemosDlg::OnInitDialog() {
     // Where the launches record; when that cannot be had (reported), the IWAD's own folder.
-    const std::string iwadPath = CurrentIwadPath();
+    const std::string iwadPath = CurrentIwadPath(m_settings);
     m_demoDir = GameFolder(iwadPath).value_or(DirectoryOf(iwadPath));
     FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern);
 }
@@ -167,5 +168,5 @@ void CDemosDlg::PlaybackSelectedDemo() {
         return;
     info->filename = *path;
     info->windowed = windowed;
-    Launch(&*info, LaunchMode::Playback); // a playback records nothing
+    Launch(m_settings, &*info, LaunchMode::Playback); // a playback records nothing
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "settings/settings.h"
 
 #include <optional>
 #include <string>
@@ -19,9 +20,10 @@ std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int li
                                               const std::string& directory,
                                               const std::string& extension);
 
+// Shows the demos of the game `settings` select, and plays them back with `settings`.
 class CDemosDlg : public platform::ui::Dialog {
   public:
-    explicit CDemosDlg(Form* owner);
+    CDemosDlg(const Settings& settings, Form* owner);
 
     void PlaybackSelectedDemo();
 
@@ -36,4 +38,6 @@ class CDemosDlg : public platform::ui::Dialog {
     void EditClicked();
 
     std::string m_demoDir; // the folder shown; set afresh at every opening
+
+    const Settings& m_settings;
 };

@@ -34,7 +34,8 @@ void FillJoystickList(ComboBox combo) {
 
 } // namespace
 
-CAdvancedSetupDlg::CAdvancedSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
+CAdvancedSetupDlg::CAdvancedSetupDlg(Settings& settings, Form* owner)
+    : Dialog(kTemplate, owner), m_settings(settings) {
     SetToolTips({
         {kCoopSound,
          "Allow other programs (like MP3 players) to play while Zarn Velmire is running."},
@@ -43,12 +44,13 @@ CAdvancedSetupDlg::CAdvancedSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CAdvancedSetupDlg::OnInitDialog() {
+    const Settings& settings = m_settings;
     ComboBox modes(Item(kRenderModeList));
     for (size_t i = 0; i < kRenderModes.size(); ++i)
         modes.AddString(kRenderModes[i].name + std::string(i == 0 ? " (default)" : ""));
     // A hand-edited mode outside the list shows, and is stored as, the first one.
     SetComboRow(*this, kRenderModeList,
-                IsRenderMode(TheSettings().displaymode) ? TheSettings().displaymode : 0);
+                IsRenderMode(settings.displaymode) ? settings.displaymode : 0);
 
     ComboBox joysticks(Item(kJoystickList));
     joysticks.AddString("Disable");
@@ -56,20 +58,22 @@ void CAdvancedSetupDlg::OnInitDialog() {
     // No match (the stored joystick is not attached now) leaves no row selected, so that
     // confirming keeps the stored name.
     joysticks.SetCurSel(-1);
-    if (TheSettings().nojoystick != 0)
+    if (settings.nojoystick != 0)
         joysticks.SetCurSel(0);
     else
-        joysticks.SelectString(0, TheSettings().usejoystick);
+        joysticks.SelectString(0, settings.usejoystick);
 
-    LoadControls(*this, kSwitches, TheSettings());
+    LoadControls(*this, kSwitches, settings);
 }
 
 void CAdvancedSetupDlg::OnOK() {
-    SaveControls(*this, kSwitches, TheSettings());
-    TheSettings().nojoystick = GetComboRow(*this, kJoystickList) == 0 ? 1 : 0;
-    GetComboItem(*this, kJoystickList, TheSettings().usejoystick);
+    Settings settings = m_settings;
+    SaveControls(*this, kSwitches, settings);
+    settings.nojoystick = GetComboRow(*this, kJoystickList) == 0 ? 1 : 0;
+    GetComboItem(*this, kJoystickList, settings.usejoystick);
     const int mode = GetComboRow(*this, kRenderModeList);
     if (mode >= 0)
-        TheSettings().displaymode = mode;
+        settings.displaymode = mode;
+    m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }

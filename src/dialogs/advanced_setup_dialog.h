@@ -2,12 +2,17 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "settings/settings.h"
 
+// Shows `settings` and stores into them on OK only.
 class CAdvancedSetupDlg : public platform::ui::Dialog {
   public:
-    explicit CAdvancedSetupDlg(platform::ui::Form* owner = nullptr);
+    explicit CAdvancedSetupDlg(Settings& settings, platform::ui::Form* owner = nullptr);
 
   protected:
     void OnInitDialog() override;
     void OnOK() override;
+
+  private:
+    Settings& m_settings;
 };

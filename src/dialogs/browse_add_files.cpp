@@ -8,11 +8,11 @@
 #include "util/paths.h"
 #include "util/text.h"
 
-void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit) {
+void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit, const Settings& settings) {
     std::string text = GetText(window, comboId, limit).value_or("");
 
     // Ends with '/', so it also serves as the prefix cut from the chosen paths.
-    const std::string folder = DirectoryOf(CurrentIwadPath());
+    const std::string folder = DirectoryOf(CurrentIwadPath(settings));
     platform::ui::OpenFileRequest request;
     request.filter = "Zarn add-on files (*.deh;*.wad)|*.deh; *.wad|WAD Files (*.wad)|*.wad|"
                      "Dehacked Files (*.deh)|*.deh|All Files (*.*)|*.*||";

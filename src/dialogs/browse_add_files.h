@@ -3,5 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "settings/settings.h"
 
-void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit);
+// The picker starts in the folder of the IWAD that `settings` select.
+void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit, const Settings& settings);

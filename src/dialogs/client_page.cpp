@@ -19,7 +19,7 @@ constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, 
 
 } // namespace
 
-CClientPage::CClientPage() : PropertyPage(kTemplate) {
+CClientPage::CClientPage(Settings& settings) : PropertyPage(kTemplate), m_settings(settings) {
     OnClicked(kConnectLan, [this] { SelectConnection(kConnectLan); });
     OnClicked(kConnectServer, [this] { SelectConnection(kConnectServer); });
     OnClicked(kTcpIp, [this] { SelectProtocol(kTcpIp); });
@@ -28,18 +28,16 @@ CClientPage::CClientPage() : PropertyPage(kTemplate) {
 }
 
 void CClientPage::OnInitDialog() {
-    m_iwadFolder = ResponseFileIwadFolder();
-    SetCheckedButton(*this, kConnectLan, TheSettings().clconnect);
-    LoadControls(*this, kBindings, TheSettings());
-    Enable(*this, kServerAddress, TheSettings().clconnect != 0);
+    m_iwadFolder = ResponseFileIwadFolder(m_settings);
+    SetCheckedButton(*this, kConnectLan, m_settings.clconnect);
+    LoadControls(*this, kBindings, m_settings);
+    Enable(*this, kServerAddress, m_settings.clconnect != 0);
 }
 
 void CClientPage::OnSetActive() {
-    LoadControls(*this, kShared, TheSettings());
-    SelectProtocol(TheSettings().mpprotocol == 0   ? kTcpIp
-                   : TheSettings().mpprotocol == 1 ? kIpx
-                                                   : 0);
-    TheSettings().mppage = 0;
+    LoadControls(*this, kShared, m_settings);
+    SelectProtocol(m_settings.mpprotocol == 0 ? kTcpIp : m_settings.mpprotocol == 1 ? kIpx : 0);
+    m_settings.mppage = 0;
     UpdateResponseFile();
 }
 
@@ -65,23 +63,24 @@ void CClientPage::SelectConnection(int id) {
 }
 
 void CClientPage::OnKillActive() {
-    SaveControls(*this, kShared, TheSettings());
+    SaveControls(*this, kShared, m_settings);
 }
 
 void CClientPage::OnApply() {
-    TheSettings().clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
-    SaveControls(*this, kBindings, TheSettings());
-    if (TheSettings().mppage == 0)
-        SaveControls(*this, kShared, TheSettings());
+    Store(m_settings);
+}
+
+void CClientPage::Store(Settings& settings) {
+    settings.clconnect = GetCheck(*this, kConnectLan) ? 0 : 1;
+    SaveControls(*this, kBindings, settings);
+    if (settings.mppage == 0)
+        SaveControls(*this, kShared, settings);
 }
 
 void CClientPage::UpdateResponseFile() {
-    ShowResponseFile(
-        *this, kResponseFile,
-        [this] {
-            TheSettings().mppage = 0;
-            OnKillActive();
-            OnApply();
-        },
-        true, m_iwadFolder);
+    Settings shown = m_settings;
+    shown.mppage = 0;
+    SaveControls(*this, kShared, shown);
+    Store(shown);
+    ShowResponseFile(*this, kResponseFile, shown, true, m_iwadFolder);
 }

@@ -37,7 +37,8 @@ static_assert(kSlots == 4, "one path row per game slot");
 
 } // namespace
 
-CGameSetupDlg::CGameSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
+CGameSetupDlg::CGameSetupDlg(Settings& settings, Form* owner)
+    : Dialog(kTemplate, owner), m_settings(settings) {
     OnClicked(kBrowseProgram, [this] { OnBrowse(kBrowseProgram); });
     for (int i = 0; i < kSlots; ++i)
         OnClicked(kFirstBrowseSlot + i, [this, i] { OnBrowse(kFirstBrowseSlot + i); });
@@ -48,22 +49,24 @@ CGameSetupDlg::CGameSetupDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CGameSetupDlg::OnInitDialog() {
-    LoadControls(*this, kBindings, TheSettings());
+    LoadControls(*this, kBindings, m_settings);
     // A selection outside 0-3 (hand-edited settings) checks no slot.
     for (int i = 0; i < kSlots; ++i)
-        SetCheck(*this, kFirstRadio + i, i == TheSettings().gamedir);
+        SetCheck(*this, kFirstRadio + i, i == m_settings.gamedir);
     if (m_findOnOpen)
         FindIwads(false);
 }
 
 void CGameSetupDlg::OnOK() {
-    SaveControls(*this, kBindings, TheSettings());
+    Settings settings = m_settings;
+    SaveControls(*this, kBindings, settings);
     for (int i = 0; i < kSlots; ++i) {
         if (GetCheck(*this, kFirstRadio + i) != 0) {
-            TheSettings().gamedir = i;
+            settings.gamedir = i;
             break;
         }
     }
+    m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }
 
@@ -78,7 +81,7 @@ void CGameSetupDlg::OnBrowse(int buttonId) {
 }
 
 void CGameSetupDlg::OnWeaponOrder() {
-    CWeaponOrderDlg(this).DoModal(); // it stores its own settings when confirmed
+    CWeaponOrderDlg(m_settings, this).DoModal(); // it stores its own settings when confirmed
 }
 
 void CGameSetupDlg::FindIwads(bool report) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "settings/settings.h"
 
+// Shows `settings` and stores into them on OK only; the weapon order dialog it opens stores its
+// own settings into them when that is confirmed, whatever this dialog's end.
 class CGameSetupDlg : public platform::ui::Dialog {
   public:
-    explicit CGameSetupDlg(platform::ui::Form* owner = nullptr);
+    explicit CGameSetupDlg(Settings& settings, platform::ui::Form* owner = nullptr);
 
     // Fill the empty slots with the game data installed on the machine as the dialog opens
     // (the first run); the user still confirms them with OK.
@@ -22,4 +25,6 @@ class CGameSetupDlg : public platform::ui::Dialog {
     // Puts installed IWADs into the empty slot fields, changing none that is set; `report`
     // tells the user when nothing could be filled.
     void FindIwads(bool report);
+
+    Settings& m_settings;
 };

@@ -4,29 +4,20 @@
 #include "launch/game_slots.h"
 #include "launch/response_file.h"
 #include "settings/control_helpers.h"
-#include "settings/settings.h"
 
 #include <sstream>
 #include <string>
 
-void ShowResponseFile(platform::ui::Form& dialog, int id, const std::function<void()>& store,
+void ShowResponseFile(platform::ui::Form& dialog, int id, const Settings& settings,
                       bool multiplayer, const std::optional<std::string>& iwadFolder) {
-    const Settings saved = TheSettings();
-    store();
     std::ostringstream text;
-    {
-        const QuietSlotSelection quiet;
-        WriteArgumentFile(text, nullptr,
-                          multiplayer ? LaunchMode::Multiplayer : LaunchMode::SingleMap,
-                          iwadFolder);
-    }
-    TheSettings() = saved;
+    WriteArgumentFile(text, WithQuietSlotSelection(settings), nullptr,
+                      multiplayer ? LaunchMode::Multiplayer : LaunchMode::SingleMap, iwadFolder);
     // An unchanged text keeps its scroll position and what the user selected in it.
     if (dialog.Item(id).Text() != text.str())
         SetText(dialog, id, text.str(), 0);
 }
 
-std::optional<std::string> ResponseFileIwadFolder() {
-    const QuietSlotSelection quiet;
-    return IwadFolderOfEngineElsewhere(CurrentIwadPath());
+std::optional<std::string> ResponseFileIwadFolder(const Settings& settings) {
+    return IwadFolderOfEngineElsewhere(CurrentIwadPath(WithQuietSlotSelection(settings)));
 }

@@ -3,20 +3,19 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "settings/settings.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 // Shows in box `id` of `dialog` what WriteArgumentFile writes for a single-map (`multiplayer`
-// false) or multiplayer launch with the settings as `store` leaves them: `store` moves the
-// dialog's controls into the settings as its OK does. Every setting is put back afterwards, so
-// nothing `store` changed stays. `iwadFolder` is what IwadFolderOfEngineElsewhere gave when the
-// dialog opened (ResponseFileIwadFolder): finding it out makes a file in the IWAD's folder, too
-// much for every key.
-void ShowResponseFile(platform::ui::Form& dialog, int id, const std::function<void()>& store,
+// false) or multiplayer launch with `settings`: a copy of the settings the dialog's controls
+// were stored into as its OK stores them. `iwadFolder` is what IwadFolderOfEngineElsewhere gave
+// when the dialog opened (ResponseFileIwadFolder): finding it out makes a file in the IWAD's
+// folder, too much for every key.
+void ShowResponseFile(platform::ui::Form& dialog, int id, const Settings& settings,
                       bool multiplayer, const std::optional<std::string>& iwadFolder);
 
-// The IWAD's folder of the selected slot when the engine would run elsewhere, for
+// The IWAD's folder of the slot `settings` select when the engine would run elsewhere, for
 // ShowResponseFile; a selection out of range is not reported again here.
-std::optional<std::string> ResponseFileIwadFolder();
+std::optional<std::string> ResponseFileIwadFolder(const Settings& settings);

@@ -35,7 +35,7 @@ constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, 
 
 } // namespace
 
-CServerPage::CServerPage() : PropertyPage(kTemplate) {
+CServerPage::CServerPage(Settings& settings) : PropertyPage(kTemplate), m_settings(settings) {
     SetToolTips({
         {kNoTime, "Do not compare file time between server and client"},
         {kPlayersSpin, "Maximum number of computers who can join in your game."},
@@ -44,32 +44,33 @@ CServerPage::CServerPage() : PropertyPage(kTemplate) {
     });
     OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
     OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
-    OnClicked(kBrowseAddFiles,
-              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(&Settings::svaddfiles)); });
+    OnClicked(kBrowseAddFiles, [this] {
+        BrowseAddFiles(*this, kAddFiles, TextLimit(&Settings::svaddfiles), m_settings);
+    });
     OnClicked(kTcpIp, [this] { EnableAddress(1); });
     OnClicked(kIpx, [this] { EnableAddress(0); });
     AfterEachEvent([this] { ShowChanges(); });
 }
 
 void CServerPage::OnInitDialog() {
-    m_iwadFolder = ResponseFileIwadFolder();
-    LoadControls(*this, kBindings, TheSettings());
-    Enable(*this, kTimeLimit, TheSettings().svchktimelimit);
-    Enable(*this, kFragLimit, TheSettings().svchkfraglimit);
-    SetComboRow(*this, kSkill, std::max(TheSettings().svskill, 1) - 1); // skill 1 is row 0
-    m_mapAddFiles = TheSettings().svaddfiles; // the text the add-on box shows
-    ShowMapList(*this, kMap, m_mapAddFiles, TheSettings().svmap);
+    m_iwadFolder = ResponseFileIwadFolder(m_settings);
+    LoadControls(*this, kBindings, m_settings);
+    Enable(*this, kTimeLimit, m_settings.svchktimelimit);
+    Enable(*this, kFragLimit, m_settings.svchkfraglimit);
+    SetComboRow(*this, kSkill, std::max(m_settings.svskill, 1) - 1); // skill 1 is row 0
+    m_mapAddFiles = m_settings.svaddfiles; // the text the add-on box shows
+    ShowMapList(m_settings, *this, kMap, m_mapAddFiles, m_settings.svmap);
     m_addressShown = 0;
 }
 
 void CServerPage::OnSetActive() {
-    LoadControls(*this, kShared, TheSettings());
+    LoadControls(*this, kShared, m_settings);
     if (m_addressShown == 0) {
         SetText(*this, kAddress, GetLocalAddress(), 0);
         m_addressShown = 1;
     }
-    EnableAddress(TheSettings().mpprotocol == 0);
-    TheSettings().mppage = 1;
+    EnableAddress(m_settings.mpprotocol == 0);
+    m_settings.mppage = 1;
     UpdateResponseFile();
 }
 
@@ -81,30 +82,31 @@ void CServerPage::EnableAddress(int on) {
 void CServerPage::ShowChanges() {
     if (const std::string addFiles = Item(kAddFiles).Text(); addFiles != m_mapAddFiles) {
         m_mapAddFiles = addFiles;
-        UpdateMapList(*this, kMap, addFiles);
+        UpdateMapList(m_settings, *this, kMap, addFiles);
     }
     UpdateResponseFile();
 }
 
 void CServerPage::UpdateResponseFile() {
-    ShowResponseFile(
-        *this, kResponseFile,
-        [this] {
-            TheSettings().mppage = 1;
-            OnKillActive();
-            OnApply();
-        },
-        true, m_iwadFolder);
+    Settings shown = m_settings;
+    shown.mppage = 1;
+    SaveControls(*this, kShared, shown);
+    Store(shown);
+    ShowResponseFile(*this, kResponseFile, shown, true, m_iwadFolder);
 }
 
 void CServerPage::OnKillActive() {
-    SaveControls(*this, kShared, TheSettings());
+    SaveControls(*this, kShared, m_settings);
 }
 
 void CServerPage::OnApply() {
-    SaveControls(*this, kBindings, TheSettings());
-    TheSettings().svskill = GetComboRow(*this, kSkill) + 1;
-    GetComboItem(*this, kMap, TheSettings().svmap);
-    if (TheSettings().mppage == 1)
-        SaveControls(*this, kShared, TheSettings());
+    Store(m_settings);
+}
+
+void CServerPage::Store(Settings& settings) {
+    SaveControls(*this, kBindings, settings);
+    settings.svskill = GetComboRow(*this, kSkill) + 1;
+    GetComboItem(*this, kMap, settings.svmap);
+    if (settings.mppage == 1)
+        SaveControls(*this, kShared, settings);
 }

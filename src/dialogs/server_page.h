@@ -2,13 +2,15 @@
 #pragma once
 
 #include "platform/ui/property_page.h"
+#include "settings/settings.h"
 
 #include <optional>
 #include <string>
 
 class CServerPage : public platform::ui::PropertyPage {
   public:
-    CServerPage();
+    // The page shows and stores `settings`, the sheet's copy.
+    explicit CServerPage(Settings& settings);
 
   protected:
     void OnInitDialog() override;
@@ -23,6 +25,11 @@ class CServerPage : public platform::ui::PropertyPage {
     void ShowChanges();
     // The response file OK on this page would write, as the options now stand.
     void UpdateResponseFile();
+
+    // What OK on the sheet stores of this page into `settings`.
+    void Store(Settings& settings);
+
+    Settings& m_settings;
 
     // The IWAD's folder when the engine runs elsewhere, found when the dialog opens.
     std::optional<std::string> m_iwadFolder;

@@ -28,23 +28,26 @@ constexpr ControlBinding kBindings[] = {
 
 } // namespace
 
-CSingleMapDlg::CSingleMapDlg(Form* owner) : Dialog(kTemplate, owner) {
+CSingleMapDlg::CSingleMapDlg(Settings& settings, Form* owner)
+    : Dialog(kTemplate, owner), m_settings(settings) {
     OnClicked(kUseCommandLine, [this] { EnableCommandLine(GetCheck(*this, kUseCommandLine)); });
     OnClicked(kUseAddFiles, [this] { EnableAddFiles(GetCheck(*this, kUseAddFiles)); });
-    OnClicked(kBrowseAddFiles,
-              [this] { BrowseAddFiles(*this, kAddFiles, TextLimit(&Settings::spaddfiles)); });
+    OnClicked(kBrowseAddFiles, [this] {
+        BrowseAddFiles(*this, kAddFiles, TextLimit(&Settings::spaddfiles), m_settings);
+    });
     OnClicked(kConsoleHelp, [this] { CConsoleCommandsDlg(this).DoModal(); });
     AfterEachEvent([this] { ShowChanges(); });
 }
 
 void CSingleMapDlg::OnInitDialog() {
-    m_iwadFolder = ResponseFileIwadFolder();
-    LoadControls(*this, kBindings, TheSettings());
-    EnableCommandLine(TheSettings().spusecmdline);
-    EnableAddFiles(TheSettings().spuseaddfiles);
+    const Settings& settings = m_settings;
+    m_iwadFolder = ResponseFileIwadFolder(settings);
+    LoadControls(*this, kBindings, settings);
+    EnableCommandLine(settings.spusecmdline);
+    EnableAddFiles(settings.spuseaddfiles);
     m_mapAddFiles = AddFilesInUse();
-    ShowMapList(*this, kMap, m_mapAddFiles, TheSettings().spmap);
-    SetComboRow(*this, kSkill, std::max(TheSettings().spskill, 1) - 1); // skill 1 is row 0
+    ShowMapList(settings, *this, kMap, m_mapAddFiles, settings.spmap);
+    SetComboRow(*this, kSkill, std::max(settings.spskill, 1) - 1); // skill 1 is row 0
     UpdateResponseFile();
 }
 
@@ -65,23 +68,26 @@ std::string CSingleMapDlg::AddFilesInUse() {
 void CSingleMapDlg::ShowChanges() {
     if (const std::string addFiles = AddFilesInUse(); addFiles != m_mapAddFiles) {
         m_mapAddFiles = addFiles;
-        UpdateMapList(*this, kMap, addFiles);
+        UpdateMapList(m_settings, *this, kMap, addFiles);
     }
     UpdateResponseFile();
 }
 
 void CSingleMapDlg::UpdateResponseFile() {
-    ShowResponseFile(
-        *this, kResponseFile, [this] { StoreSettings(); }, false, m_iwadFolder);
+    Settings shown = m_settings;
+    StoreSettings(shown);
+    ShowResponseFile(*this, kResponseFile, shown, false, m_iwadFolder);
 }
 
 void CSingleMapDlg::OnOK() {
-    StoreSettings();
+    Settings settings = m_settings;
+    StoreSettings(settings);
+    m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }
 
-void CSingleMapDlg::StoreSettings() {
-    SaveControls(*this, kBindings, TheSettings());
-    TheSettings().spskill = GetComboRow(*this, kSkill) + 1;
-    GetComboItem(*this, kMap, TheSettings().spmap);
+void CSingleMapDlg::StoreSettings(Settings& settings) {
+    SaveControls(*this, kBindings, settings);
+    settings.spskill = GetComboRow(*this, kSkill) + 1;
+    GetComboItem(*this, kMap, settings.spmap);
 }

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "settings/settings.h"
 
 #include <optional>
 #include <string>
 
+// Shows `settings` and stores into them on OK only.
 class CSingleMapDlg : public platform::ui::Dialog {
   public:
-    explicit CSingleMapDlg(Form* owner);
+    CSingleMapDlg(Settings& settings, Form* owner);
 
   protected:
     void OnInitDialog() override;
@@ -20,8 +22,8 @@ class CSingleMapDlg : public platform::ui::Dialog {
     void EnableCommandLine(int on);
     void EnableAddFiles(int on);
 
-    // What OK stores, without closing the dialog.
-    void StoreSettings();
+    // What OK stores, into `settings`.
+    void StoreSettings(Settings& settings);
     // The add-on text the launch would use: the box's text when its check box is ticked.
     std::string AddFilesInUse();
     // After each change: the map list follows the add-on files, the response file all options.
@@ -32,4 +34,6 @@ class CSingleMapDlg : public platform::ui::Dialog {
     std::optional<std::string> m_iwadFolder;
 
     std::string m_mapAddFiles; // the add-on text the map list was made for
+
+    Settings& m_settings;
 };

@@ -5,9 +5,9 @@
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
-void ShowMapList(platform::ui::Form& dialog, int comboId, const std::string& addFiles,
-                 const std::string& stored) {
-    FillMapList(dialog, comboId, addFiles);
+void ShowMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
+                 const std::string& addFiles, const std::string& stored) {
+    FillMapList(settings, dialog, comboId, addFiles);
     // An empty name would match the second map first.
     if (IsBlank(stored))
         SetComboRow(dialog, comboId, 0);
@@ -15,14 +15,12 @@ void ShowMapList(platform::ui::Form& dialog, int comboId, const std::string& add
         SetComboItem(dialog, comboId, stored);
 }
 
-void UpdateMapList(platform::ui::Form& dialog, int comboId, const std::string& addFiles) {
+void UpdateMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
+                   const std::string& addFiles) {
     platform::ui::ComboBox combo(dialog.Item(comboId));
     const std::string chosen = combo.ItemText(combo.CurSel());
     combo.ResetContent();
-    {
-        const QuietSlotSelection quiet;
-        FillMapList(dialog, comboId, addFiles);
-    }
+    FillMapList(WithQuietSlotSelection(settings), dialog, comboId, addFiles);
     int row = 0;
     while (row < combo.Count() && combo.ItemText(row) != chosen)
         ++row;

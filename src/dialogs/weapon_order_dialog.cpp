@@ -19,7 +19,8 @@ constexpr const char* kAllZero = "000000000";
 
 } // namespace
 
-CWeaponOrderDlg::CWeaponOrderDlg(Form* owner) : Dialog(kTemplate, owner) {
+CWeaponOrderDlg::CWeaponOrderDlg(Settings& settings, Form* owner)
+    : Dialog(kTemplate, owner), m_settings(settings) {
     std::vector<std::pair<int, std::string>> tips;
     for (int i = 0; i < kWeapons; ++i)
         tips.emplace_back(kFirstSlider + i, "Set the priority value of this weapon, from 0 to 9.");
@@ -30,12 +31,12 @@ CWeaponOrderDlg::CWeaponOrderDlg(Form* owner) : Dialog(kTemplate, owner) {
 }
 
 void CWeaponOrderDlg::OnInitDialog() {
-    SetCheck(*this, kOriginalCheck, TheSettings().originalwpn);
-    ShowWeaponOrder(TheSettings().originalwpn); // sets each slider's range too
+    SetCheck(*this, kOriginalCheck, m_settings.originalwpn);
+    ShowWeaponOrder(m_settings.originalwpn); // sets each slider's range too
 }
 
 void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
-    const std::string order = flag != 0 ? kAllZero : TheSettings().weaponorder;
+    const std::string order = flag != 0 ? kAllZero : m_settings.weaponorder;
     for (int i = 0; i < kWeapons; ++i) {
         Slider slider(Item(kFirstSlider + i));
         slider.SetRange(0, 9);
@@ -48,12 +49,14 @@ void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
 }
 
 void CWeaponOrderDlg::OnOK() {
-    TheSettings().originalwpn = GetCheck(*this, kOriginalCheck);
-    if (TheSettings().originalwpn == 0) {
+    Settings settings = m_settings;
+    settings.originalwpn = GetCheck(*this, kOriginalCheck);
+    if (settings.originalwpn == 0) {
         std::string order;
         for (int i = 0; i < kWeapons; ++i)
             order += static_cast<char>('0' + Slider(Item(kFirstSlider + i)).Pos());
-        TheSettings().weaponorder = order;
+        settings.weaponorder = order;
     }
+    m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }

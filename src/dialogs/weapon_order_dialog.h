@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "settings/settings.h"
 
+// Shows `settings` and stores into them on OK only.
 class CWeaponOrderDlg : public platform::ui::Dialog {
   public:
-    explicit CWeaponOrderDlg(platform::ui::Form* owner = nullptr);
+    explicit CWeaponOrderDlg(Settings& settings, platform::ui::Form* owner = nullptr);
 
   protected:
     void OnInitDialog() override;
@@ -14,4 +16,6 @@ class CWeaponOrderDlg : public platform::ui::Dialog {
   private:
     // The sliders show all zeros when `flag` is non-zero, else the stored order.
     void ShowWeaponOrder(int flag);
+
+    Settings& m_settings;
 };

@@ -5,6 +5,8 @@
 #include "help/shortcuts.h"
 #include "settings/control_helpers.h"
 
+#include <utility>
+
 namespace {
 
 using namespace misc_options;
@@ -18,12 +20,14 @@ void CReadmePage::OnInitDialog() {
         SetText(*this, kReadmeText, *text, 0);
 }
 
-CMiscOptionsPage::CMiscOptionsPage() : PropertyPage(misc_options::kTemplate) {
-    OnClicked(kAddDesktopIcon, [] { AddShortcut(ShortcutPlace::Desktop); });
-    OnClicked(kAddToStartMenu, [] { AddShortcut(ShortcutPlace::StartMenu); });
+CMiscOptionsPage::CMiscOptionsPage(SettingsFolder settings)
+    : PropertyPage(misc_options::kTemplate), m_settings(std::move(settings)) {
+    OnClicked(kAddDesktopIcon, [this] { AddShortcut(ShortcutPlace::Desktop, m_settings); });
+    OnClicked(kAddToStartMenu, [this] { AddShortcut(ShortcutPlace::StartMenu, m_settings); });
 }
 
-CHelpSheet::CHelpSheet() : PropertySheet("Zarn Velmire Launcher - Help") {
+CHelpSheet::CHelpSheet(const SettingsFolder& settings)
+    : PropertySheet("Zarn Velmire Launcher - Help"), m_miscOptionsPage(settings) {
     AddPage(m_readmePage);
     AddPage(m_miscOptionsPage);
     AddPage(m_consoleCommandsPage);

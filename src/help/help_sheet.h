@@ -5,6 +5,7 @@
 #include "help/readme_page_controls.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
+#include "settings/settings_folder.h"
 
 class CReadmePage : public platform::ui::PropertyPage {
   public:
@@ -14,14 +15,19 @@ class CReadmePage : public platform::ui::PropertyPage {
     void OnInitDialog() override;
 };
 
+// The shortcuts it makes start the launcher with the settings in `settings`.
 class CMiscOptionsPage : public platform::ui::PropertyPage {
   public:
-    CMiscOptionsPage();
+    explicit CMiscOptionsPage(SettingsFolder settings);
+
+  private:
+    SettingsFolder m_settings;
 };
 
 class CHelpSheet : public platform::ui::PropertySheet {
   public:
-    CHelpSheet();
+    // `settings`: where the running launcher keeps its settings.
+    explicit CHelpSheet(const SettingsFolder& settings);
 
   private:
     CReadmePage m_readmePage;

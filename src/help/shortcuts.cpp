@@ -4,7 +4,6 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
-#include "settings/settings.h"
 #include "settings/settings_folder.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -86,7 +85,7 @@ std::optional<std::string> GetProgramPath() {
 }
 
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
-                    const std::string& description, int iconIndex) {
+                    const std::string& description, int iconIndex, const SettingsFolder& settings) {
     if (g_comInitialized == 0) {
         platform::ShowMessageBox("COM not initialized", platform::MessageIcon::None);
         return false;
@@ -106,8 +105,8 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     entry.program = *target;
     // A portable set-up is found by the folder the program starts in; any other start finds
     // the user's own settings wherever it starts. The program's folder is never one to write in.
-    if (g_portableSettings)
-        entry.workingDirectory = g_startupDir;
+    if (settings.portable)
+        entry.workingDirectory = settings.path;
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
@@ -123,7 +122,7 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     return true;
 }
 
-void AddShortcut(ShortcutPlace place) {
+void AddShortcut(ShortcutPlace place, const SettingsFolder& settings) {
     const bool desktop = place == ShortcutPlace::Desktop;
     const char* question = desktop ? "A shortcut to Zarn Velmire Launcher will be\r\n"
                                      "created on your desktop, do you want to do this ?"
@@ -140,5 +139,5 @@ void AddShortcut(ShortcutPlace place) {
         return;
     }
     const std::string linkPath = JoinPath(*folder, std::string(kShortcutName) + ".desktop");
-    CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0);
+    CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, settings);
 }

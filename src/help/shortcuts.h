@@ -1,6 +1,8 @@
 // Shortcuts to the launcher: freedesktop desktop entries on the desktop and in the menu.
 #pragma once
 
+#include "settings/settings_folder.h"
+
 #include <optional>
 #include <string>
 
@@ -25,16 +27,17 @@ std::string DesktopEntryText(const DesktopEntry& entry);
 // The launcher's own program: the absolute path of the running executable, found on first use.
 std::optional<std::string> GetProgramPath();
 
-// Writes the shortcut file `linkPath` that starts `target`, in the settings folder of a portable
-// set-up and in no particular folder otherwise. Its name is the file's name, `description` its
-// comment, and when `iconIndex` is not negative it gets the launcher's icon. Every failure is
-// reported; a shortcut without a usable target is not written, one without its icon is. True
-// when the file was written.
+// Writes the shortcut file `linkPath` that starts `target`, in the settings folder `settings`
+// when that is a portable set-up's and in no particular folder otherwise. Its name is the file's
+// name, `description` its comment, and when `iconIndex` is not negative it gets the launcher's
+// icon. Every failure is reported; a shortcut without a usable target is not written, one without
+// its icon is. True when the file was written.
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
-                    const std::string& description, int iconIndex);
+                    const std::string& description, int iconIndex, const SettingsFolder& settings);
 
 enum class ShortcutPlace { Desktop, StartMenu };
 
 // The "Add Desktop Icon" and "Add to Start Menu" buttons: asks first, then writes the launcher's
 // shortcut there, replacing one of the same name without asking. Success shows nothing.
-void AddShortcut(ShortcutPlace place);
+// `settings` is where the running launcher keeps its settings.
+void AddShortcut(ShortcutPlace place, const SettingsFolder& settings);

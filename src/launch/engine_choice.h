@@ -4,6 +4,7 @@
 #pragma once
 
 #include "launch/lmp_info.h"
+#include "settings/settings.h"
 
 #include <optional>
 #include <string>
@@ -16,4 +17,4 @@ struct EngineChoice {
 // The configured engine (`programpath`). A demo whose EXEC names another program than the
 // configured engine's file name, exactly as it is spelt, is played with the configured engine
 // too, and `asked` holds that name for the message; an empty EXEC names no program.
-EngineChoice ChooseEngine(const LmpInfo* demo);
+EngineChoice ChooseEngine(const Settings& settings, const LmpInfo* demo);

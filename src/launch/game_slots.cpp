@@ -19,30 +19,25 @@ constexpr std::uintmax_t kFourthEpisodeSize = 12'408'292;
 
 } // namespace
 
-std::array<std::string*, kGameSlots> GameSlotPaths() {
-    return {&TheSettings().gamedir1, &TheSettings().gamedir2, &TheSettings().gamedir3,
-            &TheSettings().gamedir4};
-}
-
-std::string CurrentIwadPath() {
-    if (TheSettings().gamedir >= 0 && TheSettings().gamedir <= 3)
-        return *GameSlotPaths()[static_cast<size_t>(TheSettings().gamedir)];
+std::string CurrentIwadPath(const Settings& settings) {
+    if (settings.gamedir >= 0 && settings.gamedir <= 3)
+        return settings.*kGameSlotPaths[static_cast<size_t>(settings.gamedir)];
     ErrorBox("Invalid 'cfg_gamedir'");
-    return TheSettings().gamedir1;
+    return settings.gamedir1;
 }
 
-std::optional<std::string> FindIwadSlot(const std::string& name) {
+std::optional<std::string> FindIwadSlot(const Settings& settings, const std::string& name) {
     if (name.empty())
         return std::nullopt;
-    for (const std::string* slot : GameSlotPaths()) {
-        if (EqualsIgnoringCase(FileNameOf(*slot, true), name))
-            return *slot;
+    for (const auto slot : kGameSlotPaths) {
+        if (EqualsIgnoringCase(FileNameOf(settings.*slot, true), name))
+            return settings.*slot;
     }
     return std::nullopt;
 }
 
-GameType GetGameType() {
-    const std::string path = CurrentIwadPath();
+GameType GetGameType(const Settings& settings) {
+    const std::string path = CurrentIwadPath(settings);
     const std::string name = FileNameOf(path, false);
     for (const char* episodic : {"zarn", "zarn1", "zarnu"}) {
         if (EqualsIgnoringCase(name, episodic))
@@ -73,14 +68,14 @@ std::vector<std::string> MapNames(GameType type) {
     return names;
 }
 
-void FillMapList(platform::ui::Form& dialog, int comboId, const std::string& addFiles) {
-    const std::string iwad = CurrentIwadPath();
+void FillMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
+                 const std::string& addFiles) {
+    const std::string iwad = CurrentIwadPath(settings);
     std::vector<std::string> names = WadFileMaps(iwad);
-    // Data that cannot be read, or holds no map, gets the fixed list of its game type.
-    if (names.empty()) {
-        const QuietSlotSelection reported; // a bad selection was reported just above
-        names = MapNames(GetGameType());
-    }
+    // Data that cannot be read, or holds no map, gets the fixed list of its game type; a bad
+    // selection was reported just above.
+    if (names.empty())
+        names = MapNames(GetGameType(WithQuietSlotSelection(settings)));
     for (std::string& name : AddOnMaps(DirectoryOf(iwad), addFiles))
         names.push_back(std::move(name));
     platform::ui::ComboBox combo(dialog.Item(comboId));
@@ -88,11 +83,8 @@ void FillMapList(platform::ui::Form& dialog, int comboId, const std::string& add
         combo.AddString(name);
 }
 
-QuietSlotSelection::QuietSlotSelection() : selection_(TheSettings().gamedir) {
-    if (TheSettings().gamedir < 0 || TheSettings().gamedir >= static_cast<int32_t>(kGameSlots))
-        TheSettings().gamedir = 0;
-}
-
-QuietSlotSelection::~QuietSlotSelection() {
-    TheSettings().gamedir = selection_;
+Settings WithQuietSlotSelection(Settings settings) {
+    if (settings.gamedir < 0 || settings.gamedir >= static_cast<int32_t>(kGameSlots))
+        settings.gamedir = 0;
+    return settings;
 }

@@ -1,6 +1,8 @@
 // The four game slots (IWAD paths), the selected one, and the map names of its game.
 #pragma once
 
+#include "settings/settings.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,17 +19,18 @@ enum GameType { GAME_EPISODIC = 0, GAME_EPISODIC4 = 1, GAME_MAPS = 2 };
 constexpr size_t kGameSlots = 4;
 
 // The settings that hold the slots' IWAD paths, slot 0 first.
-std::array<std::string*, kGameSlots> GameSlotPaths();
+inline constexpr std::array<std::string Settings::*, kGameSlots> kGameSlotPaths = {
+    &Settings::gamedir1, &Settings::gamedir2, &Settings::gamedir3, &Settings::gamedir4};
 
 // The IWAD path of the selected slot; slot 0's, after an error box, when the selection is out of
 // range.
-std::string CurrentIwadPath();
+std::string CurrentIwadPath(const Settings& settings);
 
 // The IWAD path of the first slot whose file name is `name`, letter case ignored; none for an
 // empty name. The engine is given the slot's file name, as it is on disk.
-std::optional<std::string> FindIwadSlot(const std::string& name);
+std::optional<std::string> FindIwadSlot(const Settings& settings, const std::string& name);
 
-GameType GetGameType();
+GameType GetGameType(const Settings& settings);
 
 // True when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened.
 bool HasFourthEpisode(const std::string& path);
@@ -38,18 +41,10 @@ std::vector<std::string> MapNames(GameType type);
 // Appends to combo box `comboId` of `dialog`, without clearing it, the maps of the selected
 // slot's IWAD, or the fixed list of its game type when it cannot be read or holds no map, and
 // those of the add-on files named in `addFiles`: in map order, each once.
-void FillMapList(platform::ui::Form& dialog, int comboId, const std::string& addFiles = {});
+void FillMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
+                 const std::string& addFiles = {});
 
-// While it lives, a selection out of range reads as slot 0, the slot CurrentIwadPath stands in
+// `settings` with a selection out of range read as slot 0, the slot CurrentIwadPath stands in
 // with, so that what follows each change in a dialog does not repeat the error box the dialog
 // showed when it opened.
-class QuietSlotSelection {
-  public:
-    QuietSlotSelection();
-    ~QuietSlotSelection();
-    QuietSlotSelection(const QuietSlotSelection&) = delete;
-    QuietSlotSelection& operator=(const QuietSlotSelection&) = delete;
-
-  private:
-    int32_t selection_;
-};
+Settings WithQuietSlotSelection(Settings settings);

@@ -34,10 +34,10 @@ constexpr const char* kRecording = "tempdemo.lmp";
 // Writes the response file into the current directory, the game directory `gameDir`; false
 // (reported) unless it was written whole. The game directory may hold files others put there:
 // a link, FIFO or device at the name is refused, never written through or waited on.
-bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, LaunchMode mode,
-                       const std::optional<std::string>& iwadFolder) {
+bool WriteResponseFile(const std::string& gameDir, const Settings& settings, const LmpInfo* demo,
+                       LaunchMode mode, const std::optional<std::string>& iwadFolder) {
     std::ostringstream text;
-    WriteArgumentFile(text, demo, mode, iwadFolder);
+    WriteArgumentFile(text, settings, demo, mode, iwadFolder);
     const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text.str());
     if (written)
         return true;
@@ -53,8 +53,8 @@ bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, LaunchMo
 }
 
 // The program to start, after a message when the demo asks for another one.
-std::string EnginePath(const LmpInfo* demo) {
-    const EngineChoice choice = ChooseEngine(demo);
+std::string EnginePath(const Settings& settings, const LmpInfo* demo) {
+    const EngineChoice choice = ChooseEngine(settings, demo);
     if (choice.asked) {
         platform::ShowMessageBox(
             Format("The demo asks for the engine '%s', which is not the engine set up in the "
@@ -94,19 +94,19 @@ std::optional<fs::file_time_type> LastWritten(const std::string& path) {
 }
 
 // What the new demo dialog stores as the recording's add-on files.
-std::string RecordedAddFiles(LaunchMode mode) {
+std::string RecordedAddFiles(const Settings& settings, LaunchMode mode) {
     if (mode == LaunchMode::Multiplayer)
-        return TheSettings().mppage == 1 ? TheSettings().svaddfiles : std::string();
-    return TheSettings().spuseaddfiles != 0 ? TheSettings().spaddfiles : std::string();
+        return settings.mppage == 1 ? settings.svaddfiles : std::string();
+    return settings.spuseaddfiles != 0 ? settings.spaddfiles : std::string();
 }
 
 } // namespace
 
-std::optional<std::string> LaunchIwadPath(const LmpInfo* demo) {
+std::optional<std::string> LaunchIwadPath(const Settings& settings, const LmpInfo* demo) {
     const std::optional<std::string> iwad = DemoIwad(demo);
     if (!iwad)
-        return CurrentIwadPath();
-    const std::optional<std::string> slot = FindIwadSlot(*iwad);
+        return CurrentIwadPath(settings);
+    const std::optional<std::string> slot = FindIwadSlot(settings, *iwad);
     if (!slot) {
         ErrorBox("The specified IWAD '%s' is not found in the Game directories\r\n(note: the "
                  "IWAD file specified in the demo should have an '.wad' extension)",
@@ -115,11 +115,11 @@ std::optional<std::string> LaunchIwadPath(const LmpInfo* demo) {
     return slot;
 }
 
-std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
+std::optional<Recording> Launch(const Settings& settings, const LmpInfo* demo, LaunchMode mode) {
     ReleaseDirectInput();
 
-    const std::optional<std::string> iwad = LaunchIwadPath(demo);
-    if (!iwad || !CheckResponseFileNames(*iwad, demo, mode == LaunchMode::Multiplayer))
+    const std::optional<std::string> iwad = LaunchIwadPath(settings, demo);
+    if (!iwad || !CheckResponseFileNames(settings, *iwad, demo, mode == LaunchMode::Multiplayer))
         return std::nullopt;
     const std::string& iwadPath = *iwad;
 
@@ -141,15 +141,15 @@ std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
                         "game directories in the 'Setup' panel)");
         return std::nullopt;
     }
-    if (!WriteResponseFile(gameDir, demo, mode, iwadFolder))
+    if (!WriteResponseFile(gameDir, settings, demo, mode, iwadFolder))
         return std::nullopt;
 
     // An engine path given relative to the game folder names a file beside the game's data.
-    std::string engine = EnginePath(demo);
+    std::string engine = EnginePath(settings, demo);
     if (iwadFolder && !engine.empty() && engine[0] != '/')
         engine = JoinPath(*iwadFolder, engine);
-    const bool recording = (mode == LaunchMode::Multiplayer && TheSettings().mprecorddemo != 0) ||
-                           (mode == LaunchMode::SingleMap && TheSettings().sprecorddemo != 0);
+    const bool recording = (mode == LaunchMode::Multiplayer && settings.mprecorddemo != 0) ||
+                           (mode == LaunchMode::SingleMap && settings.sprecorddemo != 0);
     // An unnamed earlier recording is moved aside first, so this run's is the only one there.
     if (recording && !KeepEarlierRecording(gameDir))
         return std::nullopt;
@@ -178,6 +178,6 @@ std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
         return std::nullopt;
     // The engine's name is kept whole even past the 12 characters the demo info dialog allows: a
     // cut name would name a program that does not exist when the demo is played back.
-    return Recording{recordingPath, FileNameOf(TheSettings().programpath, true),
-                     FileNameOf(iwadPath, true), RecordedAddFiles(mode)};
+    return Recording{recordingPath, FileNameOf(settings.programpath, true),
+                     FileNameOf(iwadPath, true), RecordedAddFiles(settings, mode)};
 }

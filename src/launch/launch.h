@@ -4,6 +4,7 @@
 
 #include "launch/launch_mode.h"
 #include "launch/lmp_info.h"
+#include "settings/settings.h"
 
 #include <optional>
 #include <string>
@@ -18,9 +19,9 @@ struct Recording {
 
 // The IWAD a launch uses: the slot that `demo`'s IWAD text names (none, reported, when no slot
 // holds it), or the selected slot's.
-std::optional<std::string> LaunchIwadPath(const LmpInfo* demo);
+std::optional<std::string> LaunchIwadPath(const Settings& settings, const LmpInfo* demo);
 
-// `demo` is the demo to play back (mode Playback) or none. Returns when the engine has ended: the
-// recording of a recording launch, whatever the engine wrote and however it ended; none when
-// nothing was to be recorded or the game did not run.
-std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode);
+// A launch with `settings`. `demo` is the demo to play back (mode Playback) or none. Returns when
+// the engine has ended: the recording of a recording launch, whatever the engine wrote and however
+// it ended; none when nothing was to be recorded or the game did not run.
+std::optional<Recording> Launch(const Settings& settings, const LmpInfo* demo, LaunchMode mode);

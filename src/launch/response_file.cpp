@@ -67,18 +67,17 @@ std::string JoinedFileNames(const std::vector<std::string>& names) {
 
 // The IWAD a playback names: the file of the slot the demo's IWAD text matches, by its name on
 // disk. Without a match (a launch refuses that before writing) the demo's own text stands.
-std::string DemoIwadFileName(const std::string& iwad) {
-    const std::optional<std::string> slot = FindIwadSlot(iwad);
+std::string DemoIwadFileName(const Settings& settings, const std::string& iwad) {
+    const std::optional<std::string> slot = FindIwadSlot(settings, iwad);
     return slot ? FileNameOf(*slot, true) : AsDemoFileName(FileNameOf(iwad, true));
 }
 
 // A name that starts with a blank or a control character means no configuration file; the name
 // is cut to eight characters.
-std::optional<std::string> ConfigFileName() {
-    if (TheSettings().configfile.empty() ||
-        static_cast<unsigned char>(TheSettings().configfile[0]) <= 32)
+std::optional<std::string> ConfigFileName(const Settings& settings) {
+    if (settings.configfile.empty() || static_cast<unsigned char>(settings.configfile[0]) <= 32)
         return std::nullopt;
-    return FirstCharacters(TheSettings().configfile, 8) + ".cfg";
+    return FirstCharacters(settings.configfile, 8) + ".cfg";
 }
 
 bool IsServerFiles(const SettingEntry& row) {
@@ -107,50 +106,50 @@ bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
     }
 }
 
-void WriteRow(std::ostream& file, const SettingEntry& row) {
+void WriteRow(std::ostream& file, const Settings& settings, const SettingEntry& row) {
     const bool isString = row.type() == SETTING_STRING;
     switch (row.flags & CMD_KIND_MASK) {
     case CMD_BOOL:
         if (isString)
             ErrorBox("CMD_BOOL not support string values! debug!");
-        else if (row.number(TheSettings()) != row.defaultInt)
+        else if (row.number(settings) != row.defaultInt)
             WriteArgLine(file, "%s", row.argument);
         break;
     case CMD_TABLE:
-        if (!isString && row.number(TheSettings()) >= 0 && row.number(TheSettings()) <= 3 &&
-            row.argumentTable[static_cast<size_t>(row.number(TheSettings()))] != nullptr)
-            WriteArgLine(file, "%s",
-                         row.argumentTable[static_cast<size_t>(row.number(TheSettings()))]);
+        if (!isString && row.number(settings) >= 0 && row.number(settings) <= 3 &&
+            row.argumentTable[static_cast<size_t>(row.number(settings))] != nullptr)
+            WriteArgLine(file, "%s", row.argumentTable[static_cast<size_t>(row.number(settings))]);
         break;
     case CMD_PARAM:
         if (isString) {
-            if (!IsBlank(row.text(TheSettings())) &&
+            if (!IsBlank(row.text(settings)) &&
                 (row.defaultString == nullptr ||
-                 !EqualsIgnoringCase(row.text(TheSettings()), row.defaultString))) {
+                 !EqualsIgnoringCase(row.text(settings), row.defaultString))) {
                 if (IsServerFiles(row))
-                    WriteServerFiles(file, row.argument, row.text(TheSettings()));
+                    WriteServerFiles(file, row.argument, row.text(settings));
                 else
                     WriteArgLine(file, "%s \"%s\"", row.argument,
-                                 WithoutQuotes(row.text(TheSettings())).c_str());
+                                 WithoutQuotes(row.text(settings)).c_str());
             }
-        } else if (row.number(TheSettings()) != row.defaultInt) {
-            WriteArgLine(file, "%s %d", row.argument, row.number(TheSettings()));
+        } else if (row.number(settings) != row.defaultInt) {
+            WriteArgLine(file, "%s %d", row.argument, row.number(settings));
         }
         break;
     case CMD_VALUE:
         if (!isString)
             ErrorBox("CMD_VALUE debug!");
-        else if (!IsBlank(row.text(TheSettings())))
-            WriteArgLine(file, "%s", row.text(TheSettings()).c_str());
+        else if (!IsBlank(row.text(settings)))
+            WriteArgLine(file, "%s", row.text(settings).c_str());
         break;
     default:
         break;
     }
 }
 
-void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
+void WriteDemoTail(std::ostream& file, const Settings& settings, const LmpInfo& demo) {
     if (const std::optional<std::string> iwad = DemoIwad(&demo))
-        WriteArgLine(file, "-IWAD %s", ResponseFileName(FullName(DemoIwadFileName(*iwad))).c_str());
+        WriteArgLine(file, "-IWAD %s",
+                     ResponseFileName(FullName(DemoIwadFileName(settings, *iwad))).c_str());
     // The launcher's own absolute path: one name, whatever it holds.
     WriteArgLine(file, "-playdemo %s", ResponseFileName(demo.filename).c_str());
     if (demo.windowed & 1)
@@ -160,21 +159,21 @@ void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
         WriteArgLine(file, "-file %s", pwads.c_str());
 }
 
-void WriteMultiplayerTail(std::ostream& file, bool server) {
-    if (TheSettings().mprecorddemo != 0)
+void WriteMultiplayerTail(std::ostream& file, const Settings& settings, bool server) {
+    if (settings.mprecorddemo != 0)
         WriteArgLine(file, "-record tempdemo");
-    if (TheSettings().mpsplitscreen != 0)
+    if (settings.mpsplitscreen != 0)
         WriteArgLine(file, "-splitscreen");
     if (!server) {
         // With no address the engine looks for a server on the local network.
         WriteArgLine(file, "-connect %s",
-                     TheSettings().clconnect > 0 ? TheSettings().cltxtipaddress.c_str() : "");
+                     settings.clconnect > 0 ? settings.cltxtipaddress.c_str() : "");
         return;
     }
-    if (TheSettings().svchktimelimit != 0)
-        WriteArgLine(file, "-timer %d", TheSettings().svtimelimit);
-    if (TheSettings().svchkfraglimit != 0)
-        WriteArgLine(file, "+fraglimit %d", TheSettings().svfraglimit);
+    if (settings.svchktimelimit != 0)
+        WriteArgLine(file, "-timer %d", settings.svtimelimit);
+    if (settings.svchkfraglimit != 0)
+        WriteArgLine(file, "+fraglimit %d", settings.svfraglimit);
 }
 
 } // namespace
@@ -233,9 +232,10 @@ std::optional<std::string> DemoIwad(const LmpInfo* demo) {
     return demo->iwad;
 }
 
-bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bool multiplayer) {
+bool CheckResponseFileNames(const Settings& settings, const std::string& iwadPath,
+                            const LmpInfo* demo, bool multiplayer) {
     std::vector<std::string> names = {FileNameOf(iwadPath, true)};
-    if (const std::optional<std::string> config = ConfigFileName())
+    if (const std::optional<std::string> config = ConfigFileName(settings))
         names.push_back(*config);
     if (demo != nullptr) {
         names.push_back(demo->filename);
@@ -243,8 +243,8 @@ bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bo
             for (const std::string& name : DemoFileNameList(*demo->pwads))
                 names.push_back(name);
         }
-    } else if (multiplayer && TheSettings().mppage != 0) {
-        for (const std::string& name : SplitFileNames(TheSettings().svaddfiles))
+    } else if (multiplayer && settings.mppage != 0) {
+        for (const std::string& name : SplitFileNames(settings.svaddfiles))
             names.push_back(name);
     }
     for (const std::string& name : names) {
@@ -257,24 +257,25 @@ bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bo
     return true;
 }
 
-void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
-                       const std::optional<std::string>& iwadFolder) {
+void WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpInfo* demo,
+                       LaunchMode mode, const std::optional<std::string>& iwadFolder) {
     g_iwadFolder = iwadFolder;
     // When the engine runs in the IWAD's directory, the name alone is enough.
     if (!DemoIwad(demo))
-        WriteArgLine(file, "-IWAD %s",
-                     ResponseFileName(FullName(FileNameOf(CurrentIwadPath(), true))).c_str());
+        WriteArgLine(
+            file, "-IWAD %s",
+            ResponseFileName(FullName(FileNameOf(CurrentIwadPath(settings), true))).c_str());
 
     const bool multiplayer = mode == LaunchMode::Multiplayer;
-    const bool server = multiplayer && TheSettings().mppage != 0;
+    const bool server = multiplayer && settings.mppage != 0;
     if (!multiplayer && demo == nullptr) {
-        if (TheSettings().spusecmdline != 0 && !TheSettings().spcmdline.empty())
-            WriteArgLine(file, "%s", TheSettings().spcmdline.c_str());
+        if (settings.spusecmdline != 0 && !settings.spcmdline.empty())
+            WriteArgLine(file, "%s", settings.spcmdline.c_str());
         // As typed, unless its names must be made full.
-        if (TheSettings().spuseaddfiles != 0 && !TheSettings().spaddfiles.empty())
+        if (settings.spuseaddfiles != 0 && !settings.spaddfiles.empty())
             WriteArgLine(file, "-file %s",
-                         (g_iwadFolder ? JoinedFileNames(SplitFileNames(TheSettings().spaddfiles))
-                                       : TheSettings().spaddfiles)
+                         (g_iwadFolder ? JoinedFileNames(SplitFileNames(settings.spaddfiles))
+                                       : settings.spaddfiles)
                              .c_str());
     }
 
@@ -287,17 +288,17 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
             continue;
         if (demo != nullptr && (row.flags & CMD_DEMO) == 0)
             continue;
-        WriteRow(file, row);
+        WriteRow(file, settings, row);
     }
 
-    if (TheSettings().originalwpn == 0 && demo == nullptr)
-        WriteArgLine(file, "+weaponpref %s", TheSettings().weaponorder.c_str());
-    if (const std::optional<std::string> config = ConfigFileName())
+    if (settings.originalwpn == 0 && demo == nullptr)
+        WriteArgLine(file, "+weaponpref %s", settings.weaponorder.c_str());
+    if (const std::optional<std::string> config = ConfigFileName(settings))
         WriteArgLine(file, "-config %s", ResponseFileName(*config).c_str());
 
     if (demo != nullptr)
-        WriteDemoTail(file, *demo);
+        WriteDemoTail(file, settings, *demo);
     else if (multiplayer)
-        WriteMultiplayerTail(file, server);
+        WriteMultiplayerTail(file, settings, server);
     g_iwadFolder.reset();
 }

@@ -4,6 +4,7 @@
 
 #include "launch/launch_mode.h"
 #include "launch/lmp_info.h"
+#include "settings/settings.h"
 #include "util/messages.h"
 
 #include <optional>
@@ -11,13 +12,14 @@
 #include <string>
 #include <vector>
 
-// Writes every line of the response file to `file` (open and empty; the caller opens and closes
-// it). `demo` is the demo to play back, or null. Texts taken from a demo are outside input: they
-// only ever name files, never add options of their own.
-// `iwadFolder` is given when the engine runs in another folder than the IWAD's (a game folder of
-// the user's own): the IWAD and the files named relative to the IWAD's folder are then written
-// by their full paths, so that the engine finds them.
-void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
+// Writes every line of the response file for `settings` to `file` (open and empty; the caller opens
+// and closes it). `demo` is the demo to play back, or null. Texts taken from a demo are outside
+// input: they only ever name files, never add options of their own. `iwadFolder` is given when the
+// engine runs in another folder than the IWAD's (a game folder of the user's own): the IWAD and the
+// files named relative to the IWAD's folder are then written by their full paths, so that the
+// engine finds them.
+void WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpInfo* demo,
+                       LaunchMode mode,
                        const std::optional<std::string>& iwadFolder = std::nullopt);
 
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line
@@ -52,4 +54,5 @@ std::optional<std::string> DemoIwad(const LmpInfo* demo);
 
 // Checks every file name the response file of this launch would carry, the IWAD at `iwadPath`
 // among them; reports the first that cannot be passed and returns false: nothing is started.
-bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bool multiplayer);
+bool CheckResponseFileNames(const Settings& settings, const std::string& iwadPath,
+                            const LmpInfo* demo, bool multiplayer);

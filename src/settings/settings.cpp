@@ -2,8 +2,6 @@
 
 #include "settings/render_modes.h"
 
-std::string g_startupDir;
-
 namespace {
 
 // clang-format off
@@ -92,9 +90,4 @@ int TextLimit(std::string Settings::*setting) {
             text && *text == setting)
             return static_cast<int>(row.longest);
     return 0;
-}
-
-Settings& TheSettings() {
-    static Settings settings;
-    return settings;
 }

@@ -137,10 +137,3 @@ int TextLimit(std::string Settings::*setting);
 inline bool IsBlank(const std::string& text) {
     return text.empty() || static_cast<unsigned char>(text[0]) < 32;
 }
-
-// The settings folder, ending with '/': the folder the launcher was started in when it holds a
-// launcher.cfg, else the user's own (settings/settings_folder.h). launcher.cfg is saved there.
-extern std::string g_startupDir;
-
-// The one Settings value while the code moves to passing it along.
-Settings& TheSettings();

@@ -156,17 +156,13 @@ void Apply(const Entry& entry, Settings& settings) {
 
 } // namespace
 
-void ReadSettings(std::string_view fileText, Settings& settings) {
+Settings ParseSettings(std::string_view fileText) {
+    Settings settings = DefaultSettings();
     EntryScanner scanner(fileText);
     while (!scanner.AtEnd()) {
         if (const std::optional<Entry> entry = scanner.Next())
             Apply(*entry, settings);
     }
-}
-
-Settings ParseSettings(std::string_view fileText) {
-    Settings settings = DefaultSettings();
-    ReadSettings(fileText, settings);
     return settings;
 }
 
@@ -205,24 +201,4 @@ void SaveSettings(const std::string& folder, const Settings& settings) {
                                      platform::ErrorText(error),
                                  platform::MessageIcon::Error);
     }
-}
-
-void ResetSettings() {
-    TheSettings() = DefaultSettings();
-}
-
-void ReadSettings(std::string_view text) {
-    ReadSettings(text, TheSettings());
-}
-
-bool LoadSettings() {
-    return LoadSettings(g_startupDir, TheSettings());
-}
-
-std::string SettingsFileText() {
-    return FormatSettings(TheSettings());
-}
-
-void SaveSettings() {
-    SaveSettings(g_startupDir, TheSettings());
 }

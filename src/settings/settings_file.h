@@ -9,9 +9,6 @@
 // The settings a settings file's bytes hold, over the defaults.
 Settings ParseSettings(std::string_view fileText);
 
-// Reads settings entries from the bytes of a settings file, over the values in `settings`.
-void ReadSettings(std::string_view fileText, Settings& settings);
-
 // The bytes of the settings file for `settings`.
 std::string FormatSettings(const Settings& settings);
 
@@ -23,10 +20,3 @@ bool LoadSettings(const std::string& folder, Settings& settings);
 // launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save launcher
 // settings" with the path and the system's reason, and leaves the old file whole.
 void SaveSettings(const std::string& folder, const Settings& settings);
-
-// The same for TheSettings() and g_startupDir, while the code moves to passing them along.
-void ResetSettings();
-void ReadSettings(std::string_view text);
-bool LoadSettings();
-std::string SettingsFileText();
-void SaveSettings();

@@ -3,8 +3,6 @@
 #include "platform/system.h"
 #include "util/paths.h"
 
-bool g_portableSettings = false;
-
 SettingsFolder ChooseSettingsFolder(const std::optional<std::string>& startDir,
                                     const std::string& configHome) {
     if (startDir && platform::IsRegularFile(*startDir, kSettingsFileName)) {

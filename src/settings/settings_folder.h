@@ -17,6 +17,3 @@ struct SettingsFolder {
 // in `configHome`, which need not exist yet. `startDir` is none when it could not be read.
 SettingsFolder ChooseSettingsFolder(const std::optional<std::string>& startDir,
                                     const std::string& configHome);
-
-// True when the settings folder g_startupDir is a portable set-up's. Set at start-up.
-extern bool g_portableSettings;

@@ -22,23 +22,21 @@ constexpr const char* kFailure = "Direct input initialisation fail\njoystick can
 
 struct Switch {
     int id;
-    int32_t* setting;
+    int32_t Settings::*setting;
 };
 const Switch kSwitches[] = {
-    {advanced_setup::kNoMouse, &TheSettings().nomouse},
-    {advanced_setup::kCoopSound, &TheSettings().coopsound},
-    {advanced_setup::kNoSound, &TheSettings().nosound},
-    {advanced_setup::kNoMusic, &TheSettings().nomusic},
-    {advanced_setup::kNoCd, &TheSettings().nocd},
+    {advanced_setup::kNoMouse, &Settings::nomouse},
+    {advanced_setup::kCoopSound, &Settings::coopsound},
+    {advanced_setup::kNoSound, &Settings::nosound},
+    {advanced_setup::kNoMusic, &Settings::nomusic},
+    {advanced_setup::kNoCd, &Settings::nocd},
 };
 
 class AdvancedSetupTest : public testing::Test {
   protected:
-    void SetUp() override { ResetSettings(); }
     void TearDown() override {
         ReleaseDirectInput();
         platform::SetJoystickSubsystemUnavailable(false);
-        ResetSettings();
     }
 
     // Starts the joystick service with these virtual joysticks after any real ones; returns the
@@ -55,9 +53,11 @@ class AdvancedSetupTest : public testing::Test {
     int Run(const test::ScriptedUser::Action& action) {
         test::ScriptedUser user;
         user.Then(action);
-        CAdvancedSetupDlg dialog;
+        CAdvancedSetupDlg dialog(settings);
         return dialog.DoModal();
     }
+
+    Settings settings = DefaultSettings();
 };
 
 TEST_F(AdvancedSetupTest, RenderModes) {
@@ -73,7 +73,7 @@ TEST_F(AdvancedSetupTest, RenderModes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        TheSettings().displaymode = c.stored;
+        settings.displaymode = c.stored;
         Run([&](OpenWindow& w) {
             EXPECT_EQ(w.Caption(), "Advanced Setup");
             EXPECT_EQ(
@@ -84,15 +84,15 @@ TEST_F(AdvancedSetupTest, RenderModes) {
                 ComboBox(w.Item(advanced_setup::kRenderModeList)).SetCurSel(c.chosen);
             test::PressOk(w);
         });
-        EXPECT_EQ(TheSettings().displaymode, c.saved);
+        EXPECT_EQ(settings.displaymode, c.saved);
     }
 }
 
 TEST_F(AdvancedSetupTest, EachCheckBoxShowsAndStoresItsOwnSwitch) {
     for (const Switch& option : kSwitches) {
         SCOPED_TRACE(option.id);
-        ResetSettings();
-        *option.setting = 1;
+        settings = DefaultSettings();
+        settings.*option.setting = 1;
         const int another = option.id == advanced_setup::kNoMouse ? advanced_setup::kCoopSound
                                                                   : advanced_setup::kNoMouse;
         Run([&](OpenWindow& w) {
@@ -104,7 +104,7 @@ TEST_F(AdvancedSetupTest, EachCheckBoxShowsAndStoresItsOwnSwitch) {
         });
         for (const Switch& other : kSwitches) {
             const int want = other.id == another ? 1 : 0;
-            EXPECT_EQ(*other.setting, want) << other.id;
+            EXPECT_EQ(settings.*other.setting, want) << other.id;
         }
     }
 }
@@ -129,13 +129,13 @@ TEST_F(AdvancedSetupTest, JoystickRowsAndTheStoredChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetSettings();
+        settings = DefaultSettings();
         ReleaseDirectInput();
         const std::vector<std::string> rows =
             Attach({"Zarn Pad", "Flight Stick X", "Zarn Pad", "Dual Shock"});
         const int first = static_cast<int>(rows.size()) - 4; // the first virtual joystick's row
-        TheSettings().nojoystick = c.nojoystick;
-        TheSettings().usejoystick = c.usejoystick;
+        settings.nojoystick = c.nojoystick;
+        settings.usejoystick = c.usejoystick;
         Run([&](OpenWindow& w) {
             EXPECT_EQ(test::Rows<ComboBox>(w.Item(advanced_setup::kJoystickList)), rows);
             ComboBox list(w.Item(advanced_setup::kJoystickList));
@@ -149,14 +149,14 @@ TEST_F(AdvancedSetupTest, JoystickRowsAndTheStoredChoice) {
                 list.SetCurSel(0);
             test::PressOk(w);
         });
-        EXPECT_EQ(TheSettings().nojoystick, c.savedNo);
-        EXPECT_EQ(TheSettings().usejoystick, c.savedName);
+        EXPECT_EQ(settings.nojoystick, c.savedNo);
+        EXPECT_EQ(settings.usejoystick, c.savedName);
     }
 }
 
 TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
     platform::SetJoystickSubsystemUnavailable(true);
-    TheSettings().usejoystick = "Zarn Pad";
+    settings.usejoystick = "Zarn Pad";
     {
         test::MessageRecorder recorder;
         Run([](OpenWindow& w) {
@@ -168,8 +168,8 @@ TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
         EXPECT_EQ(recorder.messages[0].text, kFailure);
         EXPECT_EQ(recorder.messages[0].icon, platform::MessageIcon::Error);
     }
-    EXPECT_EQ(TheSettings().nojoystick, 0);
-    EXPECT_EQ(TheSettings().usejoystick, "Zarn Pad") << "the choice survives the missing service";
+    EXPECT_EQ(settings.nojoystick, 0);
+    EXPECT_EQ(settings.usejoystick, "Zarn Pad") << "the choice survives the missing service";
 
     platform::SetJoystickSubsystemUnavailable(false);
     test::MessageRecorder recorder;
@@ -181,7 +181,7 @@ TEST_F(AdvancedSetupTest, WithoutTheJoystickServiceOnlyDisableIsListed) {
 }
 
 TEST_F(AdvancedSetupTest, TheServiceLastsUntilReleased) {
-    TheSettings().usejoystick = "Zarn Pad";
+    settings.usejoystick = "Zarn Pad";
     Run([](OpenWindow& w) {
         EXPECT_TRUE(platform::AttachVirtualJoystick("Zarn Pad")); // the dialog started it
         w.Close();
@@ -209,10 +209,7 @@ TEST_F(AdvancedSetupTest, CancelStoresNothing) {
             w.Item(option.id).Click();
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(SettingsFileText(), [] {
-        ResetSettings();
-        return SettingsFileText();
-    }());
+    EXPECT_EQ(FormatSettings(settings), FormatSettings(DefaultSettings()));
 }
 
 TEST_F(AdvancedSetupTest, ToolTips) {

@@ -252,11 +252,12 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
     const std::filesystem::path wad = scratch.path() / "ZARN.WAD";
     test::WriteFile(wad, "");
     std::filesystem::resize_file(wad, 12408292);
-    TheSettings().gamedir = 1;
-    TheSettings().gamedir2 = wad.string();
-    WithOpenDialog([](Form& dialog) {
+    Settings settings = DefaultSettings();
+    settings.gamedir = 1;
+    settings.gamedir2 = wad.string();
+    WithOpenDialog([&](Form& dialog) {
         ComboBox(dialog.Item(test_dialog::kChoice)).AddString("kept");
-        FillMapList(dialog, test_dialog::kChoice);
+        FillMapList(settings, dialog, test_dialog::kChoice);
         const std::vector<std::string> rows =
             test::Rows<ComboBox>(dialog.Item(test_dialog::kChoice));
         ASSERT_EQ(rows.size(), 37u);
@@ -265,17 +266,15 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
         EXPECT_EQ(rows[27], "E3M9");
         EXPECT_EQ(rows[36], "E4M9");
     });
-    TheSettings().gamedir2 = scratch.dir() + "zarn2.wad";
-    WithOpenDialog([](Form& dialog) {
-        FillMapList(dialog, test_dialog::kChoice);
+    settings.gamedir2 = scratch.dir() + "zarn2.wad";
+    WithOpenDialog([&](Form& dialog) {
+        FillMapList(settings, dialog, test_dialog::kChoice);
         const std::vector<std::string> rows =
             test::Rows<ComboBox>(dialog.Item(test_dialog::kChoice));
         ASSERT_EQ(rows.size(), 32u);
         EXPECT_EQ(rows.front(), "MAP01");
         EXPECT_EQ(rows.back(), "MAP32");
     });
-    TheSettings().gamedir = 0;
-    TheSettings().gamedir2.clear();
 }
 
 } // namespace

@@ -52,10 +52,9 @@ void Click(OpenWindow& w, const std::string& entry, bool twice = false) {
 class DemosDialogTest : public testing::Test {
   protected:
     DemosDialogTest() {
-        ResetSettings();
         fs::create_directories(game() / "sub" / "deeper");
-        TheSettings().gamedir1 = (game() / "zarn2.wad").string();
-        TheSettings().programpath = FAKE_ENGINE_PATH;
+        settings.gamedir1 = (game() / "zarn2.wad").string();
+        settings.programpath = FAKE_ENGINE_PATH;
         test::WriteFile(game() / "zarn2.wad", "IWAD");
         test::WriteFile(game() / "good.lmp", test::BareDemo() + test::Chunk("IWAD", "zarn2.wad") +
                                                  test::Chunk("PWAD", "maps/a.wad b.deh") +
@@ -64,17 +63,17 @@ class DemosDialogTest : public testing::Test {
         test::WriteFile(game() / "notes.txt", "not a demo");
         test::WriteFile(game() / "sub" / "inner.lmp", test::BareDemo());
     }
-    ~DemosDialogTest() override { ResetSettings(); }
 
     fs::path game() const { return scratch.path() / "game"; }
     std::string gameDir() const { return game().string() + "/"; }
 
     void Run(const std::function<void(OpenWindow&)>& act) {
         user.Then(act);
-        CDemosDlg dialog(nullptr);
+        CDemosDlg dialog(settings, nullptr);
         dialog.DoModal();
     }
 
+    Settings settings = DefaultSettings();
     test::ScratchDir scratch;
     test::ScratchHome home{scratch.path()};
     test::FakeEngineLog engine{scratch.path() / "engine.log"};
@@ -107,7 +106,7 @@ TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
 TEST_F(DemosDialogTest, TheRootHasNoParentEntry) {
     if (!platform::CanCreateFilesIn("/"))
         GTEST_SKIP() << "the root's game folder is the user's own";
-    TheSettings().gamedir1 = "/zarn2.wad";
+    settings.gamedir1 = "/zarn2.wad";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), "/");
         EXPECT_EQ(RowOf(w, "[..]"), -1);
@@ -170,7 +169,7 @@ TEST_F(DemosDialogTest, EditThenCancelStillRefreshesTheSummary) {
                         test::BareDemo() + test::Chunk("COMM", "edited elsewhere"));
         edit.Item(platform::ui::kIdCancel).Click();
     });
-    CDemosDlg dialog(nullptr);
+    CDemosDlg dialog(settings, nullptr);
     dialog.DoModal();
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages[0].text, "You must select a file!");
@@ -187,7 +186,7 @@ TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
             w.Close();
         }
     });
-    CDemosDlg dialog(nullptr);
+    CDemosDlg dialog(settings, nullptr);
     EXPECT_EQ(dialog.DoModal(), platform::ui::kIdOk);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     EXPECT_TRUE(fs::exists(game() / "good.lmp"));
@@ -300,7 +299,7 @@ TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles
         test::Retype(edit.Item(demo_info::kComments), "edited");
         test::PressOk(edit);
     });
-    CDemosDlg dialog(nullptr);
+    CDemosDlg dialog(settings, nullptr);
     dialog.DoModal();
     EXPECT_FALSE(fs::exists(game() / latin));
     EXPECT_EQ(test::ReadFile(game() / mark), test::BareDemo() + test::Chunk("COMM", "edited"));

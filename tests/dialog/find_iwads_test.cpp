@@ -41,11 +41,11 @@ class FindIwadsTest : public testing::Test {
             fs::create_directories(fs::path(path).parent_path());
             test::WriteFile(path, test::WadBytes("IWAD", test::MapLumps({"MAP01"})));
         }
-        g_startupDir = scratch.dir();
-        ResetSettings();
+        settingsDir = scratch.dir();
     }
-    void TearDown() override { ResetSettings(); }
 
+    Settings settings = DefaultSettings();
+    std::string settingsDir;
     test::ScratchDir scratch;
     test::ScopedEnvironment env;
     const Names found{(scratch.path() / "data/games/zarn/zarn2.wad").string(),
@@ -56,40 +56,40 @@ class FindIwadsTest : public testing::Test {
 };
 
 TEST_F(FindIwadsTest, FindFillsOnlyTheEmptySlotsAndOkStoresThem) {
-    TheSettings().gamedir1 = "/games/mine/kept.wad"; // need not exist: it is set
-    TheSettings().gamedir3 = found[1];
-    TheSettings().gamedir = 2;
+    settings.gamedir1 = "/games/mine/kept.wad"; // need not exist: it is set
+    settings.gamedir3 = found[1];
+    settings.gamedir = 2;
     user.Then([&](OpenWindow& w) {
-        EXPECT_EQ(SlotFields(w), (Names{TheSettings().gamedir1, "", found[1], ""}))
+        EXPECT_EQ(SlotFields(w), (Names{settings.gamedir1, "", found[1], ""}))
             << "nothing on opening";
         WidgetOf(w.Item(game_setup::kFindIwads))->setFocus();
         QTest::keyClick(WidgetOf(w.Item(game_setup::kFindIwads)), Qt::Key_Space);
         EXPECT_EQ(SlotFields(w), (Names{"/games/mine/kept.wad", found[0], found[1], found[2]}));
-        EXPECT_EQ(TheSettings().gamedir2, "") << "stored only by OK";
+        EXPECT_EQ(settings.gamedir2, "") << "stored only by OK";
         EXPECT_TRUE(messages.messages.empty());
         w.Item(game_setup::kFindIwads).Click();
         EXPECT_EQ(messages.Texts(),
                   Names{"Every game slot is set. Empty one for Find to fill it."});
         test::PressOk(w); // Enter would press Find, which has the focus
     });
-    CGameSetupDlg().DoModal();
-    EXPECT_EQ(TheSettings().gamedir1, "/games/mine/kept.wad");
-    EXPECT_EQ(TheSettings().gamedir2, found[0]);
-    EXPECT_EQ(TheSettings().gamedir3, found[1]);
-    EXPECT_EQ(TheSettings().gamedir4, found[2]);
-    EXPECT_EQ(TheSettings().gamedir, 2) << "the selection is the user's";
+    CGameSetupDlg(settings).DoModal();
+    EXPECT_EQ(settings.gamedir1, "/games/mine/kept.wad");
+    EXPECT_EQ(settings.gamedir2, found[0]);
+    EXPECT_EQ(settings.gamedir3, found[1]);
+    EXPECT_EQ(settings.gamedir4, found[2]);
+    EXPECT_EQ(settings.gamedir, 2) << "the selection is the user's";
 }
 
 TEST_F(FindIwadsTest, FindingNothingNewSaysWhereItLooked) {
-    TheSettings().gamedir1 = found[0];
-    TheSettings().gamedir2 = found[1];
-    TheSettings().gamedir3 = found[2];
+    settings.gamedir1 = found[0];
+    settings.gamedir2 = found[1];
+    settings.gamedir3 = found[2];
     user.Then([&](OpenWindow& w) {
         w.Item(game_setup::kFindIwads).Click();
         EXPECT_EQ(SlotFields(w), (Names{found[0], found[1], found[2], ""}));
         w.PressKey(OpenWindow::Key::Escape);
     });
-    CGameSetupDlg().DoModal();
+    CGameSetupDlg(settings).DoModal();
     const std::string data = (scratch.path() / "data/games/").string();
     EXPECT_EQ(messages.Texts(),
               Names{"No other game data file (IWAD) was found.\r\nLooked in $ZVL_IWAD_DIR and in "
@@ -104,19 +104,19 @@ TEST_F(FindIwadsTest, TheFirstRunShowsTheFoundIwadsForTheUserToConfirm) {
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
         fs::remove(scratch.path() / "launcher.cfg");
-        ResetSettings();
+        settings = DefaultSettings();
         user.Then([](OpenWindow& welcome) { welcome.PressKey(OpenWindow::Key::Return); });
         user.Then([&](OpenWindow& setup) {
             EXPECT_EQ(setup.Caption(), "Game setup");
             EXPECT_EQ(SlotFields(setup), (Names{found[0], found[1], found[2], ""}));
-            EXPECT_EQ(TheSettings().gamedir1, "");
+            EXPECT_EQ(settings.gamedir1, "");
             setup.PressKey(confirm ? OpenWindow::Key::Return : OpenWindow::Key::Escape);
         });
         user.Then([](OpenWindow& main) { main.PressKey(OpenWindow::Key::Escape); });
-        CLauncherDlg().DoModal();
+        CLauncherDlg({settingsDir, false}, settings).DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
-        EXPECT_EQ(TheSettings().gamedir1, confirm ? found[0] : "");
-        EXPECT_EQ(TheSettings().gamedir4, "");
+        EXPECT_EQ(settings.gamedir1, confirm ? found[0] : "");
+        EXPECT_EQ(settings.gamedir4, "");
     }
     EXPECT_TRUE(messages.messages.empty());
 }

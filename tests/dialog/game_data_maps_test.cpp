@@ -65,42 +65,40 @@ class GameDataMapsTest : public testing::Test {
                         test::WadBytes("IWAD", test::MapLumps({"MAP03", "MAP07", "MAP09"})));
         for (const fs::path& file : {gameDir / "add ons" / "zwölf.wad", gameDir / "maps12.wad"})
             test::WriteFile(file, test::WadBytes("PWAD", test::MapLumps({"MAP12"})));
-        g_startupDir = scratch.dir();
-        ResetSettings();
-        TheSettings().programpath = FAKE_ENGINE_PATH;
-        TheSettings().gamedir1 = (gameDir / "zarn2.wad").string();
+        settingsDir = scratch.dir();
+        settings.programpath = FAKE_ENGINE_PATH;
+        settings.gamedir1 = (gameDir / "zarn2.wad").string();
         platform::SetAddressResolver(
             {[] {
                  return platform::HostAddress{platform::HostLookup::Found, "192.168.1.20"};
              },
              {}});
     }
-    void TearDown() override {
-        platform::SetAddressResolver({});
-        ResetSettings();
-    }
+    void TearDown() override { platform::SetAddressResolver({}); }
 
     std::string ResponseFile() const { return test::ReadFile(gameDir / "zarnargs.tmp"); }
 
     // From the main window: `button`, then `act` in the dialog or sheet it opens; the launcher
     // quits after the game.
     void RunFromMainWindow(int button, const std::function<void(OpenWindow&)>& act) {
-        SaveSettings(); // no first-run welcome
+        SaveSettings(settingsDir, settings); // no first-run welcome
         user.Then([button](OpenWindow& main) {
             main.Item(button).Click();
             main.PressKey(OpenWindow::Key::Escape);
         });
         user.Then(act);
-        CLauncherDlg dialog;
+        CLauncherDlg dialog({settingsDir, false}, settings);
         dialog.DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
     }
 
     int RunSingleMap(const std::function<void(OpenWindow&)>& act) {
         user.Then(act);
-        return CSingleMapDlg(nullptr).DoModal();
+        return CSingleMapDlg(settings, nullptr).DoModal();
     }
 
+    Settings settings = DefaultSettings();
+    std::string settingsDir;
     test::ScratchDir scratch;
     const fs::path gameDir = scratch.path() / "Zarn Spiele";
     const std::string addOn = "\"add ons/zwölf.wad\"";
@@ -110,8 +108,8 @@ class GameDataMapsTest : public testing::Test {
 };
 
 TEST_F(GameDataMapsTest, TheIwadsAndTheAddOnsMapsAreListedAndTheFirstUseLaunchesTheFirst) {
-    TheSettings().spuseaddfiles = 1;
-    TheSettings().spaddfiles = addOn;
+    settings.spuseaddfiles = 1;
+    settings.spaddfiles = addOn;
     std::string preview;
     RunFromMainWindow(main_dialog::kSingleMap, [&](OpenWindow& w) {
         EXPECT_EQ(Rows(w, single_map::kMap), (Names{"MAP03", "MAP07", "MAP09", "MAP12"}));
@@ -187,10 +185,10 @@ TEST_F(GameDataMapsTest, DataThatCannotBeReadOrHoldsNoMapGivesTheFixedList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iwad + std::string(" + ") + c.addFiles);
-        TheSettings().gamedir1 = (gameDir / c.iwad).string();
-        TheSettings().spuseaddfiles = 1;
-        TheSettings().spaddfiles = c.addFiles;
-        TheSettings().spmap = "";
+        settings.gamedir1 = (gameDir / c.iwad).string();
+        settings.spuseaddfiles = 1;
+        settings.spaddfiles = c.addFiles;
+        settings.spmap = "";
         RunSingleMap([&](OpenWindow& w) {
             EXPECT_EQ(Rows(w, single_map::kMap), c.rows);
             EXPECT_EQ(w.Item(single_map::kMap).Text(), c.rows.front())
@@ -226,14 +224,14 @@ TEST_F(GameDataMapsTest, TheSinglePreviewIsReadOnlyCopyableAndFollowsEveryOption
         EXPECT_EQ(w.Item(single_map::kResponseFile).Text(), changed) << "nothing typed reaches it";
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(TheSettings().spskill, 0) << "the preview stores nothing";
-    EXPECT_EQ(TheSettings().spnomonsters, 0);
-    EXPECT_EQ(TheSettings().spcmdline, "");
-    EXPECT_EQ(TheSettings().spcmbcmdline, "");
+    EXPECT_EQ(settings.spskill, 0) << "the preview stores nothing";
+    EXPECT_EQ(settings.spnomonsters, 0);
+    EXPECT_EQ(settings.spcmdline, "");
+    EXPECT_EQ(settings.spcmbcmdline, "");
 }
 
 TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
-    TheSettings().gamedir = 7;
+    settings.gamedir = 7;
     RunSingleMap([&](OpenWindow& w) {
         const size_t opening = messages.messages.size();
         EXPECT_GE(opening, 1u);
@@ -245,11 +243,11 @@ TEST_F(GameDataMapsTest, ASelectionOutOfRangeIsReportedOnlyWhenTheDialogOpens) {
         EXPECT_EQ(messages.messages.size(), opening);
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(TheSettings().gamedir, 7);
+    EXPECT_EQ(settings.gamedir, 7);
 }
 
 TEST_F(GameDataMapsTest, TheServerListFollowsItsAddOnTextAndItsPreviewIsWhatOkWrites) {
-    TheSettings().mppage = 1;
+    settings.mppage = 1;
     std::string preview;
     RunFromMainWindow(main_dialog::kMultiplayer, [&](OpenWindow& sheet) {
         ASSERT_EQ(sheet.ActivePage(), 1);

@@ -43,11 +43,11 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
     test::FakeEngineLog engine{scratch.path() / "engine.log"};
     fs::create_directory(scratch.path() / "game");
     test::WriteFile(scratch.path() / "game/zarn2.wad", "IWAD");
-    g_startupDir = scratch.dir();
-    ResetSettings();
-    TheSettings().gamedir1 = scratch.dir() + "game/zarn2.wad";
-    TheSettings().programpath = FAKE_ENGINE_PATH;
-    SaveSettings();
+    const std::string settingsDir = scratch.dir();
+    Settings settings = DefaultSettings();
+    settings.gamedir1 = scratch.dir() + "game/zarn2.wad";
+    settings.programpath = FAKE_ENGINE_PATH;
+    SaveSettings(settingsDir, settings);
     setenv("FAKE_ENGINE_SLEEP", "1", 1);
 
     bool greyed = false, busy = false, ranDuring = false;
@@ -77,7 +77,7 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         main.Close();
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
 
     EXPECT_TRUE(ranDuring) << "the input came while the game ran";

@@ -28,14 +28,11 @@ namespace {
 
 class GameSetupTest : public testing::Test {
   protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
-
     // Runs the dialog with the user's actions, one per modal window in the order they open.
     int Run(std::initializer_list<test::ScriptedUser::Action> actions) {
         for (const auto& action : actions)
             user.Then(action);
-        CGameSetupDlg dialog;
+        CGameSetupDlg dialog(settings);
         const int result = dialog.DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
         return result;
@@ -49,15 +46,16 @@ class GameSetupTest : public testing::Test {
         return checked;
     }
 
+    Settings settings = DefaultSettings();
     test::ScriptedUser user;
 };
 
 TEST_F(GameSetupTest, OpensOnTheSettings) {
-    TheSettings().programpath = "/games/zarn/zarnvel";
-    TheSettings().gamedir1 = "/games/zarn/zarn.wad";
-    TheSettings().gamedir4 = "/games/zarn2/zarn2.wad";
-    TheSettings().configfile = "mycfg";
-    TheSettings().cmbconfigs = "old\tmycfg\tnewest";
+    settings.programpath = "/games/zarn/zarnvel";
+    settings.gamedir1 = "/games/zarn/zarn.wad";
+    settings.gamedir4 = "/games/zarn2/zarn2.wad";
+    settings.configfile = "mycfg";
+    settings.cmbconfigs = "old\tmycfg\tnewest";
     Run({[](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Game setup");
         EXPECT_EQ(w.Item(game_setup::kProgramEdit).Text(), "/games/zarn/zarnvel");
@@ -88,7 +86,7 @@ TEST_F(GameSetupTest, SelectedSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TheSettings().gamedir = c.stored;
+        settings.gamedir = c.stored;
         Run({[&](OpenWindow& w) {
             EXPECT_EQ(CheckedRadios(w), c.shown);
             if (c.clicked >= 0) {
@@ -97,27 +95,27 @@ TEST_F(GameSetupTest, SelectedSlot) {
             }
             test::PressOk(w);
         }});
-        EXPECT_EQ(TheSettings().gamedir, c.saved);
+        EXPECT_EQ(settings.gamedir, c.saved);
     }
 }
 
 TEST_F(GameSetupTest, OkStoresAtMost258CharactersOfEachPath) {
     const std::string longPath = "/" + std::string(299, 'p');
-    TheSettings().programpath = longPath; // the program field cannot be typed into, only loaded
+    settings.programpath = longPath; // the program field cannot be typed into, only loaded
     Run({[&](OpenWindow& w) {
         for (int i = 0; i < 4; ++i)
             w.Item(game_setup::kFirstPathEdit + i).SetText(longPath + std::to_string(i));
         test::PressOk(w);
     }});
     const std::string cut = longPath.substr(0, 258);
-    EXPECT_EQ(TheSettings().programpath, cut);
-    for (const std::string* path : {&TheSettings().gamedir1, &TheSettings().gamedir2,
-                                    &TheSettings().gamedir3, &TheSettings().gamedir4})
-        EXPECT_EQ(*path, cut);
+    EXPECT_EQ(settings.programpath, cut);
+    for (std::string Settings::*path :
+         {&Settings::gamedir1, &Settings::gamedir2, &Settings::gamedir3, &Settings::gamedir4})
+        EXPECT_EQ(settings.*path, cut);
 }
 
 TEST_F(GameSetupTest, TheProgramFieldCannotBeTypedInto) {
-    TheSettings().programpath = "/games/zarn/zarnvel";
+    settings.programpath = "/games/zarn/zarnvel";
     Run({[](OpenWindow& w) {
         QWidget* edit = WidgetOf(w.Item(game_setup::kProgramEdit));
         edit->setFocus();
@@ -126,12 +124,12 @@ TEST_F(GameSetupTest, TheProgramFieldCannotBeTypedInto) {
         QTest::keyClick(edit, Qt::Key_Backspace);
         test::PressOk(w);
     }});
-    EXPECT_EQ(TheSettings().programpath, "/games/zarn/zarnvel");
+    EXPECT_EQ(settings.programpath, "/games/zarn/zarnvel");
 }
 
 TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhile) {
-    TheSettings().gamedir1 = "/games/zarn/zarn.wad";
-    TheSettings().configfile = "mycfg";
+    settings.gamedir1 = "/games/zarn/zarn.wad";
+    settings.configfile = "mycfg";
     Run({[](OpenWindow& w) {
              w.Item(game_setup::kFirstPathEdit).SetText("/elsewhere/other.wad");
              w.Item(game_setup::kFirstRadio + 2).Click();
@@ -146,16 +144,16 @@ TEST_F(GameSetupTest, CancelKeepsTheSettingsButNotTheWeaponOrderConfirmedMeanwhi
              platform::ui::Slider(order.Item(weapon_order::kFirstSlider)).SetPos(9);
              test::PressOk(order);
          }});
-    EXPECT_EQ(TheSettings().gamedir1, "/games/zarn/zarn.wad");
-    EXPECT_EQ(TheSettings().gamedir, 0);
-    EXPECT_EQ(TheSettings().configfile, "mycfg");
-    EXPECT_EQ(TheSettings().cmbconfigs, "");
-    EXPECT_EQ(TheSettings().originalwpn, 0);
-    EXPECT_EQ(TheSettings().weaponorder, "914576328");
+    EXPECT_EQ(settings.gamedir1, "/games/zarn/zarn.wad");
+    EXPECT_EQ(settings.gamedir, 0);
+    EXPECT_EQ(settings.configfile, "mycfg");
+    EXPECT_EQ(settings.cmbconfigs, "");
+    EXPECT_EQ(settings.originalwpn, 0);
+    EXPECT_EQ(settings.weaponorder, "914576328");
 }
 
 TEST_F(GameSetupTest, ConfigFileIsAHistoryComboOfEightCharacters) {
-    TheSettings().cmbconfigs = "first";
+    settings.cmbconfigs = "first";
     Run({[](OpenWindow& w) {
         auto* edit = WidgetOf(w.Item(game_setup::kConfigCombo))->findChild<QLineEdit*>();
         edit->setFocus();
@@ -163,8 +161,8 @@ TEST_F(GameSetupTest, ConfigFileIsAHistoryComboOfEightCharacters) {
         EXPECT_EQ(w.Item(game_setup::kConfigCombo).Text(), "longconf");
         test::PressOk(w);
     }});
-    EXPECT_EQ(TheSettings().configfile, "longconf");
-    EXPECT_EQ(TheSettings().cmbconfigs, "first\tlongconf");
+    EXPECT_EQ(settings.configfile, "longconf");
+    EXPECT_EQ(settings.cmbconfigs, "first\tlongconf");
 }
 
 TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
@@ -216,13 +214,13 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetSettings();
-        TheSettings().gamedir = 1;
-        TheSettings().programpath = "start program";
-        TheSettings().gamedir1 = "start 0";
-        TheSettings().gamedir2 = "start 1";
-        TheSettings().gamedir3 = "start 2";
-        TheSettings().gamedir4 = "start 3";
+        settings = DefaultSettings();
+        settings.gamedir = 1;
+        settings.programpath = "start program";
+        settings.gamedir1 = "start 0";
+        settings.gamedir2 = "start 1";
+        settings.gamedir3 = "start 2";
+        settings.gamedir4 = "start 3";
         const std::string start =
             c.field == game_setup::kProgramEdit
                 ? "start program"
@@ -241,8 +239,8 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
         EXPECT_EQ(request.executablesOnly, c.executables);
         EXPECT_EQ(request.start, start);
         EXPECT_FALSE(request.multiSelect);
-        EXPECT_EQ(TheSettings().programpath, "start program") << "browsing stores nothing";
-        EXPECT_EQ(TheSettings().gamedir4, "start 3");
+        EXPECT_EQ(settings.programpath, "start program") << "browsing stores nothing";
+        EXPECT_EQ(settings.gamedir4, "start 3");
     }
 }
 
@@ -252,7 +250,7 @@ TEST_F(GameSetupTest, BrowsedPathIsStoredOnOk) {
         w.Item(game_setup::kFirstBrowseSlot + 1).Click();
         test::PressOk(w);
     }});
-    EXPECT_EQ(TheSettings().gamedir2, "/games/zarn2/zarn2.wad");
+    EXPECT_EQ(settings.gamedir2, "/games/zarn2/zarn2.wad");
 }
 
 // The real open-file dialog: which files each picker lists in a folder.

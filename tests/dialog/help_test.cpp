@@ -74,7 +74,7 @@ TEST(ConsoleCommands, StandaloneDialogBuildsAFreshTreeEachOpening) {
 
 TEST(HelpSheet, ThreePagesReadmeShortcutsAndCommands) {
     g_comInitialized = 1;
-    CHelpSheet sheet;
+    CHelpSheet sheet({"/nowhere/", false});
     for (int showing = 0; showing < 2; ++showing) {
         test::MessageRecorder messages; // answers the shortcut question with No
         test::ScriptedUser user;

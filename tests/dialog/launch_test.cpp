@@ -48,20 +48,17 @@ class LaunchTest : public ::testing::Test {
         test::WriteFile(scratch.path() / "engine/readme.txt", "not a program");
         Configure();
     }
-    ~LaunchTest() override {
-        ResetSettings();
-        ReleaseDirectInput();
-    }
+    ~LaunchTest() override { ReleaseDirectInput(); }
 
     // Four game slots, slot 1 selected, and the engine.
     void Configure() {
-        ResetSettings();
-        TheSettings().gamedir1 = GameDir(0) + "zarn.wad";
-        TheSettings().gamedir2 = GameDir(1) + "zarn2.wad";
-        TheSettings().gamedir3 = GameDir(2) + "zarn3.wad";
-        TheSettings().gamedir4 = GameDir(3) + "zarn4.wad";
-        TheSettings().gamedir = 1;
-        TheSettings().programpath = Engine();
+        settings = DefaultSettings();
+        settings.gamedir1 = GameDir(0) + "zarn.wad";
+        settings.gamedir2 = GameDir(1) + "zarn2.wad";
+        settings.gamedir3 = GameDir(2) + "zarn3.wad";
+        settings.gamedir4 = GameDir(3) + "zarn4.wad";
+        settings.gamedir = 1;
+        settings.programpath = Engine();
     }
 
     std::string GameDir(int slot) const {
@@ -72,6 +69,7 @@ class LaunchTest : public ::testing::Test {
     }
     static std::string Cwd() { return platform::CurrentDirectory().value_or("?"); }
 
+    Settings settings;
     test::ScratchDir scratch;
     test::ScratchHome home{scratch.path()};
     test::MessageRecorder messages;
@@ -92,13 +90,13 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) {
-    TheSettings().sprecorddemo = 1; // left on by the single map dialog
+    settings.sprecorddemo = 1; // left on by the single map dialog
     ASSERT_TRUE(InitDirectInput());
     std::ostringstream expected;
-    WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
+    WriteArgumentFile(expected, settings, nullptr, LaunchMode::Plain);
 
     test::ScriptedUser user; // no dialog may open
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
@@ -121,42 +119,42 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
         std::function<void()> setup;
         std::optional<std::string> pwads; // none: no dialog
     } cases[] = {
-        {"single map, recording off", LaunchMode::SingleMap,
-         [] { TheSettings().spuseaddfiles = 1; }, std::nullopt},
+        {"single map, recording off", LaunchMode::SingleMap, [&] { settings.spuseaddfiles = 1; },
+         std::nullopt},
         {"single map with add files", LaunchMode::SingleMap,
-         [] {
-             TheSettings().sprecorddemo = 1;
-             TheSettings().spuseaddfiles = 1;
-             TheSettings().spaddfiles = "maps.wad";
+         [&] {
+             settings.sprecorddemo = 1;
+             settings.spuseaddfiles = 1;
+             settings.spaddfiles = "maps.wad";
          },
          "maps.wad"},
         {"single map, add files off", LaunchMode::SingleMap,
-         [] {
-             TheSettings().sprecorddemo = 1;
-             TheSettings().spaddfiles = "maps.wad";
+         [&] {
+             settings.sprecorddemo = 1;
+             settings.spaddfiles = "maps.wad";
          },
          ""},
         {"client", LaunchMode::Multiplayer,
-         [] {
-             TheSettings().mprecorddemo = 1;
-             TheSettings().svaddfiles = "server.wad";
+         [&] {
+             settings.mprecorddemo = 1;
+             settings.svaddfiles = "server.wad";
          },
          ""},
         {"server with files", LaunchMode::Multiplayer,
-         [] {
-             TheSettings().mppage = 1;
-             TheSettings().mprecorddemo = 1;
-             TheSettings().svaddfiles = "dm1.wad dm2.wad";
+         [&] {
+             settings.mppage = 1;
+             settings.mprecorddemo = 1;
+             settings.svaddfiles = "dm1.wad dm2.wad";
          },
          "dm1.wad dm2.wad"},
         {"server without files", LaunchMode::Multiplayer,
-         [] {
-             TheSettings().mppage = 1;
-             TheSettings().mprecorddemo = 1;
+         [&] {
+             settings.mppage = 1;
+             settings.mprecorddemo = 1;
          },
          ""},
-        {"multiplayer, recording off", LaunchMode::Multiplayer,
-         [] { TheSettings().sprecorddemo = 1; }, std::nullopt},
+        {"multiplayer, recording off", LaunchMode::Multiplayer, [&] { settings.sprecorddemo = 1; },
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +173,7 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
                 w.Close();
             });
         }
-        LaunchAndOfferRecording(nullptr, c.mode);
+        LaunchAndOfferRecording(nullptr, settings, c.mode);
         EXPECT_EQ(pwads, c.pwads);
         EXPECT_TRUE(user.AllActionsUsed());
     }
@@ -184,11 +182,11 @@ TEST_F(LaunchTest, RecordingLaunchesOfferTheRecordingToTheNewDemoDialog) {
 }
 
 TEST_F(LaunchTest, ARecordingIsReturnedForTheCallerToOffer) {
-    TheSettings().sprecorddemo = 1;
-    TheSettings().spuseaddfiles = 1;
-    TheSettings().spaddfiles = "maps.wad";
+    settings.sprecorddemo = 1;
+    settings.spuseaddfiles = 1;
+    settings.spaddfiles = "maps.wad";
     test::ScriptedUser user; // the launch itself opens no dialog
-    const std::optional<Recording> recording = Launch(nullptr, LaunchMode::SingleMap);
+    const std::optional<Recording> recording = Launch(settings, nullptr, LaunchMode::SingleMap);
     ASSERT_TRUE(recording);
     EXPECT_EQ(recording->path, GameDir(1) + "tempdemo.lmp");
     EXPECT_EQ(recording->exe, "zarn-velmire");
@@ -200,14 +198,14 @@ TEST_F(LaunchTest, ARecordingIsReturnedForTheCallerToOffer) {
 }
 
 TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
-    TheSettings().sprecorddemo = 1;
+    settings.sprecorddemo = 1;
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) {
         test::Retype(w.Item(new_demo::kFileName), "demo1");
         test::Type(w.Item(new_demo::kComments), "first try");
         test::PressOk(w);
     });
-    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
 
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo.lmp"));
     const std::optional<LmpInfo> info = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
@@ -220,11 +218,11 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
 }
 
 TEST_F(LaunchTest, TheDialogFollowsEvenWhenTheEngineWroteNoDemo) {
-    TheSettings().sprecorddemo = 1;
+    settings.sprecorddemo = 1;
     fs::create_directory(GameDir(1) + "tempdemo.lmp"); // the engine cannot record
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { test::PressOk(w); });
-    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " +
                                                          GameDir(1) + "tempdemo.lmp for writing."});
@@ -246,21 +244,21 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         SCOPED_TRACE(c.name);
         fs::remove(engine.path());
         Configure();
-        TheSettings().gamedir = 0;
+        settings.gamedir = 0;
         LmpInfo demo;
         demo.filename = GameDir(c.slot) + "demo1.lmp";
         demo.iwad = c.iwad;
         demo.exe = c.exe;
-        Launch(&demo, LaunchMode::Playback);
+        Launch(settings, &demo, LaunchMode::Playback);
 
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{c.program, "@zarnargs.tmp"}));
         EXPECT_EQ(runs[0].cwd + "/", GameDir(c.slot));
-        EXPECT_EQ(TheSettings().gamedir, 0);
+        EXPECT_EQ(settings.gamedir, 0);
         // The slot's IWAD by its name on disk, whatever the case of the demo's text.
-        const std::vector<std::string> iwad = {"-IWAD",
-                                               fs::path(*GameSlotPaths()[c.slot]).filename()};
+        const std::vector<std::string> iwad = {
+            "-IWAD", fs::path(settings.*kGameSlotPaths[c.slot]).filename()};
         const std::vector<std::string>& arguments = runs[0].arguments;
         EXPECT_NE(std::search(arguments.begin(), arguments.end(), iwad.begin(), iwad.end()),
                   arguments.end());
@@ -295,7 +293,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
         LmpInfo demo;
         demo.filename = GameDir(1) + "demo1.lmp";
         demo.exe = exe;
-        Launch(&demo, LaunchMode::Playback);
+        Launch(settings, &demo, LaunchMode::Playback);
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
@@ -313,7 +311,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
     fs::remove(engine.path());
     LmpInfo demo;
     demo.exe = "";
-    Launch(&demo, LaunchMode::Playback);
+    Launch(settings, &demo, LaunchMode::Playback);
     ASSERT_EQ(engine.Runs().size(), 1u);
     EXPECT_EQ(engine.Runs()[0].argv[0], Engine());
     EXPECT_TRUE(messages.messages.empty());
@@ -325,10 +323,10 @@ TEST_F(LaunchTest, AnEngineThatCannotStartIsReportedAndNoDialogFollows) {
     for (const std::string& program : programs) {
         SCOPED_TRACE(program);
         messages.messages.clear();
-        TheSettings().programpath = program;
-        TheSettings().sprecorddemo = 1;
+        settings.programpath = program;
+        settings.sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
         ASSERT_EQ(messages.messages.size(), 1u);
         const test::Message& shown = messages.messages[0];
         const std::string start = "Could not start '" + program + "'\r\n";
@@ -346,10 +344,10 @@ TEST_F(LaunchTest, AnEnginePathWithoutASeparatorIsTheGameFoldersFile) {
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (scratch.dir() + "bin:" + oldPath).c_str(), 1);
 
-    TheSettings().programpath = "zarn here";
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
-    TheSettings().programpath = "zarn-path";
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
+    settings.programpath = "zarn here";
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
+    settings.programpath = "zarn-path";
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
     setenv("PATH", oldPath.c_str(), 1);
 
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -365,7 +363,7 @@ TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
     LmpInfo demo;
     demo.filename = GameDir(1) + "say \"hi\".lmp";
     demo.iwad = "zarn2.wad";
-    Launch(&demo, LaunchMode::Playback);
+    Launch(settings, &demo, LaunchMode::Playback);
     EXPECT_EQ(messages.messages,
               Error("The file name '" + demo.filename +
                     "' holds a double quote or a line break, which cannot be passed to the "
@@ -382,10 +380,10 @@ TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
     for (const auto& [variable, value] : endings) {
         SCOPED_TRACE(variable);
         setenv(variable, value.c_str(), 1);
-        TheSettings().sprecorddemo = 1;
+        settings.sprecorddemo = 1;
         test::ScriptedUser user;
         user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_TRUE(fs::exists(GameDir(1) + "tempdemo.lmp"));
         unsetenv(variable);
@@ -423,11 +421,11 @@ TEST_F(LaunchTest, AnEngineThatEndsBadlyIsReportedWithTheEndOfItsErrorOutput) {
         messages.messages.clear();
         setenv(c.variable, c.value.c_str(), 1);
         setenv("FAKE_ENGINE_STDERR", c.errorOutput.c_str(), 1);
-        TheSettings().sprecorddemo =
+        settings.sprecorddemo =
             1;                   // a plain launch or a playback records nothing, whatever this says
         test::ScriptedUser user; // no dialog may open
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(Launch(c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain))
+        EXPECT_FALSE(Launch(settings, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain))
             << "nothing to name";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errorOutput)
             << "the error output still reaches the launcher's own";
@@ -470,7 +468,7 @@ TEST_F(LaunchTest, ARecordingRunThatWroteItsRecordingEndsWellWhateverItsStatus) 
         c.before();
         setenv(c.variable, c.value.c_str(), 1);
         setenv("FAKE_ENGINE_STDERR", "cannot record\n", 1);
-        TheSettings().sprecorddemo = 1;
+        settings.sprecorddemo = 1;
         test::ScriptedUser user;
         std::vector<std::string> shownBefore;
         user.Then([&](OpenWindow& w) {
@@ -479,7 +477,7 @@ TEST_F(LaunchTest, ARecordingRunThatWroteItsRecordingEndsWellWhateverItsStatus) 
             w.Item(platform::ui::kIdCancel).Click();
         });
         testing::internal::CaptureStderr();
-        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_EQ(shownBefore, c.messages);
@@ -508,7 +506,7 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
          scratch.dir()},
         {"game directory missing",
          nullptr,
-         [this] { TheSettings().gamedir2 = scratch.dir() + "gone/nope.wad"; },
+         [this] { settings.gamedir2 = scratch.dir() + "gone/nope.wad"; },
          {{"Couldn't change current directory to selected game dir\r\n(verify the game "
            "directories in the 'Setup' panel)",
            MessageIcon::Warning, MessageButtons::Ok},
@@ -528,7 +526,7 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         platform::SetCurrentDirectory(scratch.dir());
         messages.messages.clear();
         c.prepare();
-        Launch(c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
+        Launch(settings, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }
@@ -538,10 +536,10 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
 // Game data installed read-only: everything the launch writes goes to the user's folder for the
 // game, and the engine is told where the game's own files are.
 TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
-    TheSettings().sprecorddemo = 1;
-    TheSettings().spuseaddfiles = 1;
-    TheSettings().spaddfiles = "maps.wad " + scratch.dir() + "elsewhere.wad";
-    TheSettings().configfile = "mycfg";
+    settings.sprecorddemo = 1;
+    settings.spuseaddfiles = 1;
+    settings.spaddfiles = "maps.wad " + scratch.dir() + "elsewhere.wad";
+    settings.configfile = "mycfg";
     const std::vector<std::string> before = test::TreeOf(scratch.path() / "game1");
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
     const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
@@ -555,7 +553,7 @@ TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
         test::Retype(w.Item(new_demo::kFileName), "demo1");
         test::PressOk(w);
     });
-    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
 
     const std::vector<test::EngineRun> runs = engine.Runs();
@@ -579,7 +577,7 @@ TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
     test::WriteFile(home.path() / ".local/share", "in the way");
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
     const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
     EXPECT_EQ(messages.messages,
               (std::vector<test::Message>{
                   {"Couldn't make the game folder " + userDir + "\r\n" + std::strerror(ENOTDIR),
@@ -592,9 +590,9 @@ TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
 // the engine runs in the user's folder.
 TEST_F(LaunchTest, AReadOnlyGamesRelativeEngineIsTheOneBesideItsData) {
     fs::copy_file(FAKE_ENGINE_PATH, GameDir(1) + "zarn-here");
-    TheSettings().programpath = "zarn-here";
+    settings.programpath = "zarn-here";
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{GameDir(1) + "zarn-here", "@zarnargs.tmp"}));
@@ -608,9 +606,9 @@ TEST_F(LaunchTest, AReadOnlyGamesRelativeEngineIsTheOneBesideItsData) {
 TEST_F(LaunchTest, AReadOnlyGameInAFolderHoldingAQuoteStartsNothing) {
     const std::string folder = scratch.dir() + "my \"best\" games/";
     fs::create_directories(folder);
-    TheSettings().gamedir2 = folder + "zarn2.wad";
+    settings.gamedir2 = folder + "zarn2.wad";
     const test::ReadOnlyFolder readOnly(folder);
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"The file name '" + folder +
                                        "' holds a double quote or a line break, which cannot be "
@@ -651,9 +649,9 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
         test::WriteFile(target, "export PATH=/usr/bin\n");
         fs::remove(response);
         c.plant();
-        TheSettings().sprecorddemo = 1;
+        settings.sprecorddemo = 1;
         test::ScriptedUser user; // no dialog may open
-        LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+        LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
         platform::FailFileWritesAfter(std::nullopt);
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
@@ -665,17 +663,17 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
     messages.messages.clear();
     fs::remove(response);
     test::WriteFile(response, std::string(5000, 'x'));
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
     ASSERT_EQ(engine.Runs().size(), 1u);
     std::ostringstream expected;
-    WriteArgumentFile(expected, nullptr, LaunchMode::Plain);
+    WriteArgumentFile(expected, settings, nullptr, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(response), expected.str());
     EXPECT_TRUE(messages.messages.empty());
 }
 
 // A recording nobody named is kept before the next recording run, under the first free name.
 TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
-    TheSettings().sprecorddemo = 1;
+    settings.sprecorddemo = 1;
     const std::string recording = GameDir(1) + "tempdemo.lmp";
     test::WriteFile(recording, "first recording");
     test::WriteFile(GameDir(1) + "tempdemo1.lmp", "a demo named so by the user");
@@ -684,7 +682,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     test::ScriptedUser user;
     user.Then([](OpenWindow& w) { w.Item(platform::ui::kIdCancel).Click(); });
-    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo1.lmp"), "a demo named so by the user");
     EXPECT_EQ(test::ReadFile(GameDir(1) + "tempdemo2.lmp"), "first recording");
 
@@ -696,7 +694,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
         test::Retype(w.Item(new_demo::kFileName), "demo1");
         test::PressOk(w);
     });
-    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
     EXPECT_TRUE(fs::is_symlink(GameDir(1) + "tempdemo3.lmp"));
@@ -709,7 +707,7 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
 
     // A plain launch records nothing and moves nothing.
     test::WriteFile(recording, "unnamed");
-    LaunchAndOfferRecording(nullptr, LaunchMode::Plain);
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(recording), "unnamed");
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo4.lmp"));
 }

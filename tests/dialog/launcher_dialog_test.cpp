@@ -43,13 +43,12 @@ TEST(LauncherDialog, StatusText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);
-        ResetSettings();
-        TheSettings().gamedir1 = c.iwad;
-        TheSettings().configfile = c.config;
-        TheSettings().displaymode = c.displaymode;
-        EXPECT_EQ(StatusText(), c.want);
+        Settings settings = DefaultSettings();
+        settings.gamedir1 = c.iwad;
+        settings.configfile = c.config;
+        settings.displaymode = c.displaymode;
+        EXPECT_EQ(StatusText(settings), c.want);
     }
-    ResetSettings();
 }
 
 TEST(LauncherDialog, TitlePictureCounterOverRuns) {
@@ -68,8 +67,8 @@ TEST(LauncherDialog, TitlePictureCounterOverRuns) {
 
 TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
     test::ScratchDir scratch;
-    g_startupDir = scratch.dir();
-    ResetSettings();
+    const std::string settingsDir = scratch.dir();
+    Settings settings = DefaultSettings();
     test::ScriptedUser user;
     user.Then([](OpenWindow& welcome) {
         EXPECT_EQ(welcome.Caption(), "Welcome !");
@@ -96,7 +95,7 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         EXPECT_FALSE(sizes.contains(QSize(128, 128)) || sizes.contains(QSize(256, 256)));
         main.PressKey(OpenWindow::Key::Escape);
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_NE(test::ReadFile(scratch.path() / "launcher.cfg").find("titlepic\t\t1\n"),
@@ -105,9 +104,9 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
 
 TEST(LauncherDialog, SetupDialogsRefreshTheStatusTextWhateverTheirResult) {
     test::ScratchDir scratch;
-    g_startupDir = scratch.dir();
-    ResetSettings();
-    SaveSettings();
+    const std::string settingsDir = scratch.dir();
+    Settings settings = DefaultSettings();
+    SaveSettings(settingsDir, settings);
     test::ScriptedUser user;
     user.Then([&](OpenWindow& main) {
         main.Item(main_dialog::kGameMode).Click(); // Game Mode...
@@ -118,31 +117,31 @@ TEST(LauncherDialog, SetupDialogsRefreshTheStatusTextWhateverTheirResult) {
                   "IWAD: \nConfig: my.cfg\nRenderer: OpenGL");
         main.Close();
     });
-    user.Then([](OpenWindow& setup) {
-        TheSettings().configfile = "my.cfg"; // as if stored by a dialog that then was cancelled
+    user.Then([&](OpenWindow& setup) {
+        settings.configfile = "my.cfg"; // as if stored by a dialog that then was cancelled
         setup.PressKey(OpenWindow::Key::Escape);
     });
-    user.Then([](OpenWindow& advanced) {
-        TheSettings().displaymode = 2;
+    user.Then([&](OpenWindow& advanced) {
+        settings.displaymode = 2;
         advanced.Close();
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
 }
 
 TEST(LauncherDialog, LaterRunShowsTheCountersPictureAndQuitsByTheCloseBox) {
     test::ScratchDir scratch;
-    g_startupDir = scratch.dir();
-    ResetSettings();
-    TheSettings().titlepic = 15;
-    SaveSettings();
+    const std::string settingsDir = scratch.dir();
+    Settings settings = DefaultSettings();
+    settings.titlepic = 15;
+    SaveSettings(settingsDir, settings);
     test::ScriptedUser user;
     user.Then([](OpenWindow& main) {
         EXPECT_TRUE(ShowsBitmap(main, 122));
         main.Close();
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
     EXPECT_NE(test::ReadFile(scratch.path() / "launcher.cfg").find("titlepic\t\t0\n"),
               std::string::npos);

@@ -27,38 +27,34 @@ class MultiplayerLaunchTest : public testing::Test {
   protected:
     void SetUp() override {
         fs::create_directories(scratch.path() / "zarn2");
-        g_startupDir = scratch.dir();
-        ResetSettings();
+        settingsDir = scratch.dir();
         platform::SetAddressResolver(
             {[] {
                  return platform::HostAddress{platform::HostLookup::Found, "192.168.1.20"};
              },
              {}});
     }
-    void TearDown() override {
-        platform::SetAddressResolver({});
-        ResetSettings();
-    }
+    void TearDown() override { platform::SetAddressResolver({}); }
 
     std::string GameDir() const { return scratch.dir() + "zarn2/"; }
 
     // The settings of the worked response-file example, saved so that the main dialog loads
     // them (and skips the first-run welcome).
     void SaveExampleSettings() {
-        TheSettings().programpath = FAKE_ENGINE_PATH;
-        TheSettings().gamedir = 1;
-        TheSettings().gamedir2 = GameDir() + "zarn2.wad";
-        TheSettings().displaymode = 2;
-        TheSettings().nojoystick = 1;
-        TheSettings().usejoystick = "Disable";
-        TheSettings().nomusic = 1;
-        TheSettings().originalwpn = 1;
-        TheSettings().configfile = "mycfg";
-        TheSettings().svmaxplayers = 4;
-        TheSettings().svgamemode = 2;
-        TheSettings().svskill = 3;
-        TheSettings().svmap = "MAP01";
-        SaveSettings();
+        settings.programpath = FAKE_ENGINE_PATH;
+        settings.gamedir = 1;
+        settings.gamedir2 = GameDir() + "zarn2.wad";
+        settings.displaymode = 2;
+        settings.nojoystick = 1;
+        settings.usejoystick = "Disable";
+        settings.nomusic = 1;
+        settings.originalwpn = 1;
+        settings.configfile = "mycfg";
+        settings.svmaxplayers = 4;
+        settings.svgamemode = 2;
+        settings.svskill = 3;
+        settings.svmap = "MAP01";
+        SaveSettings(settingsDir, settings);
     }
 
     // Runs the main dialog: `inSheet` acts in the multiplayer sheet, then the launcher quits.
@@ -68,11 +64,13 @@ class MultiplayerLaunchTest : public testing::Test {
             main.PressKey(OpenWindow::Key::Escape);
         });
         user.Then(inSheet);
-        CLauncherDlg dialog;
+        CLauncherDlg dialog({settingsDir, false}, settings);
         dialog.DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
     }
 
+    Settings settings = DefaultSettings();
+    std::string settingsDir;
     test::ScratchDir scratch;
     test::FakeEngineLog engine{scratch.path() / "engine.log"};
     test::ScriptedUser user;
@@ -80,8 +78,8 @@ class MultiplayerLaunchTest : public testing::Test {
 };
 
 TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNothing) {
-    TheSettings().mppage = 1;
-    SaveSettings(); // no first-run welcome
+    settings.mppage = 1;
+    SaveSettings(settingsDir, settings); // no first-run welcome
     user.Then([&](OpenWindow& main) {
         EXPECT_TRUE(main.Item(main_dialog::kMultiplayer).IsEnabled());
         main.Item(main_dialog::kMultiplayer).Click();
@@ -99,7 +97,7 @@ TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNoth
         EXPECT_EQ(sheet.ActivePage(), 0) << "the page activated last, though cancelled";
         sheet.Close();
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(user.openedCaptions,

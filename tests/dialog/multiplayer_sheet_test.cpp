@@ -25,9 +25,9 @@ namespace {
 constexpr int kClient = 0;
 constexpr int kServer = 1;
 
-// The launcher.cfg lines of the server's own settings.
-std::string ServerSettings() {
-    std::istringstream text(SettingsFileText());
+// The launcher.cfg lines of the server's own settings in `settings`.
+std::string ServerSettings(const Settings& settings) {
+    std::istringstream text(FormatSettings(settings));
     std::string line, server;
     while (std::getline(text, line))
         if (line.starts_with("sv"))
@@ -38,26 +38,23 @@ std::string ServerSettings() {
 class MultiplayerSheetTest : public testing::Test {
   protected:
     void SetUp() override {
-        ResetSettings();
-        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
+        settings.gamedir1 = "/games/zarn2/zarn2.wad";
         platform::SetAddressResolver({[this] {
                                           ++lookups;
                                           return host;
                                       },
                                       [] { return std::vector<std::string>{"127.0.0.1"}; }});
     }
-    void TearDown() override {
-        platform::SetAddressResolver({});
-        ResetSettings();
-    }
+    void TearDown() override { platform::SetAddressResolver({}); }
 
     // Opens the sheet on the page `mppage` names, as the main dialog does.
     int Run(const std::function<void(OpenWindow&)>& act) {
         user.Then(act);
-        sheet.SetStartPage(TheSettings().mppage);
-        return sheet.DoModal();
+        sheet.SetStartPage(settings.mppage);
+        return sheet.DoModal(settings);
     }
 
+    Settings settings = DefaultSettings();
     HostAddress host{HostLookup::Found, "192.168.1.20"};
     int lookups = 0;
     CMultiplayerSheet sheet;
@@ -82,13 +79,13 @@ TEST_F(MultiplayerSheetTest, FirstUseOpensOnTheClientWithTcpIpAndLan) {
         w.PressKey(OpenWindow::Key::Escape);
     });
     EXPECT_EQ(result, kIdCancel);
-    EXPECT_EQ(TheSettings().mppage, kClient);
+    EXPECT_EQ(settings.mppage, kClient);
     EXPECT_EQ(lookups, 0);
 }
 
 TEST_F(MultiplayerSheetTest, IpxForcesLanAndTcpIpLeavesTheAddressOffUntilChosen) {
-    TheSettings().clconnect = 1;
-    TheSettings().cltxtipaddress = "10.0.0.5";
+    settings.clconnect = 1;
+    settings.cltxtipaddress = "10.0.0.5";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 1);
         EXPECT_TRUE(w.Item(client_page::kServerAddress).IsEnabled());
@@ -117,14 +114,14 @@ TEST_F(MultiplayerSheetTest, IpxForcesLanAndTcpIpLeavesTheAddressOffUntilChosen)
         EXPECT_EQ(w.Item(client_page::kConnectServer).Check(), 0);
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(TheSettings().clconnect, 0);
-    EXPECT_EQ(TheSettings().mpprotocol, 0);
-    EXPECT_EQ(TheSettings().cltxtipaddress, "10.0.0.5") << "the disabled box is still read";
+    EXPECT_EQ(settings.clconnect, 0);
+    EXPECT_EQ(settings.mpprotocol, 0);
+    EXPECT_EQ(settings.cltxtipaddress, "10.0.0.5") << "the disabled box is still read";
 }
 
 TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
-    TheSettings().mpprotocol = 1;
-    TheSettings().clconnect = 1;
+    settings.mpprotocol = 1;
+    settings.clconnect = 1;
     const int result = Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(client_page::kIpx).Check(), 1);
         EXPECT_EQ(w.Item(client_page::kTcpIp).Check(), 0);
@@ -135,8 +132,8 @@ TEST_F(MultiplayerSheetTest, StoredIpxOpensTheClientOnLanAndOkStoresIt) {
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, kIdOk);
-    EXPECT_EQ(TheSettings().clconnect, 0);
-    EXPECT_EQ(TheSettings().mpprotocol, 1);
+    EXPECT_EQ(settings.clconnect, 0);
+    EXPECT_EQ(settings.mpprotocol, 1);
 }
 
 TEST_F(MultiplayerSheetTest, LocalOptionsFollowTabSwitchesAndSurviveCancel) {
@@ -156,11 +153,11 @@ TEST_F(MultiplayerSheetTest, LocalOptionsFollowTabSwitchesAndSurviveCancel) {
         w.SelectPage(kServer);
         w.Item(kIdCancel).Click();
     });
-    EXPECT_EQ(TheSettings().mprecorddemo, 1);
-    EXPECT_EQ(TheSettings().mpsplitscreen, 1);
-    EXPECT_EQ(TheSettings().mpprotocol, 1);
-    EXPECT_EQ(TheSettings().mppage, kServer);
-    EXPECT_EQ(TheSettings().clconnect, 0) << "Cancel applies nothing";
+    EXPECT_EQ(settings.mprecorddemo, 1);
+    EXPECT_EQ(settings.mpsplitscreen, 1);
+    EXPECT_EQ(settings.mpprotocol, 1);
+    EXPECT_EQ(settings.mppage, kServer);
+    EXPECT_EQ(settings.clconnect, 0) << "Cancel applies nothing";
 }
 
 TEST_F(MultiplayerSheetTest, OkOnTheServerStoresBothPagesWithTheServersLocalOptions) {
@@ -182,52 +179,52 @@ TEST_F(MultiplayerSheetTest, OkOnTheServerStoresBothPagesWithTheServersLocalOpti
         w.Item(kIdOk).Click();
     });
     EXPECT_EQ(result, kIdOk);
-    EXPECT_EQ(TheSettings().mppage, kServer);
-    EXPECT_EQ(TheSettings().clconnect, 1);
-    EXPECT_EQ(TheSettings().cltxtipaddress, "zarn.example.net");
-    EXPECT_EQ(TheSettings().clcmbipaddress, "zarn.example.net");
-    EXPECT_EQ(TheSettings().claddoptions, "+name Ilse");
-    EXPECT_EQ(TheSettings().mprecorddemo, 0);
-    EXPECT_EQ(TheSettings().svchktimelimit, 1);
-    EXPECT_EQ(TheSettings().svtimelimit, 20);
-    EXPECT_EQ(TheSettings().svchkfraglimit, 0);
-    EXPECT_EQ(TheSettings().svnomonsters, 1);
-    EXPECT_EQ(TheSettings().svskill, 1);
-    EXPECT_EQ(TheSettings().svaddfiles, "mymaps.wad");
-    EXPECT_EQ(TheSettings().svcmbaddoptions, "+color red");
+    EXPECT_EQ(settings.mppage, kServer);
+    EXPECT_EQ(settings.clconnect, 1);
+    EXPECT_EQ(settings.cltxtipaddress, "zarn.example.net");
+    EXPECT_EQ(settings.clcmbipaddress, "zarn.example.net");
+    EXPECT_EQ(settings.claddoptions, "+name Ilse");
+    EXPECT_EQ(settings.mprecorddemo, 0);
+    EXPECT_EQ(settings.svchktimelimit, 1);
+    EXPECT_EQ(settings.svtimelimit, 20);
+    EXPECT_EQ(settings.svchkfraglimit, 0);
+    EXPECT_EQ(settings.svnomonsters, 1);
+    EXPECT_EQ(settings.svskill, 1);
+    EXPECT_EQ(settings.svaddfiles, "mymaps.wad");
+    EXPECT_EQ(settings.svcmbaddoptions, "+color red");
     EXPECT_EQ(lookups, 1);
 }
 
 TEST_F(MultiplayerSheetTest, OkOnTheClientLeavesTheServerAlone) {
-    TheSettings().svtimelimit = 0;
-    TheSettings().svskill = 0;
-    TheSettings().svmap = "nowhere";
-    TheSettings().svcmbaddfiles = "a.wad\tb.wad";
-    const std::string before = ServerSettings();
+    settings.svtimelimit = 0;
+    settings.svskill = 0;
+    settings.svmap = "nowhere";
+    settings.svcmbaddfiles = "a.wad\tb.wad";
+    const std::string before = ServerSettings(settings);
     Run([](OpenWindow& w) {
         w.Item(client_page::kSplitScreen).Click();
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(ServerSettings(), before);
-    EXPECT_EQ(TheSettings().mpsplitscreen, 1);
-    EXPECT_EQ(TheSettings().mppage, kClient);
+    EXPECT_EQ(ServerSettings(settings), before);
+    EXPECT_EQ(settings.mpsplitscreen, 1);
+    EXPECT_EQ(settings.mppage, kClient);
     EXPECT_EQ(lookups, 0);
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
-    TheSettings().mppage = kServer;
-    TheSettings().svchkfraglimit = 1;
-    TheSettings().svfraglimit = 50;
-    TheSettings().svgamemode = 2;
-    TheSettings().svteammode = 1;
-    TheSettings().svskill = 4;
-    TheSettings().svmap = "map07";
-    TheSettings().svteamdamage = 1;
-    TheSettings().svrespawnmonsters = 1;
-    TheSettings().svnotime = 1;
-    TheSettings().svmaxplayers = 4;
-    TheSettings().svaddfiles = "old.wad";
+    settings.mppage = kServer;
+    settings.svchkfraglimit = 1;
+    settings.svfraglimit = 50;
+    settings.svgamemode = 2;
+    settings.svteammode = 1;
+    settings.svskill = 4;
+    settings.svmap = "map07";
+    settings.svteamdamage = 1;
+    settings.svrespawnmonsters = 1;
+    settings.svnotime = 1;
+    settings.svmaxplayers = 4;
+    settings.svaddfiles = "old.wad";
     user.PickFiles({"/games/zarn2/extra.wad"});
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.ActivePage(), kServer);
@@ -261,21 +258,21 @@ TEST_F(MultiplayerSheetTest, ServerPageShowsAndStoresItsSettings) {
         EXPECT_FALSE(w.Item(server_page::kFragLimit).IsEnabled());
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(TheSettings().svchkfraglimit, 0);
-    EXPECT_EQ(TheSettings().svfraglimit, 50) << "read although its box is off";
-    EXPECT_EQ(TheSettings().svgamemode, 2);
-    EXPECT_EQ(TheSettings().svteammode, 1);
-    EXPECT_EQ(TheSettings().svskill, 4);
-    EXPECT_EQ(TheSettings().svmap, "MAP07");
-    EXPECT_EQ(TheSettings().svmaxplayers, 4);
-    EXPECT_EQ(TheSettings().svaddfiles, "old.wad extra.wad");
-    EXPECT_EQ(TheSettings().svcmbaddfiles, "old.wad extra.wad");
-    EXPECT_EQ(TheSettings().svnotime, 1);
-    EXPECT_EQ(TheSettings().clconnect, 0) << "the client page was never made";
+    EXPECT_EQ(settings.svchkfraglimit, 0);
+    EXPECT_EQ(settings.svfraglimit, 50) << "read although its box is off";
+    EXPECT_EQ(settings.svgamemode, 2);
+    EXPECT_EQ(settings.svteammode, 1);
+    EXPECT_EQ(settings.svskill, 4);
+    EXPECT_EQ(settings.svmap, "MAP07");
+    EXPECT_EQ(settings.svmaxplayers, 4);
+    EXPECT_EQ(settings.svaddfiles, "old.wad extra.wad");
+    EXPECT_EQ(settings.svcmbaddfiles, "old.wad extra.wad");
+    EXPECT_EQ(settings.svnotime, 1);
+    EXPECT_EQ(settings.clconnect, 0) << "the client page was never made";
 }
 
 TEST_F(MultiplayerSheetTest, StoredZeroLimitsShowAndAreStoredAsOne) {
-    TheSettings().mppage = kServer;
+    settings.mppage = kServer;
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(server_page::kTimeLimit).Text(), "1");
         EXPECT_EQ(w.Item(server_page::kFragLimit).Text(), "1");
@@ -283,10 +280,10 @@ TEST_F(MultiplayerSheetTest, StoredZeroLimitsShowAndAreStoredAsOne) {
         EXPECT_EQ(w.Item(server_page::kSkill).Text(), "I'm too young to die");
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(TheSettings().svtimelimit, 1);
-    EXPECT_EQ(TheSettings().svfraglimit, 1);
-    EXPECT_EQ(TheSettings().svmaxplayers, 1);
-    EXPECT_EQ(TheSettings().svskill, 1);
+    EXPECT_EQ(settings.svtimelimit, 1);
+    EXPECT_EQ(settings.svfraglimit, 1);
+    EXPECT_EQ(settings.svmaxplayers, 1);
+    EXPECT_EQ(settings.svskill, 1);
 }
 
 TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition) {
@@ -299,17 +296,17 @@ TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "nothing typed");
-        ResetSettings();
-        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
-        TheSettings().mppage = kServer;
-        TheSettings().svchktimelimit = 1;
-        TheSettings().svtimelimit = c.stored;
+        settings = DefaultSettings();
+        settings.gamedir1 = "/games/zarn2/zarn2.wad";
+        settings.mppage = kServer;
+        settings.svchktimelimit = 1;
+        settings.svtimelimit = c.stored;
         Run([&](OpenWindow& w) {
             if (c.typed)
                 test::Retype(w.Item(server_page::kTimeLimit), c.typed);
             w.Item(kIdOk).Click();
         });
-        EXPECT_EQ(TheSettings().svtimelimit, c.want);
+        EXPECT_EQ(settings.svtimelimit, c.want);
     }
 }
 
@@ -322,38 +319,38 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         const char* shown;
     } cases[] = {
         {server_page::kPlayers,
-         TheSettings().svmaxplayers,
+         settings.svmaxplayers,
          4,
          {OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Down},
          "6"},
         {server_page::kPlayers,
-         TheSettings().svmaxplayers,
+         settings.svmaxplayers,
          2,
          {OpenWindow::Key::Down, OpenWindow::Key::Down},
          "1"},
         {server_page::kPlayers,
-         TheSettings().svmaxplayers,
+         settings.svmaxplayers,
          31,
          {OpenWindow::Key::Up, OpenWindow::Key::Up},
          "32"},
         {server_page::kTimeLimit,
-         TheSettings().svtimelimit,
+         settings.svtimelimit,
          20,
          {OpenWindow::Key::Up, OpenWindow::Key::Up},
          "22"},
         {server_page::kFragLimit,
-         TheSettings().svfraglimit,
+         settings.svfraglimit,
          666,
          {OpenWindow::Key::Up, OpenWindow::Key::Down},
          "665"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " from " + std::to_string(c.stored));
-        ResetSettings();
-        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
-        TheSettings().mppage = kServer;
-        TheSettings().svchktimelimit = 1;
-        TheSettings().svchkfraglimit = 1;
+        settings = DefaultSettings();
+        settings.gamedir1 = "/games/zarn2/zarn2.wad";
+        settings.mppage = kServer;
+        settings.svchktimelimit = 1;
+        settings.svchkfraglimit = 1;
         c.setting = c.stored;
         Run([&](OpenWindow& w) {
             QWidget* value = WidgetOf(w.Item(c.id));
@@ -384,7 +381,7 @@ TEST_F(MultiplayerSheetTest, FailedAddressLookupIsReportedOncePerShowing) {
         messages.messages.clear();
         host = {c.result, ""};
         lookups = 0;
-        TheSettings().mppage = kClient;
+        settings.mppage = kClient;
         for (int showing = 1; showing <= 2; ++showing) {
             Run([&](OpenWindow& w) {
                 EXPECT_TRUE(messages.messages.empty() || showing == 2);
@@ -402,8 +399,8 @@ TEST_F(MultiplayerSheetTest, FailedAddressLookupIsReportedOncePerShowing) {
 }
 
 TEST_F(MultiplayerSheetTest, ServerProtocolEnablesTheAddressAndItsLabel) {
-    TheSettings().mppage = kServer;
-    TheSettings().mpprotocol = 1;
+    settings.mppage = kServer;
+    settings.mpprotocol = 1;
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(server_page::kIpx).Check(), 1);
         EXPECT_FALSE(w.Item(server_page::kAddress).IsEnabled());
@@ -419,7 +416,7 @@ TEST_F(MultiplayerSheetTest, ServerProtocolEnablesTheAddressAndItsLabel) {
         w.Item(server_page::kTcpIp).Click();
         w.Item(kIdOk).Click();
     });
-    EXPECT_EQ(TheSettings().mpprotocol, 0);
+    EXPECT_EQ(settings.mpprotocol, 0);
 }
 
 } // namespace

@@ -36,22 +36,22 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
     test::ScratchDir scratch;
     test::ScratchHome home(scratch.path());
     const fs::path game = scratch.path() / "usr/share/games/Zärn 2";
-    const fs::path settings = home.path() / ".config/zarn-velmire-launcher";
+    const fs::path configFolder = home.path() / ".config/zarn-velmire-launcher";
     fs::create_directories(game);
-    fs::create_directories(settings);
+    fs::create_directories(configFolder);
     test::WriteFile(game / "zarn2.wad", "IWAD");
     test::WriteFile(game / "maps.wad", "PWAD");
     const std::string gameDir = game.string() + "/";
     const std::string userDir = (home.dataFolder() / UserGameFolderName(gameDir)).string() + "/";
 
-    g_startupDir = settings.string() + "/";
-    ResetSettings();
-    TheSettings().programpath = FAKE_ENGINE_PATH;
-    TheSettings().gamedir1 = gameDir + "zarn2.wad";
-    TheSettings().sprecorddemo = 1;
-    TheSettings().spuseaddfiles = 1;
-    TheSettings().spaddfiles = "maps.wad";
-    SaveSettings();                                      // an earlier run's: no welcome
+    const std::string settingsDir = configFolder.string() + "/";
+    Settings settings = DefaultSettings();
+    settings.programpath = FAKE_ENGINE_PATH;
+    settings.gamedir1 = gameDir + "zarn2.wad";
+    settings.sprecorddemo = 1;
+    settings.spuseaddfiles = 1;
+    settings.spaddfiles = "maps.wad";
+    SaveSettings(settingsDir, settings);                 // an earlier run's: no welcome
     platform::SetCurrentDirectory(home.path().string()); // started from the home folder
     const std::vector<std::string> gameBefore = test::TreeOf(game);
     const std::vector<std::string> homeBefore = test::TreeOf(home.path());
@@ -88,7 +88,7 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
         demos.Item(demos::kPlayback).Click();
         demos.PressKey(OpenWindow::Key::Escape);
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
@@ -120,9 +120,9 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
         return name.starts_with(".local"); // the user's folder for the game, checked above
     });
     EXPECT_EQ(homeAfter, homeBefore) << "nothing new in the home folder itself";
-    EXPECT_NE(test::ReadFile(settings / "launcher.cfg").find("titlepic\t\t1\n"), std::string::npos)
+    EXPECT_NE(test::ReadFile(configFolder / "launcher.cfg").find("titlepic\t\t1\n"),
+              std::string::npos)
         << "the settings are saved back in the config folder";
-    ResetSettings();
 }
 
 } // namespace

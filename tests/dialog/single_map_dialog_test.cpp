@@ -23,25 +23,22 @@ namespace {
 
 class SingleMapTest : public testing::Test {
   protected:
-    void SetUp() override {
-        ResetSettings();
-        TheSettings().gamedir1 = "/games/zarn2/zarn2.wad";
-    }
-    void TearDown() override { ResetSettings(); }
+    void SetUp() override { settings.gamedir1 = "/games/zarn2/zarn2.wad"; }
 
     // Opens the dialog, lets `act` work in it, and returns the dialog's result.
     int Run(const std::function<void(OpenWindow&)>& act) {
         user.Then(act);
-        CSingleMapDlg dialog(nullptr);
+        CSingleMapDlg dialog(settings, nullptr);
         return dialog.DoModal();
     }
 
+    Settings settings = DefaultSettings();
     test::ScriptedUser user;
     test::MessageRecorder messages;
 };
 
 TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
-    TheSettings().spmap = "map07";
+    settings.spmap = "map07";
     const int result = Run([](OpenWindow& w) {
         EXPECT_EQ(w.Caption(), "Start single player");
         EXPECT_EQ(w.Item(single_map::kSkill).Text(), "I'm too young to die");
@@ -58,19 +55,19 @@ TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
         w.PressKey(OpenWindow::Key::Return);
     });
     EXPECT_EQ(result, platform::ui::kIdOk);
-    EXPECT_EQ(TheSettings().spskill, 1);
-    EXPECT_EQ(TheSettings().spmap, "MAP07");
-    EXPECT_EQ(TheSettings().spusecmdline, 1);
-    EXPECT_EQ(TheSettings().sprecorddemo, 1);
-    EXPECT_EQ(TheSettings().spcmdline, "+fraglimit 3");
-    EXPECT_EQ(TheSettings().spcmbcmdline, "+fraglimit 3");
-    EXPECT_EQ(TheSettings().spuseaddfiles, 0);
+    EXPECT_EQ(settings.spskill, 1);
+    EXPECT_EQ(settings.spmap, "MAP07");
+    EXPECT_EQ(settings.spusecmdline, 1);
+    EXPECT_EQ(settings.sprecorddemo, 1);
+    EXPECT_EQ(settings.spcmdline, "+fraglimit 3");
+    EXPECT_EQ(settings.spcmbcmdline, "+fraglimit 3");
+    EXPECT_EQ(settings.spuseaddfiles, 0);
 }
 
 TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
-    TheSettings().spskill = 4;
-    TheSettings().spaddfiles = "kept.wad";
-    TheSettings().spcmbaddfiles = "old.wad\tkept.wad";
+    settings.spskill = 4;
+    settings.spaddfiles = "kept.wad";
+    settings.spcmbaddfiles = "old.wad\tkept.wad";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(single_map::kSkill).Text(), "Ultra-Violence");
         EXPECT_EQ(w.Item(single_map::kAddFiles).Text(), "kept.wad");
@@ -78,9 +75,9 @@ TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
         w.Item(single_map::kAddFiles).SetText("typed.wad");
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(TheSettings().spnomonsters, 0);
-    EXPECT_EQ(TheSettings().spaddfiles, "kept.wad");
-    EXPECT_EQ(TheSettings().spskill, 4);
+    EXPECT_EQ(settings.spnomonsters, 0);
+    EXPECT_EQ(settings.spaddfiles, "kept.wad");
+    EXPECT_EQ(settings.spskill, 4);
 }
 
 TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
@@ -163,7 +160,8 @@ TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
         user.PickFiles(c.picked);
         user.Then([&](OpenWindow& w) {
             w.Item(test_dialog::kHistory).SetText(c.before);
-            BrowseAddFiles(*w.form(), test_dialog::kHistory, TextLimit(&Settings::spaddfiles));
+            BrowseAddFiles(*w.form(), test_dialog::kHistory, TextLimit(&Settings::spaddfiles),
+                           settings);
             EXPECT_EQ(w.Item(test_dialog::kHistory).Text(), c.after);
             w.Close();
         });
@@ -184,13 +182,13 @@ namespace {
 TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
     test::ScratchDir scratch;
     std::filesystem::create_directories(scratch.path() / "Zarn2");
-    g_startupDir = scratch.dir();
-    ResetSettings();
-    TheSettings().programpath = FAKE_ENGINE_PATH;
-    TheSettings().gamedir = 1;
-    TheSettings().gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
-    test::UseWorkedExampleSettings();
-    SaveSettings(); // the main window loads what it finds
+    const std::string settingsDir = scratch.dir();
+    Settings settings = DefaultSettings();
+    settings.programpath = FAKE_ENGINE_PATH;
+    settings.gamedir = 1;
+    settings.gamedir2 = scratch.dir() + "Zarn2/zarn2.wad";
+    test::UseWorkedExampleSettings(settings);
+    SaveSettings(settingsDir, settings); // the main window loads what it finds
     const test::FakeEngineLog engine(scratch.path() / "engine.log");
 
     test::MessageRecorder messages;
@@ -204,12 +202,11 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
         EXPECT_EQ(newDemo.Caption(), "New demo");
         newDemo.Close();
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
     EXPECT_EQ(test::ReadFile(scratch.path() / "Zarn2/zarnargs.tmp"), test::kSingleMapExample);
-    ResetSettings();
 }
 
 } // namespace

@@ -25,15 +25,14 @@ std::string Shown(OpenWindow& window) {
 
 class WeaponOrderTest : public testing::Test {
   protected:
-    void SetUp() override { ResetSettings(); }
-    void TearDown() override { ResetSettings(); }
-
     int Run(const test::ScriptedUser::Action& action) {
         test::ScriptedUser user;
         user.Then(action);
-        CWeaponOrderDlg dialog;
+        CWeaponOrderDlg dialog(settings);
         return dialog.DoModal();
     }
+
+    Settings settings = DefaultSettings();
 };
 
 TEST_F(WeaponOrderTest, TheCheckBoxSwitchesBetweenZerosAndTheStoredOrder) {
@@ -92,20 +91,20 @@ TEST_F(WeaponOrderTest, OkStoresTheCheckAndTheDigitsOnlyWhenItIsOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetSettings();
-        TheSettings().originalwpn = c.original;
+        settings = DefaultSettings();
+        settings.originalwpn = c.original;
         EXPECT_EQ(Run([&](OpenWindow& w) {
                       c.act(w);
                       test::PressOk(w);
                   }),
                   platform::ui::kIdOk);
-        EXPECT_EQ(TheSettings().originalwpn, c.savedOriginal);
-        EXPECT_EQ(TheSettings().weaponorder, c.savedOrder);
+        EXPECT_EQ(settings.originalwpn, c.savedOriginal);
+        EXPECT_EQ(settings.weaponorder, c.savedOrder);
     }
 }
 
 TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
-    TheSettings().originalwpn = 0;
+    settings.originalwpn = 0;
     Run([](OpenWindow& w) {
         QWidget* fist = WidgetOf(w.Item(weapon_order::kFirstSlider));
         fist->setFocus();
@@ -114,18 +113,18 @@ TEST_F(WeaponOrderTest, SlidersMoveWithTheKeys) {
         QTest::keyClick(fist, Qt::Key_Left);
         test::PressOk(w);
     });
-    EXPECT_EQ(TheSettings().weaponorder, "814576328");
+    EXPECT_EQ(settings.weaponorder, "814576328");
 }
 
 TEST_F(WeaponOrderTest, CancelStoresNothing) {
-    TheSettings().originalwpn = 0;
+    settings.originalwpn = 0;
     Run([](OpenWindow& w) {
         Slider(w.Item(weapon_order::kFirstSlider)).SetPos(9);
         w.Item(weapon_order::kOriginalCheck).Click();
         w.PressKey(OpenWindow::Key::Escape);
     });
-    EXPECT_EQ(TheSettings().originalwpn, 0);
-    EXPECT_EQ(TheSettings().weaponorder, "014576328");
+    EXPECT_EQ(settings.originalwpn, 0);
+    EXPECT_EQ(settings.weaponorder, "014576328");
 }
 
 TEST_F(WeaponOrderTest, HandEditedOrders) {
@@ -143,13 +142,13 @@ TEST_F(WeaponOrderTest, HandEditedOrders) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TheSettings().originalwpn = 0;
-        TheSettings().weaponorder = c.stored;
+        settings.originalwpn = 0;
+        settings.weaponorder = c.stored;
         Run([&](OpenWindow& w) {
             EXPECT_EQ(Shown(w), c.shown);
             test::PressOk(w);
         });
-        EXPECT_EQ(TheSettings().weaponorder, c.shown) << "confirming stores nine digits";
+        EXPECT_EQ(settings.weaponorder, c.shown) << "confirming stores nine digits";
     }
 }
 

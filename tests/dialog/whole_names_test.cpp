@@ -40,11 +40,11 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
     for (const char* file : {"zarn2.wad", "My Mod.wad", "b.wad"})
         test::WriteFile(game / file, "data");
     const std::string gameDir = game.string() + "/";
-    g_startupDir = scratch.dir();
-    ResetSettings();
-    TheSettings().programpath = FAKE_ENGINE_PATH;
-    TheSettings().gamedir1 = gameDir + "zarn2.wad";
-    SaveSettings(); // the main window loads what it finds
+    const std::string settingsDir = scratch.dir();
+    Settings settings = DefaultSettings();
+    settings.programpath = FAKE_ENGINE_PATH;
+    settings.gamedir1 = gameDir + "zarn2.wad";
+    SaveSettings(settingsDir, settings); // the main window loads what it finds
     const test::FakeEngineLog engine(scratch.path() / "engine.log");
 
     test::MessageRecorder messages;
@@ -75,7 +75,7 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
         demos.Item(demos::kPlayback).Click();
         demos.Close();
     });
-    CLauncherDlg dialog;
+    CLauncherDlg dialog({settingsDir, false}, settings);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
@@ -91,7 +91,6 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
     EXPECT_TRUE(Holds(runs[0].arguments, {"-record", "tempdemo"}));
     EXPECT_TRUE(Holds(runs[1].arguments, {"-playdemo", gameDir + "run one.lmp"}));
     EXPECT_TRUE(fs::exists(game / "run one.lmp"));
-    ResetSettings();
 }
 
 } // namespace

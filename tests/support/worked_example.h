@@ -5,39 +5,39 @@
 
 namespace test {
 
-// The single-map example's settings (the server example starts from them too); the game slot and
-// the engine are the caller's.
-inline void UseWorkedExampleSettings() {
-    TheSettings().displaymode = 2;
-    TheSettings().nojoystick = 1;
-    TheSettings().usejoystick = "Disable";
-    TheSettings().nomusic = 1;
-    TheSettings().originalwpn = 0;
-    TheSettings().weaponorder = "014576328";
-    TheSettings().sprecorddemo = 1;
-    TheSettings().spskill = 4;
-    TheSettings().spmap = "MAP07";
-    TheSettings().spfastmonsters = 1;
-    TheSettings().spusecmdline = 1;
-    TheSettings().spcmdline = "+color red";
-    TheSettings().spuseaddfiles = 1;
-    TheSettings().spaddfiles = "mymaps.wad";
-    TheSettings().configfile = "mycfg";
+// Puts into `settings` the single-map example's settings (the server example starts from them too);
+// the game slot and the engine are the caller's.
+inline void UseWorkedExampleSettings(Settings& settings) {
+    settings.displaymode = 2;
+    settings.nojoystick = 1;
+    settings.usejoystick = "Disable";
+    settings.nomusic = 1;
+    settings.originalwpn = 0;
+    settings.weaponorder = "014576328";
+    settings.sprecorddemo = 1;
+    settings.spskill = 4;
+    settings.spmap = "MAP07";
+    settings.spfastmonsters = 1;
+    settings.spusecmdline = 1;
+    settings.spcmdline = "+color red";
+    settings.spuseaddfiles = 1;
+    settings.spaddfiles = "mymaps.wad";
+    settings.configfile = "mycfg";
 }
 
 // What the server example changes on top of them.
-inline void UseServerExampleSettings() {
-    TheSettings().mppage = 1;
-    TheSettings().svmaxplayers = 4;
-    TheSettings().svgamemode = 2;
-    TheSettings().svskill = 3;
-    TheSettings().svnomonsters = 1;
-    TheSettings().svmap = "MAP01";
-    TheSettings().svaddoptions = "+color red";
-    TheSettings().svaddfiles = "mymaps.wad";
-    TheSettings().svchktimelimit = 1;
-    TheSettings().svtimelimit = 20;
-    TheSettings().originalwpn = 1;
+inline void UseServerExampleSettings(Settings& settings) {
+    settings.mppage = 1;
+    settings.svmaxplayers = 4;
+    settings.svgamemode = 2;
+    settings.svskill = 3;
+    settings.svnomonsters = 1;
+    settings.svmap = "MAP01";
+    settings.svaddoptions = "+color red";
+    settings.svaddfiles = "mymaps.wad";
+    settings.svchktimelimit = 1;
+    settings.svtimelimit = 20;
+    settings.originalwpn = 1;
 }
 
 inline constexpr const char* kSingleMapExample = "-IWAD zarn2.wad\n"

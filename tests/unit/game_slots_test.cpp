@@ -1,6 +1,5 @@
 #include "launch/game_slots.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
 #include "support/test_support.h"
 
 #include <filesystem>
@@ -13,11 +12,10 @@ namespace fs = std::filesystem;
 class GameSlotsTest : public ::testing::Test {
   protected:
     GameSlotsTest() {
-        ResetSettings();
-        TheSettings().gamedir1 = "/games/zarn/zarn.wad";
-        TheSettings().gamedir2 = "/games/zarn2/zarn2.wad";
-        TheSettings().gamedir3 = "/games/extra/myzarn2.wad";
-        TheSettings().gamedir4 = "";
+        settings.gamedir1 = "/games/zarn/zarn.wad";
+        settings.gamedir2 = "/games/zarn2/zarn2.wad";
+        settings.gamedir3 = "/games/extra/myzarn2.wad";
+        settings.gamedir4 = "";
     }
 
     // An IWAD file of `size` bytes (sparse) in the scratch folder, selected in slot 0.
@@ -25,29 +23,30 @@ class GameSlotsTest : public ::testing::Test {
         const fs::path path = scratch.path() / name;
         test::WriteFile(path, "");
         fs::resize_file(path, size);
-        TheSettings().gamedir1 = path.string();
-        TheSettings().gamedir = 0;
+        settings.gamedir1 = path.string();
+        settings.gamedir = 0;
     }
 
+    Settings settings = DefaultSettings();
     test::ScratchDir scratch;
     test::MessageRecorder messages;
 };
 
 TEST_F(GameSlotsTest, CurrentIwadPathOfTheSelectedSlot) {
     for (int slot = 0; slot < 4; ++slot) {
-        TheSettings().gamedir = slot;
-        const std::string expected[] = {TheSettings().gamedir1, TheSettings().gamedir2,
-                                        TheSettings().gamedir3, TheSettings().gamedir4};
-        EXPECT_EQ(CurrentIwadPath(), expected[slot]);
+        settings.gamedir = slot;
+        const std::string expected[] = {settings.gamedir1, settings.gamedir2, settings.gamedir3,
+                                        settings.gamedir4};
+        EXPECT_EQ(CurrentIwadPath(settings), expected[slot]);
     }
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(GameSlotsTest, OutOfRangeSelectionReportsEveryTimeAndUsesSlotZero) {
     for (int bad : {4, -1}) {
-        TheSettings().gamedir = bad;
-        EXPECT_EQ(CurrentIwadPath(), "/games/zarn/zarn.wad");
-        EXPECT_EQ(TheSettings().gamedir, bad);
+        settings.gamedir = bad;
+        EXPECT_EQ(CurrentIwadPath(settings), "/games/zarn/zarn.wad");
+        EXPECT_EQ(settings.gamedir, bad);
     }
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Invalid 'cfg_gamedir'"));
     EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
@@ -68,12 +67,12 @@ TEST_F(GameSlotsTest, FindIwadSlotMatchesTheWholeFileNameInAnyCase) {
         {"MyZarn2.Wad", "/games/extra/myzarn2.wad"},
     };
     for (const auto& [name, expected] : cases)
-        EXPECT_EQ(FindIwadSlot(name), expected) << name;
+        EXPECT_EQ(FindIwadSlot(settings, name), expected) << name;
     // The lower of two slots with the name wins; an empty slot never matches.
-    TheSettings().gamedir4 = "/other/ZARN2.WAD";
-    EXPECT_EQ(FindIwadSlot("Zarn2.wad"), "/games/zarn2/zarn2.wad");
-    TheSettings().gamedir2 = "";
-    EXPECT_EQ(FindIwadSlot("zarn2.wad"), "/other/ZARN2.WAD");
+    settings.gamedir4 = "/other/ZARN2.WAD";
+    EXPECT_EQ(FindIwadSlot(settings, "Zarn2.wad"), "/games/zarn2/zarn2.wad");
+    settings.gamedir2 = "";
+    EXPECT_EQ(FindIwadSlot(settings, "zarn2.wad"), "/other/ZARN2.WAD");
 }
 
 TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {
@@ -88,17 +87,17 @@ TEST_F(GameSlotsTest, GameTypeFromTheIwadNameAndSize) {
     };
     for (const Case& c : cases) {
         SelectIwad(c.name, c.size);
-        EXPECT_EQ(GetGameType(), c.expected) << c.name << " " << c.size;
+        EXPECT_EQ(GetGameType(settings), c.expected) << c.name << " " << c.size;
     }
 }
 
 TEST_F(GameSlotsTest, IwadThatCannotBeOpenedHasAFourthEpisode) {
-    TheSettings().gamedir1 = (scratch.path() / "zarn.wad").string(); // does not exist
-    EXPECT_TRUE(HasFourthEpisode(TheSettings().gamedir1));
-    EXPECT_EQ(GetGameType(), GAME_EPISODIC4);
+    settings.gamedir1 = (scratch.path() / "zarn.wad").string(); // does not exist
+    EXPECT_TRUE(HasFourthEpisode(settings.gamedir1));
+    EXPECT_EQ(GetGameType(settings), GAME_EPISODIC4);
     EXPECT_TRUE(HasFourthEpisode(scratch.path().string())); // a folder is no file
-    TheSettings().gamedir1 = "";
-    EXPECT_EQ(GetGameType(), GAME_MAPS);
+    settings.gamedir1 = "";
+    EXPECT_EQ(GetGameType(settings), GAME_MAPS);
 }
 
 TEST(MapNames, ListsForEachGameType) {

@@ -1,6 +1,5 @@
 #include "launch/response_file.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
 #include "support/engine_arguments.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
@@ -13,56 +12,56 @@ namespace {
 class ResponseFileTest : public ::testing::Test {
   protected:
     ResponseFileTest() {
-        ResetSettings();
-        TheSettings().gamedir1 = "/games/zarn/zarn.wad";
-        TheSettings().gamedir2 = "/games/zarn2/zarn2.wad";
-        TheSettings().gamedir = 1;
+        settings.gamedir1 = "/games/zarn/zarn.wad";
+        settings.gamedir2 = "/games/zarn2/zarn2.wad";
+        settings.gamedir = 1;
     }
 
-    static std::string Write(const LmpInfo* demo, LaunchMode mode,
-                             const std::optional<std::string>& iwadFolder = std::nullopt) {
+    std::string Write(const LmpInfo* demo, LaunchMode mode,
+                      const std::optional<std::string>& iwadFolder = std::nullopt) const {
         std::ostringstream file;
-        WriteArgumentFile(file, demo, mode, iwadFolder);
+        WriteArgumentFile(file, settings, demo, mode, iwadFolder);
         return file.str();
     }
-    static std::string Plain() { return Write(nullptr, LaunchMode::Plain); }
-    static std::string SingleMap() { return Write(nullptr, LaunchMode::SingleMap); }
-    static std::string Multiplayer() { return Write(nullptr, LaunchMode::Multiplayer); }
-    static std::string Playback(const LmpInfo& demo) { return Write(&demo, LaunchMode::Playback); }
+    std::string Plain() const { return Write(nullptr, LaunchMode::Plain); }
+    std::string SingleMap() const { return Write(nullptr, LaunchMode::SingleMap); }
+    std::string Multiplayer() const { return Write(nullptr, LaunchMode::Multiplayer); }
+    std::string Playback(const LmpInfo& demo) const { return Write(&demo, LaunchMode::Playback); }
 
+    Settings settings = DefaultSettings();
     test::MessageRecorder messages;
 };
 
 TEST_F(ResponseFileTest, WorkedExamples) {
-    test::UseWorkedExampleSettings();
+    test::UseWorkedExampleSettings(settings);
     EXPECT_EQ(SingleMap(), test::kSingleMapExample);
-    test::UseServerExampleSettings();
+    test::UseServerExampleSettings(settings);
     EXPECT_EQ(Multiplayer(), test::kServerExample);
     EXPECT_TRUE(messages.messages.empty());
 }
 
 // Every row set away from its default: each mode writes exactly its own rows, in table order.
 TEST_F(ResponseFileTest, EachModeWritesItsOwnRows) {
-    TheSettings().displaymode = 1;
-    TheSettings().nomouse = TheSettings().nojoystick = TheSettings().nosound =
-        TheSettings().coopsound = TheSettings().nomusic = TheSettings().nocd = 1;
-    TheSettings().usejoystick = "Pad";
-    TheSettings().originalwpn = 0;
-    TheSettings().sprecorddemo = TheSettings().spnomonsters = TheSettings().spfastmonsters =
-        TheSettings().sprespawnmonsters = 1;
-    TheSettings().spskill = 2;
-    TheSettings().spmap = "E1M1";
-    TheSettings().mpprotocol = 1;
-    TheSettings().svmaxplayers = 3;
-    TheSettings().svgamemode = 1;
-    TheSettings().svteammode = 2;
-    TheSettings().svskill = 5;
-    TheSettings().svteamdamage = TheSettings().svnomonsters = TheSettings().svrespawnmonsters =
-        TheSettings().svnotime = 1;
-    TheSettings().svmap = "MAP02";
-    TheSettings().svaddoptions = "+sv_x 1";
-    TheSettings().svaddfiles = "s.wad";
-    TheSettings().claddoptions = "+cl_y 2";
+    settings.displaymode = 1;
+    settings.nomouse = settings.nojoystick = settings.nosound = settings.coopsound =
+        settings.nomusic = settings.nocd = 1;
+    settings.usejoystick = "Pad";
+    settings.originalwpn = 0;
+    settings.sprecorddemo = settings.spnomonsters = settings.spfastmonsters =
+        settings.sprespawnmonsters = 1;
+    settings.spskill = 2;
+    settings.spmap = "E1M1";
+    settings.mpprotocol = 1;
+    settings.svmaxplayers = 3;
+    settings.svgamemode = 1;
+    settings.svteammode = 2;
+    settings.svskill = 5;
+    settings.svteamdamage = settings.svnomonsters = settings.svrespawnmonsters = settings.svnotime =
+        1;
+    settings.svmap = "MAP02";
+    settings.svaddoptions = "+sv_x 1";
+    settings.svaddfiles = "s.wad";
+    settings.claddoptions = "+cl_y 2";
 
     const std::string always = "-3dfx\n-nomouse\n-nojoy\n+use_joystick \"Pad\"\n-nosound\n"
                                "-coopsound\n-nomusic\n-nocd\n+originalweaponswitch 0\n";
@@ -75,10 +74,10 @@ TEST_F(ResponseFileTest, EachModeWritesItsOwnRows) {
 
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n" + always + "-ipx\n" + weapons);
     EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n" + always + singleMap + "-ipx\n" + weapons);
-    TheSettings().mppage = 0;
+    settings.mppage = 0;
     EXPECT_EQ(Multiplayer(),
               "-IWAD zarn2.wad\n" + always + "-ipx\n+cl_y 2\n" + weapons + "-connect \n");
-    TheSettings().mppage = 1;
+    settings.mppage = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n" + always + "-ipx\n" + server + weapons);
     LmpInfo demo;
     demo.filename = "/games/zarn2/demo1.lmp";
@@ -91,28 +90,28 @@ TEST_F(ResponseFileTest, AtDefaultsOnlyTheIwadAndTheModesOwnLines) {
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n");
     EXPECT_EQ(SingleMap(), "-IWAD zarn2.wad\n");
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n-connect \n");
-    TheSettings().mppage = 1;
+    settings.mppage = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n");
 }
 
 TEST_F(ResponseFileTest, PlainLaunchKeepsTheExtraOptionsButNotTheSingleMapRows) {
-    TheSettings().spusecmdline = TheSettings().spuseaddfiles = 1;
-    TheSettings().spcmdline = "+color red";
-    TheSettings().spaddfiles = "a.wad b.deh";
-    TheSettings().sprecorddemo = 1;
+    settings.spusecmdline = settings.spuseaddfiles = 1;
+    settings.spcmdline = "+color red";
+    settings.spaddfiles = "a.wad b.deh";
+    settings.sprecorddemo = 1;
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n+color red\n-file a.wad b.deh\n");
     // Switched off, or empty: nothing.
-    TheSettings().spusecmdline = 0;
-    TheSettings().spaddfiles = "";
+    settings.spusecmdline = 0;
+    settings.spaddfiles = "";
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n");
 }
 
 TEST_F(ResponseFileTest, DemoPlayback) {
-    TheSettings().gamedir = 0;
-    TheSettings().originalwpn = 0;
-    TheSettings().configfile = "mycfg";
-    TheSettings().spusecmdline = 1;
-    TheSettings().spcmdline = "+never";
+    settings.gamedir = 0;
+    settings.originalwpn = 0;
+    settings.configfile = "mycfg";
+    settings.spusecmdline = 1;
+    settings.spcmdline = "+never";
     LmpInfo demo;
     demo.filename = "/games/zarn2/demo1.lmp";
     demo.iwad = "zarn2.wad";
@@ -140,51 +139,51 @@ TEST_F(ResponseFileTest, ConfigLineTakesEightCharactersAndNeedsAPrintableStart) 
         {"", ""},
     };
     for (const auto& [name, line] : cases) {
-        TheSettings().configfile = name;
+        settings.configfile = name;
         EXPECT_EQ(Plain(), std::string("-IWAD zarn2.wad\n") + line) << name;
     }
 }
 
 TEST_F(ResponseFileTest, JoystickDisableInAnyCaseWritesNothing) {
     for (const char* name : {"disable", "Disable", "DISABLE", "dIsAbLe", "", "\tPad"}) {
-        TheSettings().usejoystick = name;
+        settings.usejoystick = name;
         EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n") << name;
     }
-    TheSettings().usejoystick = "Disabled Pad";
+    settings.usejoystick = "Disabled Pad";
     EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n+use_joystick \"Disabled Pad\"\n");
 }
 
 TEST_F(ResponseFileTest, ClientConnectsToItsAddressOrSearchesTheNetwork) {
-    TheSettings().cltxtipaddress = "10.0.0.2";
-    TheSettings().svchktimelimit = TheSettings().svchkfraglimit = 1;
-    TheSettings().svtimelimit = 20;
-    TheSettings().svfraglimit = 50;
-    TheSettings().mprecorddemo = TheSettings().mpsplitscreen = 1;
+    settings.cltxtipaddress = "10.0.0.2";
+    settings.svchktimelimit = settings.svchkfraglimit = 1;
+    settings.svtimelimit = 20;
+    settings.svfraglimit = 50;
+    settings.mprecorddemo = settings.mpsplitscreen = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-connect \n");
-    TheSettings().clconnect = 1;
+    settings.clconnect = 1;
     EXPECT_EQ(Multiplayer(),
               "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-connect 10.0.0.2\n");
-    TheSettings().mppage = 1;
+    settings.mppage = 1;
     EXPECT_EQ(Multiplayer(),
               "-IWAD zarn2.wad\n-record tempdemo\n-splitscreen\n-timer 20\n+fraglimit 50\n");
 }
 
 // A value typed with a line break, or read from a file, stays on its own line.
 TEST_F(ResponseFileTest, LineBreaksInsideValuesBecomeBlanks) {
-    TheSettings().spusecmdline = TheSettings().spuseaddfiles = 1;
-    TheSettings().spcmdline = "+color red\n-nomonsters";
-    TheSettings().spaddfiles = "a.wad\r\n-skill 5";
-    TheSettings().spmap = "MAP01\n+god";
-    TheSettings().weaponorder = "0145\n+kill";
-    TheSettings().originalwpn = 0;
+    settings.spusecmdline = settings.spuseaddfiles = 1;
+    settings.spcmdline = "+color red\n-nomonsters";
+    settings.spaddfiles = "a.wad\r\n-skill 5";
+    settings.spmap = "MAP01\n+god";
+    settings.weaponorder = "0145\n+kill";
+    settings.originalwpn = 0;
     EXPECT_EQ(SingleMap(),
               "-IWAD zarn2.wad\n+color red -nomonsters\n-file a.wad  -skill 5\n"
               "+originalweaponswitch 0\n+map \"MAP01 +god\"\n+weaponpref 0145 +kill\n");
 
-    TheSettings().mppage = 1;
-    TheSettings().svaddoptions = "+a\n+b";
-    TheSettings().svaddfiles = "x.wad\ny.wad";
-    TheSettings().originalwpn = 1;
+    settings.mppage = 1;
+    settings.svaddoptions = "+a\n+b";
+    settings.svaddfiles = "x.wad\ny.wad";
+    settings.originalwpn = 1;
     EXPECT_EQ(Multiplayer(), "-IWAD zarn2.wad\n+a +b\n-file \"x.wad\" \"y.wad\"\n");
 }
 
@@ -227,74 +226,74 @@ TEST_F(ResponseFileTest, FileNamesReachTheEngineWhole) {
     using Args = std::vector<std::string>;
     struct Case {
         const char* name;
-        std::function<void(LmpInfo&)> setup; // on the settings and the demo
-        bool playback;                       // else a server launch
-        std::string line;                    // written
-        Args arguments;                      // the engine's reading of it
+        std::function<void(Settings&, LmpInfo&)> setup; // on the settings and the demo
+        bool playback;                                  // else a server launch
+        std::string line;                               // written
+        Args arguments;                                 // the engine's reading of it
     } const cases[] = {
         {"IWAD with a blank",
-         [](LmpInfo&) { TheSettings().gamedir2 = "/games/zarn 2/My Zarn.wad"; },
+         [](Settings& settings, LmpInfo&) { settings.gamedir2 = "/games/zarn 2/My Zarn.wad"; },
          false,
          "-IWAD \"My Zarn.wad\"",
          {"-IWAD", "My Zarn.wad"}},
         {"config with a blank",
-         [](LmpInfo&) { TheSettings().configfile = "my cfg"; },
+         [](Settings& settings, LmpInfo&) { settings.configfile = "my cfg"; },
          false,
          "-config \"my cfg.cfg\"",
          {"-config", "my cfg.cfg"}},
         {"config cut at eight characters, not bytes",
-         [](LmpInfo&) { TheSettings().configfile = "ééééééééé"; },
+         [](Settings& settings, LmpInfo&) { settings.configfile = "ééééééééé"; },
          false,
          "-config éééééééé.cfg",
          {"-config", "éééééééé.cfg"}},
         {"server: each name its own argument",
-         [](LmpInfo&) { TheSettings().svaddfiles = "a.wad  b.deh"; },
+         [](Settings& settings, LmpInfo&) { settings.svaddfiles = "a.wad  b.deh"; },
          false,
          "-file \"a.wad\" \"b.deh\"",
          {"-file", "a.wad", "b.deh"}},
         {"server: a quoted name with two blanks",
-         [](LmpInfo&) { TheSettings().svaddfiles = "\"my  maps.wad\" x.wad"; },
+         [](Settings& settings, LmpInfo&) { settings.svaddfiles = "\"my  maps.wad\" x.wad"; },
          false,
          "-file \"my  maps.wad\" \"x.wad\"",
          {"-file", "my  maps.wad", "x.wad"}},
         {"server: a quote cannot end the map's value early",
-         [](LmpInfo&) { TheSettings().svmap = "MA\"P1"; },
+         [](Settings& settings, LmpInfo&) { settings.svmap = "MA\"P1"; },
          false,
          "+map \"MAP1\"",
          {"+map", "MAP1"}},
         {"joystick name with quotes",
-         [](LmpInfo&) { TheSettings().usejoystick = "Pad \"X\" -nosound"; },
+         [](Settings& settings, LmpInfo&) { settings.usejoystick = "Pad \"X\" -nosound"; },
          false,
          "+use_joystick \"Pad X -nosound\"",
          {"+use_joystick", "Pad X -nosound"}},
         {"demo path with blanks",
-         [](LmpInfo& demo) { demo.filename = "/games/Zarn - Copy/run  one.lmp"; },
+         [](Settings&, LmpInfo& demo) { demo.filename = "/games/Zarn - Copy/run  one.lmp"; },
          true,
          "-playdemo \"/games/Zarn - Copy/run  one.lmp\"",
          {"-playdemo", "/games/Zarn - Copy/run  one.lmp"}},
         {"demo add-ons: quoted and bare",
-         [](LmpInfo& demo) { demo.pwads = "\"my maps.wad\" extra.wad"; },
+         [](Settings&, LmpInfo& demo) { demo.pwads = "\"my maps.wad\" extra.wad"; },
          true,
          "-file \"my maps.wad\" extra.wad",
          {"-file", "my maps.wad", "extra.wad"}},
         {"demo add-on: two blanks kept",
-         [](LmpInfo& demo) { demo.pwads = "\"a  b.wad\""; },
+         [](Settings&, LmpInfo& demo) { demo.pwads = "\"a  b.wad\""; },
          true,
          "-file \"a  b.wad\"",
          {"-file", "a  b.wad"}},
         {"demo add-on: a leading dash in a quoted name",
-         [](LmpInfo& demo) { demo.pwads = "\"-my maps.wad\" +x.wad"; },
+         [](Settings&, LmpInfo& demo) { demo.pwads = "\"-my maps.wad\" +x.wad"; },
          true,
          "-file \"./-my maps.wad\" ./+x.wad",
          {"-file", "./-my maps.wad", "./+x.wad"}},
         {"demo add-on: an unclosed quote runs to the end",
-         [](LmpInfo& demo) { demo.pwads = "a.wad \"b c.wad"; },
+         [](Settings&, LmpInfo& demo) { demo.pwads = "a.wad \"b c.wad"; },
          true,
          "-file a.wad \"b c.wad\"",
          {"-file", "a.wad", "b c.wad"}},
         {"demo IWAD: the slot's name as it is on disk",
-         [](LmpInfo& demo) {
-             TheSettings().gamedir3 = "/games/my zarn/Zarn Three.WAD";
+         [](Settings& settings, LmpInfo& demo) {
+             settings.gamedir3 = "/games/my zarn/Zarn Three.WAD";
              demo.iwad = "zarn three.wad";
          },
          true,
@@ -303,13 +302,13 @@ TEST_F(ResponseFileTest, FileNamesReachTheEngineWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetSettings();
-        TheSettings().gamedir2 = "/games/zarn2/zarn2.wad";
-        TheSettings().gamedir = 1;
-        TheSettings().mppage = 1;
+        settings = DefaultSettings();
+        settings.gamedir2 = "/games/zarn2/zarn2.wad";
+        settings.gamedir = 1;
+        settings.mppage = 1;
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
-        c.setup(demo);
+        c.setup(settings, demo);
         const std::string file = c.playback ? Playback(demo) : Multiplayer();
         std::vector<std::string> lines;
         std::istringstream in(file);
@@ -336,39 +335,44 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
     struct Case {
         const char* name;
         std::string iwadPath;
-        std::function<void(LmpInfo&)> setup;
+        std::function<void(Settings&, LmpInfo&)> setup;
         bool playback; // else a server launch
         std::string refused, consequence;
     } const cases[] = {
-        {"IWAD", "/games/zarn2/zarn\"2.wad", [](LmpInfo&) {}, false, "zarn\"2.wad", started},
-        {"configuration", "/games/zarn2/zarn2.wad",
-         [](LmpInfo&) { TheSettings().configfile = "my\"cfg"; }, false, "my\"cfg.cfg", started},
-        {"server add-on", "/games/zarn2/zarn2.wad",
-         [](LmpInfo&) { TheSettings().svaddfiles = "a.wad \"x\ny.wad\""; }, false, "x\ny.wad",
+        {"IWAD", "/games/zarn2/zarn\"2.wad", [](Settings&, LmpInfo&) {}, false, "zarn\"2.wad",
          started},
+        {"configuration", "/games/zarn2/zarn2.wad",
+         [](Settings& settings, LmpInfo&) { settings.configfile = "my\"cfg"; }, false,
+         "my\"cfg.cfg", started},
+        {"server add-on", "/games/zarn2/zarn2.wad",
+         [](Settings& settings, LmpInfo&) { settings.svaddfiles = "a.wad \"x\ny.wad\""; }, false,
+         "x\ny.wad", started},
         {"demo path", "/games/zarn2/zarn2.wad",
-         [](LmpInfo& demo) { demo.filename = "/games/zarn2/run \"one\".lmp"; }, true,
+         [](Settings&, LmpInfo& demo) { demo.filename = "/games/zarn2/run \"one\".lmp"; }, true,
          "/games/zarn2/run \"one\".lmp", played},
         {"demo add-on", "/games/zarn2/zarn2.wad",
-         [](LmpInfo& demo) { demo.pwads = "ok.wad \"-a\rb.wad\""; }, true, "./-a\rb.wad", played},
-        {"demo IWAD", "/games/zarn2/zarn\"2.wad", [](LmpInfo&) {}, true, "zarn\"2.wad", played},
+         [](Settings&, LmpInfo& demo) { demo.pwads = "ok.wad \"-a\rb.wad\""; }, true, "./-a\rb.wad",
+         played},
+        {"demo IWAD", "/games/zarn2/zarn\"2.wad", [](Settings&, LmpInfo&) {}, true, "zarn\"2.wad",
+         played},
         {"all whole", "/games/a\"b c/zarn 2.wad",
-         [](LmpInfo& demo) {
+         [](Settings& settings, LmpInfo& demo) {
              demo.filename = "/games/my game/run one.lmp";
              demo.pwads = "\"My Mod.wad\" b.wad a\"b c\"d.wad";
-             TheSettings().configfile = "my cfg";
+             settings.configfile = "my cfg";
          },
          true, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetSettings();
-        TheSettings().mppage = 1;
+        settings = DefaultSettings();
+        settings.mppage = 1;
         messages.messages.clear();
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
-        c.setup(demo);
-        const bool whole = CheckResponseFileNames(c.iwadPath, c.playback ? &demo : nullptr, true);
+        c.setup(settings, demo);
+        const bool whole =
+            CheckResponseFileNames(settings, c.iwadPath, c.playback ? &demo : nullptr, true);
         EXPECT_EQ(whole, c.refused.empty());
         if (c.refused.empty()) {
             EXPECT_TRUE(messages.messages.empty());
@@ -389,23 +393,23 @@ TEST_F(ResponseFileTest, AnEngineRunningElsewhereGetsFullPaths) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
-    test::UseWorkedExampleSettings();
+    test::UseWorkedExampleSettings(settings);
     std::string expected =
         replaced(test::kSingleMapExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
     expected = replaced(expected, "-file mymaps.wad", "-file /games/zarn2/mymaps.wad");
     EXPECT_EQ(Write(nullptr, LaunchMode::SingleMap, "/games/zarn2/"), expected);
 
-    test::UseServerExampleSettings();
-    TheSettings().svaddfiles = "mymaps.wad /other/dm.wad";
+    test::UseServerExampleSettings(settings);
+    settings.svaddfiles = "mymaps.wad /other/dm.wad";
     expected = replaced(test::kServerExample, "-IWAD zarn2.wad", "-IWAD /games/zarn2/zarn2.wad");
     expected = replaced(expected, "-file \"mymaps.wad\"",
                         "-file \"/games/zarn2/mymaps.wad\" \"/other/dm.wad\"");
     EXPECT_EQ(Write(nullptr, LaunchMode::Multiplayer, "/games/zarn2/"), expected);
 
-    ResetSettings();
-    TheSettings().gamedir1 = "/usr/share/My Games/zarn2.wad";
-    TheSettings().spuseaddfiles = 1;
-    TheSettings().spaddfiles = "maps/a.wad /home/me/b.wad \"my mod.wad\"";
+    settings = DefaultSettings();
+    settings.gamedir1 = "/usr/share/My Games/zarn2.wad";
+    settings.spuseaddfiles = 1;
+    settings.spaddfiles = "maps/a.wad /home/me/b.wad \"my mod.wad\"";
     EXPECT_EQ(Write(nullptr, LaunchMode::Plain, "/usr/share/My Games/"),
               "-IWAD \"/usr/share/My Games/zarn2.wad\"\n"
               "-file \"/usr/share/My Games/maps/a.wad\" /home/me/b.wad "

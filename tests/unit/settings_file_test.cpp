@@ -95,40 +95,39 @@ class LockedFolder {
 
 class SettingsFileTest : public ::testing::Test {
   protected:
-    SettingsFileTest() {
-        ResetSettings();
-        g_startupDir = scratch.dir();
-    }
+    SettingsFileTest() { settingsDir = scratch.dir(); }
 
     // Loads `content` as launcher.cfg from the settings folder, the current directory.
     bool Load(const std::string& content) {
         test::WriteFile("launcher.cfg", content);
-        return LoadSettings();
+        return LoadSettings(settingsDir, settings);
     }
 
     test::ScratchDir scratch;
     test::MessageRecorder messages;
+    Settings settings = DefaultSettings();
+    std::string settingsDir; // where the settings are loaded from and saved
 };
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
-    TheSettings().gamedir = 3;
-    TheSettings().programpath = "/left/over";
-    EXPECT_FALSE(LoadSettings());
+    settings.gamedir = 3;
+    settings.programpath = "/left/over";
+    EXPECT_FALSE(LoadSettings(settingsDir, settings));
     for (const SettingEntry& row : SettingsTable()) {
         if (row.type() == SETTING_INT) {
-            EXPECT_EQ(row.number(TheSettings()), row.key == std::string("originalwpn") ? 1 : 0)
+            EXPECT_EQ(row.number(settings), row.key == std::string("originalwpn") ? 1 : 0)
                 << row.key;
         }
     }
-    EXPECT_EQ(TheSettings().programpath, "");
-    EXPECT_EQ(TheSettings().usejoystick, "disable");
-    EXPECT_EQ(TheSettings().weaponorder, "014576328");
+    EXPECT_EQ(settings.programpath, "");
+    EXPECT_EQ(settings.usejoystick, "disable");
+    EXPECT_EQ(settings.weaponorder, "014576328");
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(SettingsFileTest, DefaultsSaveByteForByte) {
-    g_startupDir = scratch.dir();
-    SaveSettings();
+    settingsDir = scratch.dir();
+    SaveSettings(settingsDir, settings);
     EXPECT_EQ(test::ReadFile("launcher.cfg"), kDefaultFile);
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -140,7 +139,7 @@ TEST_F(SettingsFileTest, UnquotedNumbers) {
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_TRUE(Load("titlepic " + text + "\n"));
-        EXPECT_EQ(TheSettings().titlepic, expected) << text;
+        EXPECT_EQ(settings.titlepic, expected) << text;
     }
 }
 
@@ -152,11 +151,11 @@ TEST_F(SettingsFileTest, ValuesOfTheWrongFormLeaveTheSetting) {
          "nomouse\n"             // no value on the line: the next line is its value
          "//End of file\n"
          "nomusic 1\n");
-    EXPECT_EQ(TheSettings().gamedir, 0);
-    EXPECT_EQ(TheSettings().configfile, "");
-    EXPECT_EQ(TheSettings().titlepic, 0);
-    EXPECT_EQ(TheSettings().nomouse, 0);
-    EXPECT_EQ(TheSettings().nomusic, 1);
+    EXPECT_EQ(settings.gamedir, 0);
+    EXPECT_EQ(settings.configfile, "");
+    EXPECT_EQ(settings.titlepic, 0);
+    EXPECT_EQ(settings.nomouse, 0);
+    EXPECT_EQ(settings.nomusic, 1);
 }
 
 TEST_F(SettingsFileTest, QuotedValuesLoseOnlyTheirFirstAndLastCharacter) {
@@ -166,26 +165,26 @@ TEST_F(SettingsFileTest, QuotedValuesLoseOnlyTheirFirstAndLastCharacter) {
          "spmap \"MAP07\"\n"
          "svmap \"E1M1\"\r\n"
          "cltxtipaddress\t\"10.0.0.1\"\n");
-    EXPECT_EQ(TheSettings().usejoystick, "Gamepad\" ");
-    EXPECT_EQ(TheSettings().configfile, "");
-    EXPECT_EQ(TheSettings().weaponorder, "");
-    EXPECT_EQ(TheSettings().spmap, "MAP07");
-    EXPECT_EQ(TheSettings().svmap, "E1M1");
-    EXPECT_EQ(TheSettings().cltxtipaddress, "10.0.0.1");
+    EXPECT_EQ(settings.usejoystick, "Gamepad\" ");
+    EXPECT_EQ(settings.configfile, "");
+    EXPECT_EQ(settings.weaponorder, "");
+    EXPECT_EQ(settings.spmap, "MAP07");
+    EXPECT_EQ(settings.svmap, "E1M1");
+    EXPECT_EQ(settings.cltxtipaddress, "10.0.0.1");
 }
 
 TEST_F(SettingsFileTest, RepeatedKeyTakesItsLastValue) {
     Load("gamedir 1\ngamedir 2\nconfigfile \"a\"\nconfigfile \"b\"\n");
-    EXPECT_EQ(TheSettings().gamedir, 2);
-    EXPECT_EQ(TheSettings().configfile, "b");
+    EXPECT_EQ(settings.gamedir, 2);
+    EXPECT_EQ(settings.configfile, "b");
 }
 
 TEST_F(SettingsFileTest, CrLfAndNoFinalLineBreak) {
     Load("//Zarn Velmire launcher settings\r\ngamedir\t\t3\r\nprogrampath\t\t\"/zv/engine\"\r\n"
          "titlepic\t\t7");
-    EXPECT_EQ(TheSettings().gamedir, 3);
-    EXPECT_EQ(TheSettings().programpath, "/zv/engine");
-    EXPECT_EQ(TheSettings().titlepic, 7);
+    EXPECT_EQ(settings.gamedir, 3);
+    EXPECT_EQ(settings.programpath, "/zv/engine");
+    EXPECT_EQ(settings.titlepic, 7);
 }
 
 TEST_F(SettingsFileTest, OverlongValuesAreCutAndTheNextLinesStayWhole) {
@@ -202,53 +201,53 @@ TEST_F(SettingsFileTest, OverlongValuesAreCutAndTheNextLinesStayWhole) {
          std::string(40, '1') +
          "\"\n"
          "nomouse 1\n");
-    EXPECT_EQ(TheSettings().configfile, "abcdefgh");
-    EXPECT_EQ(TheSettings().spcmbcmdline, std::string(1024, 'h'));
-    EXPECT_EQ(TheSettings().programpath, "/" + std::string(257, 'x'));
-    EXPECT_EQ(TheSettings().gamedir, 3);
-    EXPECT_EQ(TheSettings().cltxtipaddress, std::string(32, '1'));
-    EXPECT_EQ(TheSettings().nomouse, 1);
+    EXPECT_EQ(settings.configfile, "abcdefgh");
+    EXPECT_EQ(settings.spcmbcmdline, std::string(1024, 'h'));
+    EXPECT_EQ(settings.programpath, "/" + std::string(257, 'x'));
+    EXPECT_EQ(settings.gamedir, 3);
+    EXPECT_EQ(settings.cltxtipaddress, std::string(32, '1'));
+    EXPECT_EQ(settings.nomouse, 1);
 }
 
 TEST_F(SettingsFileTest, NulAndBinaryBytesAreSkippedOrEndTheText) {
     using namespace std::string_literals;
     Load("configfile \"ab\0cd\"\n\xff\xfe\x01\x80 garbage\n\0\0\0 1\ngamedir 2\n"s);
-    EXPECT_EQ(TheSettings().configfile, "ab");
-    EXPECT_EQ(TheSettings().gamedir, 2);
+    EXPECT_EQ(settings.configfile, "ab");
+    EXPECT_EQ(settings.gamedir, 2);
 }
 
 TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
-    g_startupDir = scratch.dir();
-    TheSettings().programpath = "\xc3\xa9mulateur/zv"; // starts with a UTF-8 letter: a real value
-    TheSettings().configfile = "\tcfg";                // starts with a control character: blank
-    TheSettings().weaponorder = "";
-    SaveSettings();
+    settingsDir = scratch.dir();
+    settings.programpath = "\xc3\xa9mulateur/zv"; // starts with a UTF-8 letter: a real value
+    settings.configfile = "\tcfg";                // starts with a control character: blank
+    settings.weaponorder = "";
+    SaveSettings(settingsDir, settings);
     const std::string saved = test::ReadFile("launcher.cfg");
     EXPECT_NE(saved.find("programpath\t\t\"\xc3\xa9mulateur/zv\"\n"), std::string::npos);
     EXPECT_EQ(saved.find("configfile"), std::string::npos);
     EXPECT_EQ(saved.find("weaponorder"), std::string::npos);
 
-    LoadSettings();
-    EXPECT_EQ(TheSettings().programpath, "\xc3\xa9mulateur/zv");
-    EXPECT_EQ(TheSettings().configfile, "");
-    EXPECT_EQ(TheSettings().weaponorder, "014576328"); // an empty value comes back as its default
+    LoadSettings(settingsDir, settings);
+    EXPECT_EQ(settings.programpath, "\xc3\xa9mulateur/zv");
+    EXPECT_EQ(settings.configfile, "");
+    EXPECT_EQ(settings.weaponorder, "014576328"); // an empty value comes back as its default
 }
 
 TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
-    g_startupDir = scratch.dir();
+    settingsDir = scratch.dir();
     int n = 0;
     for (const SettingEntry& row : SettingsTable()) {
         ++n;
         if (row.type() == SETTING_INT)
-            row.number(TheSettings()) = n * 37 - 1000;
+            row.number(settings) = n * 37 - 1000;
         else
-            row.text(TheSettings()) = std::string(row.key).substr(0, row.longest);
+            row.text(settings) = std::string(row.key).substr(0, row.longest);
     }
-    const std::string before = SettingsFileText();
-    SaveSettings();
-    ResetSettings();
-    EXPECT_TRUE(LoadSettings());
-    EXPECT_EQ(SettingsFileText(), before);
+    const std::string before = FormatSettings(settings);
+    SaveSettings(settingsDir, settings);
+    settings = DefaultSettings();
+    EXPECT_TRUE(LoadSettings(settingsDir, settings));
+    EXPECT_EQ(FormatSettings(settings), before);
 }
 
 TEST(SettingsTable, TextLimitIsTheLongestOfTheSettingsOwnRow) {
@@ -263,34 +262,34 @@ TEST(SettingsTable, TextLimitIsTheLongestOfTheSettingsOwnRow) {
 }
 
 TEST_F(SettingsFileTest, SaveGoesToTheStartupDirectoryAndStaysThere) {
-    g_startupDir = scratch.dir();
+    settingsDir = scratch.dir();
     fs::create_directory("game");
     fs::current_path("game");
-    TheSettings().gamedir = 2;
-    SaveSettings();
+    settings.gamedir = 2;
+    SaveSettings(settingsDir, settings);
     EXPECT_EQ(fs::current_path(), scratch.path());
     EXPECT_TRUE(fs::exists(scratch.path() / "launcher.cfg"));
     EXPECT_FALSE(fs::exists(scratch.path() / "game" / "launcher.cfg"));
 }
 
 TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
-    g_startupDir = scratch.dir();
+    settingsDir = scratch.dir();
     test::WriteFile("launcher.cfg", "old contents\n");
-    TheSettings().gamedir = 3;
+    settings.gamedir = 3;
 
     platform::FailWritesAfter(100); // the disk fills up in the middle of the file
-    SaveSettings();
+    SaveSettings(settingsDir, settings);
     platform::FailWritesAfter(std::nullopt);
 
-    g_startupDir = scratch.dir() + "launcher.cfg/missing/"; // a folder that cannot be made
-    SaveSettings();
+    settingsDir = scratch.dir() + "launcher.cfg/missing/"; // a folder that cannot be made
+    SaveSettings(settingsDir, settings);
 
     ASSERT_EQ(messages.Texts().size(), 2u);
     // Each says what could not be written, and why.
     EXPECT_EQ(messages.Texts()[0], "Couldn't save launcher settings\r\n\r\n" + scratch.dir() +
                                        "launcher.cfg\r\nNo space left on device");
     EXPECT_EQ(messages.Texts()[1],
-              "Couldn't save launcher settings\r\n\r\n" + g_startupDir + "\r\nNot a directory");
+              "Couldn't save launcher settings\r\n\r\n" + settingsDir + "\r\nNot a directory");
     EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(test::ReadFile(scratch.path() / "launcher.cfg"), "old contents\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1)
@@ -301,18 +300,18 @@ TEST_F(SettingsFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
     const fs::path folder = scratch.path() / "locked";
     fs::create_directory(folder);
     test::WriteFile(folder / "launcher.cfg", "old contents\n");
-    g_startupDir = folder.string() + "/";
-    TheSettings().gamedir = 3;
+    settingsDir = folder.string() + "/";
+    settings.gamedir = 3;
 
     LockedFolder locked(folder);
     if (locked.Writable())
         GTEST_SKIP() << "this user can write into any folder here";
-    SaveSettings();
+    SaveSettings(settingsDir, settings);
 
     ASSERT_EQ(messages.Texts().size(), 1u);
     // Read-only for a user, immutable for root: the reason is the system's either way.
     const std::string start =
-        "Couldn't save launcher settings\r\n\r\n" + g_startupDir + "launcher.cfg\r\n";
+        "Couldn't save launcher settings\r\n\r\n" + settingsDir + "launcher.cfg\r\n";
     EXPECT_TRUE(messages.Texts()[0] == start + "Permission denied" ||
                 messages.Texts()[0] == start + "Operation not permitted")
         << messages.Texts()[0];
@@ -331,40 +330,40 @@ TEST_F(SettingsFileTest, ValuesComeBackWholeAfterASaveAndALoad) {
     // What each setting holds before the save, and what the load gives back.
     struct Case {
         const char* name;
-        std::string* setting;
+        std::string Settings::*setting;
         std::string saved;
         std::string loaded;
     } cases[] = {
-        {"a pasted line break", &TheSettings().spcmdline, "+name a\n+god", "+name a +god"},
-        {"CR LF and a lone CR", &TheSettings().claddoptions, "a\r\nb\rc", "a  b c"},
-        {"2-byte letters at the limit", &TheSettings().configfile, "spieler\xc3\xb6",
+        {"a pasted line break", &Settings::spcmdline, "+name a\n+god", "+name a +god"},
+        {"CR LF and a lone CR", &Settings::claddoptions, "a\r\nb\rc", "a  b c"},
+        {"2-byte letters at the limit", &Settings::configfile, "spieler\xc3\xb6",
          "spieler\xc3\xb6"},
-        {"4-byte characters at the limit", &TheSettings().configfile,
-         Repeated("\xf0\x9f\x98\x80", 8), Repeated("\xf0\x9f\x98\x80", 8)},
-        {"Cyrillic options at the limit", &TheSettings().svaddoptions, Repeated("\xd0\xb6", 204),
+        {"4-byte characters at the limit", &Settings::configfile, Repeated("\xf0\x9f\x98\x80", 8),
+         Repeated("\xf0\x9f\x98\x80", 8)},
+        {"Cyrillic options at the limit", &Settings::svaddoptions, Repeated("\xd0\xb6", 204),
          Repeated("\xd0\xb6", 204)},
-        {"a full history of 4-byte characters", &TheSettings().spcmbcmdline,
+        {"a full history of 4-byte characters", &Settings::spcmbcmdline,
          Repeated(Repeated("\xf0\x90\x8d\x88", 204) + "\t", 4) + Repeated("\xf0\x90\x8d\x88", 204),
          Repeated(Repeated("\xf0\x90\x8d\x88", 204) + "\t", 4) + Repeated("\xf0\x90\x8d\x88", 204)},
-        {"Latin-1 bytes", &TheSettings().programpath, "/jeux/caf\xe9/\xb1\xb1z",
+        {"Latin-1 bytes", &Settings::programpath, "/jeux/caf\xe9/\xb1\xb1z",
          "/jeux/caf\xe9/\xb1\xb1z"},
-        {"Latin-1 bytes at the limit", &TheSettings().configfile,
-         "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9", "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9"},
+        {"Latin-1 bytes at the limit", &Settings::configfile, "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9",
+         "\xe9\xe8\xe0\xb1\xb1\xb1\xff\xe9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetSettings();
-        *c.setting = c.saved;
-        if (TheSettings().spcmbcmdline.empty())
-            TheSettings().spcmbcmdline = "after";
-        TheSettings().spusecmdline = 1;
-        SaveSettings();
-        ResetSettings();
-        ASSERT_TRUE(LoadSettings());
-        EXPECT_EQ(*c.setting, c.loaded);
+        settings = DefaultSettings();
+        settings.*c.setting = c.saved;
+        if (settings.spcmbcmdline.empty())
+            settings.spcmbcmdline = "after";
+        settings.spusecmdline = 1;
+        SaveSettings(settingsDir, settings);
+        settings = DefaultSettings();
+        ASSERT_TRUE(LoadSettings(settingsDir, settings));
+        EXPECT_EQ(settings.*c.setting, c.loaded);
         // The lines after the value are whole: each line is a comment or a setting.
-        EXPECT_EQ(TheSettings().spusecmdline, 1);
-        EXPECT_FALSE(TheSettings().spcmbcmdline.empty());
+        EXPECT_EQ(settings.spusecmdline, 1);
+        EXPECT_FALSE(settings.spcmbcmdline.empty());
         std::istringstream file(test::ReadFile("launcher.cfg"));
         for (std::string line; std::getline(file, line);) {
             const std::string key = line.substr(0, line.find('\t'));
@@ -393,12 +392,12 @@ TEST_F(SettingsFileTest, OverlongValuesAreCutByCharactersNeverInsideOne) {
          Repeated("\xb1", 60) + // stray continuation bytes, a character each
          "\"\n"
          "nomouse 1\n");
-    EXPECT_EQ(TheSettings().configfile, "spieler\xc3\xb6");
-    EXPECT_EQ(TheSettings().spcmdline, Repeated("\xd0\xb6", 204));
-    EXPECT_EQ(TheSettings().svaddoptions, Repeated("\xf0\x9f\x98\x80", 204));
-    EXPECT_EQ(TheSettings().cltxtipaddress, Repeated("\xe9", 32));
-    EXPECT_EQ(TheSettings().cmbconfigs, Repeated("\xb1", 44));
-    EXPECT_EQ(TheSettings().nomouse, 1);
+    EXPECT_EQ(settings.configfile, "spieler\xc3\xb6");
+    EXPECT_EQ(settings.spcmdline, Repeated("\xd0\xb6", 204));
+    EXPECT_EQ(settings.svaddoptions, Repeated("\xf0\x9f\x98\x80", 204));
+    EXPECT_EQ(settings.cltxtipaddress, Repeated("\xe9", 32));
+    EXPECT_EQ(settings.cmbconfigs, Repeated("\xb1", 44));
+    EXPECT_EQ(settings.nomouse, 1);
 }
 
 TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTargetAndKeepsItsMode) {
@@ -408,14 +407,14 @@ TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTargetAndKeepsItsMode) {
     fs::permissions(dotfiles / "launcher.cfg", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("dot files/launcher.cfg", "launcher.cfg");
 
-    ASSERT_TRUE(LoadSettings());
-    EXPECT_EQ(TheSettings().gamedir, 1);
-    TheSettings().gamedir = 2;
-    SaveSettings();
+    ASSERT_TRUE(LoadSettings(settingsDir, settings));
+    EXPECT_EQ(settings.gamedir, 1);
+    settings.gamedir = 2;
+    SaveSettings(settingsDir, settings);
 
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(fs::is_symlink("launcher.cfg"));
-    EXPECT_EQ(test::ReadFile(dotfiles / "launcher.cfg"), SettingsFileText());
+    EXPECT_EQ(test::ReadFile(dotfiles / "launcher.cfg"), FormatSettings(settings));
     EXPECT_EQ(fs::status(dotfiles / "launcher.cfg").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     // The temporary file was beside the target, and is gone.
@@ -437,8 +436,9 @@ TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileIsAFirstRunAndIsNotRepl
         SCOPED_TRACE(c.name);
         fs::remove_all("launcher.cfg");
         c.make();
-        EXPECT_FALSE(LoadSettings()); // at once: nothing waits for a writer or reads forever
-        SaveSettings();
+        EXPECT_FALSE(LoadSettings(
+            settingsDir, settings)); // at once: nothing waits for a writer or reads forever
+        SaveSettings(settingsDir, settings);
         EXPECT_EQ(messages.Texts(),
                   std::vector<std::string>{"Couldn't save launcher settings\r\n\r\n" +
                                            scratch.dir() + "launcher.cfg\r\n" + c.reason});
@@ -455,16 +455,16 @@ TEST_F(SettingsFileTest, ASettingsFolderOfAnyLengthIsReadAndWritten) {
     while (relative.size() < 5000)
         relative += std::string(200, 'd') + "/";
     ASSERT_EQ(std::system(("mkdir -p " + relative).c_str()), 0);
-    g_startupDir = scratch.dir() + relative;
-    ASSERT_GT(g_startupDir.size(), 4096u);
-    TheSettings().gamedir = 3;
-    SaveSettings();
+    settingsDir = scratch.dir() + relative;
+    ASSERT_GT(settingsDir.size(), 4096u);
+    settings.gamedir = 3;
+    SaveSettings(settingsDir, settings);
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts()[0].substr(0, 60);
-    EXPECT_EQ(platform::CurrentDirectory().value_or("") + "/", g_startupDir);
+    EXPECT_EQ(platform::CurrentDirectory().value_or("") + "/", settingsDir);
     fs::current_path(scratch.path());
-    ResetSettings();
-    EXPECT_TRUE(LoadSettings());
-    EXPECT_EQ(TheSettings().gamedir, 3);
+    settings = DefaultSettings();
+    EXPECT_TRUE(LoadSettings(settingsDir, settings));
+    EXPECT_EQ(settings.gamedir, 3);
     EXPECT_FALSE(fs::exists(scratch.path() / "launcher.cfg"));
 }
 

@@ -148,12 +148,10 @@ class ShortcutTest : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", (home() / ".config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home() / ".local/share").c_str(), 1);
         g_comInitialized = 1;
-        g_startupDir = (home() / ".config/zarn-velmire-launcher/").string();
-        g_portableSettings = false;
+        settingsFolder = {(home() / ".config/zarn-velmire-launcher/").string(), false};
     }
     ~ShortcutTest() override {
         g_comInitialized = 0;
-        g_portableSettings = false;
         for (const auto& [name, value] : saved_) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -174,6 +172,9 @@ class ShortcutTest : public ::testing::Test {
         return scratch_.path() / folder / "launcher";
     }
 
+    // Where the running launcher keeps its settings.
+    SettingsFolder settingsFolder;
+
   private:
     test::ScratchDir scratch_;
     std::map<std::string, std::optional<std::string>> saved_;
@@ -186,7 +187,7 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
         SCOPED_TRACE(entry.string());
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(place);
+        AddShortcut(place, settingsFolder);
         EXPECT_EQ(recorder.messages, (std::vector<test::Message>{{question, MessageIcon::Question,
                                                                   MessageButtons::YesNo}}));
         ASSERT_TRUE(fs::exists(entry));
@@ -209,8 +210,8 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
 TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::No;
-    AddShortcut(ShortcutPlace::Desktop);
-    AddShortcut(ShortcutPlace::StartMenu);
+    AddShortcut(ShortcutPlace::Desktop, settingsFolder);
+    AddShortcut(ShortcutPlace::StartMenu, settingsFolder);
     EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kMenuQuestion}));
     EXPECT_FALSE(fs::exists(home()));
 }
@@ -218,10 +219,10 @@ TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
 TEST_F(ShortcutTest, ASecondClickOverwritesWithoutAsking) {
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::Yes;
-    AddShortcut(ShortcutPlace::Desktop);
+    AddShortcut(ShortcutPlace::Desktop, settingsFolder);
     const std::string first = test::ReadFile(desktopEntry());
     test::WriteFile(desktopEntry(), "[Desktop Entry]\nName=stale\n");
-    AddShortcut(ShortcutPlace::Desktop);
+    AddShortcut(ShortcutPlace::Desktop, settingsFolder);
     EXPECT_EQ(test::ReadFile(desktopEntry()), first);
     EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kDesktopQuestion}));
 }
@@ -243,10 +244,10 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
         SCOPED_TRACE(folder);
         const std::string program = programIn(folder).string();
         // A portable set-up in the program's folder: the shortcut starts it there.
-        g_portableSettings = true;
-        g_startupDir = programIn(folder).parent_path().string() + "/";
+        settingsFolder = {programIn(folder).parent_path().string() + "/", true};
         test::MessageRecorder recorder;
-        EXPECT_TRUE(CreateShortcut(program, desktopEntry().string(), kShortcutName, 0));
+        EXPECT_TRUE(
+            CreateShortcut(program, desktopEntry().string(), kShortcutName, 0, settingsFolder));
         EXPECT_TRUE(recorder.messages.empty());
         ExpectValid(desktopEntry());
         std::map<std::string, std::string> keys = ReadEntry(desktopEntry());
@@ -262,8 +263,7 @@ TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
     fs::create_directories(program.parent_path());
     const fs::path settings = home().parent_path() / "usb stick \xc3\xb6";
     fs::create_directories(settings);
-    g_portableSettings = true;
-    g_startupDir = settings.string() + "/";
+    settingsFolder = {settings.string() + "/", true};
     test::WriteFile(program,
                     "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$(pwd)\" > \"$ZVL_TEST_OUT\"\n");
     fs::permissions(program, fs::perms::owner_all);
@@ -271,7 +271,8 @@ TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
     setenv("ZVL_TEST_OUT", out.c_str(), 1);
 
     test::MessageRecorder recorder;
-    ASSERT_TRUE(CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0));
+    ASSERT_TRUE(CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0,
+                               settingsFolder));
     const auto [output, ok] = RunCommand("gio launch " + ShellQuoted(desktopEntry()));
     ASSERT_TRUE(ok) << output;
     // The program runs on its own; give it a few seconds to write both lines.
@@ -312,7 +313,8 @@ TEST_F(ShortcutTest, FailuresAreReported) {
         test::WriteFile(c.blockedFolder, "not a folder");
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(c.entry == menuEntry() ? ShortcutPlace::StartMenu : ShortcutPlace::Desktop);
+        AddShortcut(c.entry == menuEntry() ? ShortcutPlace::StartMenu : ShortcutPlace::Desktop,
+                    settingsFolder);
         EXPECT_EQ(recorder.Texts(), c.messages);
         EXPECT_EQ(fs::exists(c.entry), c.written);
         if (c.written) {
@@ -327,7 +329,7 @@ TEST_F(ShortcutTest, WithoutTheShellServiceNothingIsWritten) {
     for (ShortcutPlace place : {ShortcutPlace::Desktop, ShortcutPlace::StartMenu}) {
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(place);
+        AddShortcut(place, settingsFolder);
         ASSERT_EQ(recorder.messages.size(), 2u);
         EXPECT_EQ(recorder.messages[1].text, "COM not initialized");
         EXPECT_EQ(recorder.messages[1].icon, platform::MessageIcon::None);
@@ -340,7 +342,8 @@ TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {
     for (const std::optional<std::string>& target :
          {std::optional<std::string>(), std::optional<std::string>("launcher")}) {
         test::MessageRecorder recorder;
-        EXPECT_FALSE(CreateShortcut(target, desktopEntry().string(), kShortcutName, 0));
+        EXPECT_FALSE(
+            CreateShortcut(target, desktopEntry().string(), kShortcutName, 0, settingsFolder));
         EXPECT_EQ(recorder.Texts(),
                   (std::vector<std::string>{"SetPath FAILED", std::strerror(ENOENT)}));
         EXPECT_FALSE(fs::exists(desktopEntry()));
