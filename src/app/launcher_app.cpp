@@ -34,16 +34,15 @@ bool CLauncherApp::InitInstance() {
     // Only now is no other launcher saving here: what a killed save left behind can go.
     platform::RemoveStaleTemporaries(folder + kSettingsFileName);
 
-    g_comInitialized = platform::ShellServiceAvailable() ? 1 : 0;
-    if (!g_comInitialized)
+    m_shellService = platform::ShellServiceAvailable();
+    if (!m_shellService)
         platform::ShowMessageBox("Error initializing COM", platform::MessageIcon::Warning);
 
-    CLauncherDlg dialog(m_settingsFolder, m_settings);
+    CLauncherDlg dialog(m_settingsFolder, m_settings, m_shellService);
     dialog.DoModal();
     return false;
 }
 
 int CLauncherApp::ExitInstance() {
-    g_comInitialized = 0;
     return m_exitCode;
 }

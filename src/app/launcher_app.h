@@ -1,7 +1,6 @@
 // The application object: start-up, the main dialog's run, shut-down.
 #pragma once
 
-#include "help/shortcuts.h" // g_comInitialized, which start-up sets and shut-down clears
 #include "platform/app_identity.h"
 #include "settings/settings.h"
 #include "settings/settings_folder.h"
@@ -22,5 +21,6 @@ class CLauncherApp {
   private:
     int m_exitCode = 0;
     SettingsFolder m_settingsFolder; // where the settings live, chosen at start-up
+    bool m_shellService = false;     // the user's desktop and menu folders can be used
     Settings m_settings;             // the launcher's settings, loaded by the main dialog
 };

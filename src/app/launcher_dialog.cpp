@@ -57,8 +57,9 @@ std::string StatusText(const Settings& settings) {
     return text.substr(0, 1023);
 }
 
-CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings)
-    : Dialog(kTemplate), m_folder(std::move(folder)), m_settings(settings), m_helpSheet(m_folder) {
+CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings, bool shellService)
+    : Dialog(kTemplate), m_folder(std::move(folder)), m_settings(settings),
+      m_helpSheet({m_folder, shellService}) {
     SetToolTips({
         {kSingleMap, "Start a Single map game"},
         {kGameMode, "Select Game Mode and Game Options"},

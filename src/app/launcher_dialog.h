@@ -10,10 +10,10 @@
 #include <string>
 
 // Loads `settings` from `folder` as it opens and saves them there as it closes; every dialog it
-// opens works on them.
+// opens works on them. `shellService`: shortcuts can be made.
 class CLauncherDlg : public platform::ui::Dialog {
   public:
-    CLauncherDlg(SettingsFolder folder, Settings& settings);
+    CLauncherDlg(SettingsFolder folder, Settings& settings, bool shellService);
 
     // Rebuilds the status text from the settings.
     void UpdateStatusText();

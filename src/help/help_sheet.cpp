@@ -20,14 +20,14 @@ void CReadmePage::OnInitDialog() {
         SetText(*this, kReadmeText, *text, 0);
 }
 
-CMiscOptionsPage::CMiscOptionsPage(SettingsFolder settings)
-    : PropertyPage(misc_options::kTemplate), m_settings(std::move(settings)) {
-    OnClicked(kAddDesktopIcon, [this] { AddShortcut(ShortcutPlace::Desktop, m_settings); });
-    OnClicked(kAddToStartMenu, [this] { AddShortcut(ShortcutPlace::StartMenu, m_settings); });
+CMiscOptionsPage::CMiscOptionsPage(ShortcutContext context)
+    : PropertyPage(misc_options::kTemplate), m_context(std::move(context)) {
+    OnClicked(kAddDesktopIcon, [this] { AddShortcut(ShortcutPlace::Desktop, m_context); });
+    OnClicked(kAddToStartMenu, [this] { AddShortcut(ShortcutPlace::StartMenu, m_context); });
 }
 
-CHelpSheet::CHelpSheet(const SettingsFolder& settings)
-    : PropertySheet("Zarn Velmire Launcher - Help"), m_miscOptionsPage(settings) {
+CHelpSheet::CHelpSheet(const ShortcutContext& context)
+    : PropertySheet("Zarn Velmire Launcher - Help"), m_miscOptionsPage(context) {
     AddPage(m_readmePage);
     AddPage(m_miscOptionsPage);
     AddPage(m_consoleCommandsPage);

@@ -3,9 +3,9 @@
 
 #include "help/console_commands_dialog.h"
 #include "help/readme_page_controls.h"
+#include "help/shortcuts.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
-#include "settings/settings_folder.h"
 
 class CReadmePage : public platform::ui::PropertyPage {
   public:
@@ -15,19 +15,18 @@ class CReadmePage : public platform::ui::PropertyPage {
     void OnInitDialog() override;
 };
 
-// The shortcuts it makes start the launcher with the settings in `settings`.
+// The shortcut buttons, for the launcher `context` tells of.
 class CMiscOptionsPage : public platform::ui::PropertyPage {
   public:
-    explicit CMiscOptionsPage(SettingsFolder settings);
+    explicit CMiscOptionsPage(ShortcutContext context);
 
   private:
-    SettingsFolder m_settings;
+    ShortcutContext m_context;
 };
 
 class CHelpSheet : public platform::ui::PropertySheet {
   public:
-    // `settings`: where the running launcher keeps its settings.
-    explicit CHelpSheet(const SettingsFolder& settings);
+    explicit CHelpSheet(const ShortcutContext& context);
 
   private:
     CReadmePage m_readmePage;

@@ -4,14 +4,11 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
-#include "settings/settings_folder.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
 #include <cerrno>
 #include <string_view>
-
-int g_comInitialized = 0;
 
 namespace {
 
@@ -85,8 +82,8 @@ std::optional<std::string> GetProgramPath() {
 }
 
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
-                    const std::string& description, int iconIndex, const SettingsFolder& settings) {
-    if (g_comInitialized == 0) {
+                    const std::string& description, int iconIndex, const ShortcutContext& context) {
+    if (!context.shellService) {
         platform::ShowMessageBox("COM not initialized", platform::MessageIcon::None);
         return false;
     }
@@ -105,8 +102,8 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     entry.program = *target;
     // A portable set-up is found by the folder the program starts in; any other start finds
     // the user's own settings wherever it starts. The program's folder is never one to write in.
-    if (settings.portable)
-        entry.workingDirectory = settings.path;
+    if (context.settings.portable)
+        entry.workingDirectory = context.settings.path;
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
@@ -122,7 +119,7 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     return true;
 }
 
-void AddShortcut(ShortcutPlace place, const SettingsFolder& settings) {
+void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
     const bool desktop = place == ShortcutPlace::Desktop;
     const char* question = desktop ? "A shortcut to Zarn Velmire Launcher will be\r\n"
                                      "created on your desktop, do you want to do this ?"
@@ -139,5 +136,5 @@ void AddShortcut(ShortcutPlace place, const SettingsFolder& settings) {
         return;
     }
     const std::string linkPath = JoinPath(*folder, std::string(kShortcutName) + ".desktop");
-    CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, settings);
+    CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, context);
 }

@@ -8,9 +8,13 @@
 
 inline constexpr const char* kShortcutName = "Zarn Velmire Launcher";
 
-// 1 when the shell service (the user's desktop and menu folders) is available; shortcuts
-// need it. Set at start-up.
-extern int g_comInitialized;
+// What a shortcut needs of the running launcher.
+struct ShortcutContext {
+    SettingsFolder settings; // where it keeps its settings
+    // The shell service (the user's desktop and menu folders) is available, as start-up found;
+    // shortcuts need it.
+    bool shellService = false;
+};
 
 struct DesktopEntry {
     std::string name;
@@ -27,17 +31,16 @@ std::string DesktopEntryText(const DesktopEntry& entry);
 // The launcher's own program: the absolute path of the running executable, found on first use.
 std::optional<std::string> GetProgramPath();
 
-// Writes the shortcut file `linkPath` that starts `target`, in the settings folder `settings`
+// Writes the shortcut file `linkPath` that starts `target`, in the settings folder of `context`
 // when that is a portable set-up's and in no particular folder otherwise. Its name is the file's
 // name, `description` its comment, and when `iconIndex` is not negative it gets the launcher's
 // icon. Every failure is reported; a shortcut without a usable target is not written, one without
 // its icon is. True when the file was written.
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
-                    const std::string& description, int iconIndex, const SettingsFolder& settings);
+                    const std::string& description, int iconIndex, const ShortcutContext& context);
 
 enum class ShortcutPlace { Desktop, StartMenu };
 
 // The "Add Desktop Icon" and "Add to Start Menu" buttons: asks first, then writes the launcher's
 // shortcut there, replacing one of the same name without asking. Success shows nothing.
-// `settings` is where the running launcher keeps its settings.
-void AddShortcut(ShortcutPlace place, const SettingsFolder& settings);
+void AddShortcut(ShortcutPlace place, const ShortcutContext& context);

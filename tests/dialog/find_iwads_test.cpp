@@ -113,7 +113,7 @@ TEST_F(FindIwadsTest, TheFirstRunShowsTheFoundIwadsForTheUserToConfirm) {
             setup.PressKey(confirm ? OpenWindow::Key::Return : OpenWindow::Key::Escape);
         });
         user.Then([](OpenWindow& main) { main.PressKey(OpenWindow::Key::Escape); });
-        CLauncherDlg({settingsDir, false}, settings).DoModal();
+        CLauncherDlg({settingsDir, false}, settings, false).DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
         EXPECT_EQ(settings.gamedir1, confirm ? found[0] : "");
         EXPECT_EQ(settings.gamedir4, "");

@@ -87,7 +87,7 @@ class GameDataMapsTest : public testing::Test {
             main.PressKey(OpenWindow::Key::Escape);
         });
         user.Then(act);
-        CLauncherDlg dialog({settingsDir, false}, settings);
+        CLauncherDlg dialog({settingsDir, false}, settings, false);
         dialog.DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
     }

@@ -77,7 +77,7 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         main.Close();
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
 
     EXPECT_TRUE(ranDuring) << "the input came while the game ran";

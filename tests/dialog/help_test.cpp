@@ -73,8 +73,7 @@ TEST(ConsoleCommands, StandaloneDialogBuildsAFreshTreeEachOpening) {
 }
 
 TEST(HelpSheet, ThreePagesReadmeShortcutsAndCommands) {
-    g_comInitialized = 1;
-    CHelpSheet sheet({"/nowhere/", false});
+    CHelpSheet sheet({{"/nowhere/", false}, true});
     for (int showing = 0; showing < 2; ++showing) {
         test::MessageRecorder messages; // answers the shortcut question with No
         test::ScriptedUser user;
@@ -104,7 +103,6 @@ TEST(HelpSheet, ThreePagesReadmeShortcutsAndCommands) {
         EXPECT_EQ(messages.messages[0].text, "A shortcut to Zarn Velmire Launcher will be\r\n"
                                              "created on your desktop, do you want to do this ?");
     }
-    g_comInitialized = 0;
 }
 
 } // namespace

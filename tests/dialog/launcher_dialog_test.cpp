@@ -95,7 +95,7 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         EXPECT_FALSE(sizes.contains(QSize(128, 128)) || sizes.contains(QSize(256, 256)));
         main.PressKey(OpenWindow::Key::Escape);
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_NE(test::ReadFile(scratch.path() / "launcher.cfg").find("titlepic\t\t1\n"),
@@ -125,7 +125,7 @@ TEST(LauncherDialog, SetupDialogsRefreshTheStatusTextWhateverTheirResult) {
         settings.displaymode = 2;
         advanced.Close();
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
 }
@@ -141,7 +141,7 @@ TEST(LauncherDialog, LaterRunShowsTheCountersPictureAndQuitsByTheCloseBox) {
         EXPECT_TRUE(ShowsBitmap(main, 122));
         main.Close();
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
     EXPECT_NE(test::ReadFile(scratch.path() / "launcher.cfg").find("titlepic\t\t0\n"),
               std::string::npos);

@@ -64,7 +64,7 @@ class MultiplayerLaunchTest : public testing::Test {
             main.PressKey(OpenWindow::Key::Escape);
         });
         user.Then(inSheet);
-        CLauncherDlg dialog({settingsDir, false}, settings);
+        CLauncherDlg dialog({settingsDir, false}, settings, false);
         dialog.DoModal();
         EXPECT_TRUE(user.AllActionsUsed());
     }
@@ -97,7 +97,7 @@ TEST_F(MultiplayerLaunchTest, TheButtonOpensThePageUsedLastAndCancelLaunchesNoth
         EXPECT_EQ(sheet.ActivePage(), 0) << "the page activated last, though cancelled";
         sheet.Close();
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(user.openedCaptions,

@@ -88,7 +88,7 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
         demos.Item(demos::kPlayback).Click();
         demos.PressKey(OpenWindow::Key::Escape);
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();

@@ -202,7 +202,7 @@ TEST(SingleMapLaunch, WritesTheResponseFileOfTheSettings) {
         EXPECT_EQ(newDemo.Caption(), "New demo");
         newDemo.Close();
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();

@@ -75,7 +75,7 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
         demos.Item(demos::kPlayback).Click();
         demos.Close();
     });
-    CLauncherDlg dialog({settingsDir, false}, settings);
+    CLauncherDlg dialog({settingsDir, false}, settings, false);
     dialog.DoModal();
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();

@@ -261,6 +261,32 @@ TEST(SettingsTable, TextLimitIsTheLongestOfTheSettingsOwnRow) {
     EXPECT_EQ(TextLimit(nullptr), 0) << "no setting has no row";
 }
 
+// Each row holds a member of its own: a value set through one row changes that row alone, makes
+// the value differ from the defaults, and comes back from its file text.
+TEST(SettingsValue, EachRowHasItsOwnMemberAndSurvivesFormatAndParse) {
+    EXPECT_EQ(ParseSettings(""), DefaultSettings());
+    EXPECT_EQ(FormatSettings(ParseSettings("")), FormatSettings(DefaultSettings()));
+    for (const SettingEntry& row : SettingsTable()) {
+        SCOPED_TRACE(row.key);
+        Settings changed = DefaultSettings();
+        if (row.type() == SETTING_INT)
+            row.number(changed) = 7;
+        else
+            row.text(changed) = "x";
+        EXPECT_NE(changed, DefaultSettings());
+        EXPECT_EQ(ParseSettings(FormatSettings(changed)), changed);
+        for (const SettingEntry& other : SettingsTable()) {
+            if (&other == &row)
+                continue;
+            if (other.type() == SETTING_INT)
+                EXPECT_EQ(other.number(changed), other.defaultInt) << other.key;
+            else
+                EXPECT_EQ(other.text(changed), other.defaultString ? other.defaultString : "")
+                    << other.key;
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, SaveGoesToTheStartupDirectoryAndStaysThere) {
     settingsDir = scratch.dir();
     fs::create_directory("game");

@@ -147,11 +147,9 @@ class ShortcutTest : public ::testing::Test {
         setenv("HOME", home().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home() / ".config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home() / ".local/share").c_str(), 1);
-        g_comInitialized = 1;
-        settingsFolder = {(home() / ".config/zarn-velmire-launcher/").string(), false};
+        context = {{(home() / ".config/zarn-velmire-launcher/").string(), false}, true};
     }
     ~ShortcutTest() override {
-        g_comInitialized = 0;
         for (const auto& [name, value] : saved_) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -172,8 +170,8 @@ class ShortcutTest : public ::testing::Test {
         return scratch_.path() / folder / "launcher";
     }
 
-    // Where the running launcher keeps its settings.
-    SettingsFolder settingsFolder;
+    // The running launcher, as the shortcuts start it.
+    ShortcutContext context;
 
   private:
     test::ScratchDir scratch_;
@@ -187,7 +185,7 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
         SCOPED_TRACE(entry.string());
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(place, settingsFolder);
+        AddShortcut(place, context);
         EXPECT_EQ(recorder.messages, (std::vector<test::Message>{{question, MessageIcon::Question,
                                                                   MessageButtons::YesNo}}));
         ASSERT_TRUE(fs::exists(entry));
@@ -210,8 +208,8 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
 TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::No;
-    AddShortcut(ShortcutPlace::Desktop, settingsFolder);
-    AddShortcut(ShortcutPlace::StartMenu, settingsFolder);
+    AddShortcut(ShortcutPlace::Desktop, context);
+    AddShortcut(ShortcutPlace::StartMenu, context);
     EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kMenuQuestion}));
     EXPECT_FALSE(fs::exists(home()));
 }
@@ -219,10 +217,10 @@ TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
 TEST_F(ShortcutTest, ASecondClickOverwritesWithoutAsking) {
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::Yes;
-    AddShortcut(ShortcutPlace::Desktop, settingsFolder);
+    AddShortcut(ShortcutPlace::Desktop, context);
     const std::string first = test::ReadFile(desktopEntry());
     test::WriteFile(desktopEntry(), "[Desktop Entry]\nName=stale\n");
-    AddShortcut(ShortcutPlace::Desktop, settingsFolder);
+    AddShortcut(ShortcutPlace::Desktop, context);
     EXPECT_EQ(test::ReadFile(desktopEntry()), first);
     EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kDesktopQuestion}));
 }
@@ -244,10 +242,9 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
         SCOPED_TRACE(folder);
         const std::string program = programIn(folder).string();
         // A portable set-up in the program's folder: the shortcut starts it there.
-        settingsFolder = {programIn(folder).parent_path().string() + "/", true};
+        context.settings = {programIn(folder).parent_path().string() + "/", true};
         test::MessageRecorder recorder;
-        EXPECT_TRUE(
-            CreateShortcut(program, desktopEntry().string(), kShortcutName, 0, settingsFolder));
+        EXPECT_TRUE(CreateShortcut(program, desktopEntry().string(), kShortcutName, 0, context));
         EXPECT_TRUE(recorder.messages.empty());
         ExpectValid(desktopEntry());
         std::map<std::string, std::string> keys = ReadEntry(desktopEntry());
@@ -263,7 +260,7 @@ TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
     fs::create_directories(program.parent_path());
     const fs::path settings = home().parent_path() / "usb stick \xc3\xb6";
     fs::create_directories(settings);
-    settingsFolder = {settings.string() + "/", true};
+    context.settings = {settings.string() + "/", true};
     test::WriteFile(program,
                     "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$(pwd)\" > \"$ZVL_TEST_OUT\"\n");
     fs::permissions(program, fs::perms::owner_all);
@@ -271,8 +268,8 @@ TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
     setenv("ZVL_TEST_OUT", out.c_str(), 1);
 
     test::MessageRecorder recorder;
-    ASSERT_TRUE(CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0,
-                               settingsFolder));
+    ASSERT_TRUE(
+        CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0, context));
     const auto [output, ok] = RunCommand("gio launch " + ShellQuoted(desktopEntry()));
     ASSERT_TRUE(ok) << output;
     // The program runs on its own; give it a few seconds to write both lines.
@@ -314,7 +311,7 @@ TEST_F(ShortcutTest, FailuresAreReported) {
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
         AddShortcut(c.entry == menuEntry() ? ShortcutPlace::StartMenu : ShortcutPlace::Desktop,
-                    settingsFolder);
+                    context);
         EXPECT_EQ(recorder.Texts(), c.messages);
         EXPECT_EQ(fs::exists(c.entry), c.written);
         if (c.written) {
@@ -325,11 +322,11 @@ TEST_F(ShortcutTest, FailuresAreReported) {
 }
 
 TEST_F(ShortcutTest, WithoutTheShellServiceNothingIsWritten) {
-    g_comInitialized = 0;
+    context.shellService = false;
     for (ShortcutPlace place : {ShortcutPlace::Desktop, ShortcutPlace::StartMenu}) {
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(place, settingsFolder);
+        AddShortcut(place, context);
         ASSERT_EQ(recorder.messages.size(), 2u);
         EXPECT_EQ(recorder.messages[1].text, "COM not initialized");
         EXPECT_EQ(recorder.messages[1].icon, platform::MessageIcon::None);
@@ -342,8 +339,7 @@ TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {
     for (const std::optional<std::string>& target :
          {std::optional<std::string>(), std::optional<std::string>("launcher")}) {
         test::MessageRecorder recorder;
-        EXPECT_FALSE(
-            CreateShortcut(target, desktopEntry().string(), kShortcutName, 0, settingsFolder));
+        EXPECT_FALSE(CreateShortcut(target, desktopEntry().string(), kShortcutName, 0, context));
         EXPECT_EQ(recorder.Texts(),
                   (std::vector<std::string>{"SetPath FAILED", std::strerror(ENOENT)}));
         EXPECT_FALSE(fs::exists(desktopEntry()));
