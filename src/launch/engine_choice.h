@@ -14,7 +14,7 @@ struct EngineChoice {
     std::optional<std::string> asked; // the other program the demo names, which is not started
 };
 
-// The configured engine (`programpath`). A demo whose EXEC names another program than the
-// configured engine's file name, exactly as it is spelt, is played with the configured engine
+// The engine set up in `settings` (`programpath`). A demo whose EXEC names another program than
+// the configured engine's file name, exactly as it is spelt, is played with the configured engine
 // too, and `asked` holds that name for the message; an empty EXEC names no program.
 EngineChoice ChooseEngine(const Settings& settings, const LmpInfo* demo);
