@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -221,6 +222,49 @@ std::optional<std::string> ReadRegularFile(const std::string& folder, const std:
         return std::nullopt;
     content.resize(have);
     return content;
+}
+
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder) {
+    const int path = OpenFolder(folder);
+    if (path < 0)
+        return std::nullopt;
+    // O_PATH cannot be read: the folder itself is opened through it.
+    const int fd = ::openat(path, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    CloseKeepingErrno(path);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (dir == nullptr) {
+        if (fd >= 0)
+            CloseKeepingErrno(fd);
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry shown{std::string(name)};
+        unsigned char type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat info;
+            type = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 ? DT_UNKNOWN
+                   : S_ISDIR(info.st_mode)                               ? DT_DIR
+                   : S_ISREG(info.st_mode)                               ? DT_REG
+                                                                         : DT_UNKNOWN;
+        }
+        shown.folder = type == DT_DIR;
+        shown.regular = type == DT_REG;
+        entries.push_back(std::move(shown));
+        errno = 0;
+    }
+    const bool failed = errno != 0;
+    const int error = errno;
+    ::closedir(dir);
+    if (failed) {
+        errno = error;
+        return std::nullopt;
+    }
+    return entries;
 }
 
 std::string ErrorText(int error) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,18 @@ bool IsRegularFile(const std::string& folder, const std::string& name);
 // errno set, when it cannot be read or is not a regular file: a FIFO or a device is never opened
 // in a way that can block, a folder is never read.
 std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name);
+
+// An entry of a folder as a listing shows it: what the name leads to, links followed.
+struct FolderEntry {
+    std::string name; // the bytes on disk
+    bool folder = false;
+    bool regular = false;
+};
+
+// The entries of `folder` (a path of any length; empty: the current directory) but "." and "..",
+// in the order the system gives them; none, with errno set, when it cannot be read. Most kinds
+// come with the names; only links and names of unknown kind are looked at one by one.
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder);
 
 // The system's description of an error number.
 std::string ErrorText(int error);
