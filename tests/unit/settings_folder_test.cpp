@@ -42,15 +42,29 @@ TEST(SettingsFolder, ThePortableStartFolderOrTheUsersConfigFolder) {
     EXPECT_TRUE(portable.portable);
 }
 
-TEST(SettingsFolder, TheConfigHomeFollowsXdgConfigHome) {
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::optional<std::string> old = saved ? std::optional<std::string>(saved) : std::nullopt;
-    setenv("XDG_CONFIG_HOME", "/scratch/my config", 1);
-    EXPECT_EQ(platform::ConfigHome(), "/scratch/my config");
-    unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(platform::ConfigHome(), std::string(std::getenv("HOME")) + "/.config");
-    if (old)
-        setenv("XDG_CONFIG_HOME", old->c_str(), 1);
+// A relative value is ignored, as the base-directory rules say: the settings and the lock would
+// otherwise land in whatever folder the launcher was started from.
+TEST(SettingsFolder, TheConfigHomeFollowsAnAbsoluteXdgConfigHome) {
+    test::ScratchDir scratch;
+    test::ScratchHome home(scratch.path());
+    const std::string fallback = home.path().string() + "/.config";
+    struct Case {
+        const char* name;
+        std::optional<std::string> value;
+        std::string expected;
+    } cases[] = {
+        {"absolute", "/scratch/my config", "/scratch/my config"},
+        {"not set", std::nullopt, fallback},
+        {"empty", "", fallback},
+        {"relative", "my config", fallback},
+        {"relative to the start folder", "./config", fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScopedEnvironment environment;
+        environment.Set("XDG_CONFIG_HOME", c.value);
+        EXPECT_EQ(platform::ConfigHome(), c.expected);
+    }
 }
 
 TEST(FolderLock, OneHolderAtATimeAndADeadHoldersLockIsTakenOver) {
