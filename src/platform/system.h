@@ -41,18 +41,19 @@ bool DeleteFile(const std::string& path);
 bool RenameFileNoReplace(const std::string& from, const std::string& to);
 
 // Replaces the file at `path` with `content` so that a reader sees either the old file or the
-// whole new one: the content goes to a temporary file `path`.XXXXXX beside it, is flushed to
-// disk, and is renamed over the old file. On any failure the old file is left as it was and
-// false returned. A symbolic link is kept: the file it leads to is replaced, beside itself.
+// whole new one: the content goes to a hidden temporary file `.name.XXXXXX.zvl-tmp` beside it, is
+// flushed to disk, and is renamed over the old file. On any failure the old file is left as it was
+// and false returned. A symbolic link is kept: the file it leads to is replaced, beside itself.
 // Something at `path` that is not a regular file is not replaced (EISDIR for a folder, EINVAL
 // for anything else). The file has `mode` less the umask when that is given, else the
 // permission bits of the file it replaces, else those a new file gets.
 bool ReplaceFile(const std::string& path, const std::string& content,
                  std::optional<unsigned> mode = std::nullopt);
 
-// Removes the temporary files ReplaceFile leaves when it is killed half-way: regular files named
-// like those of `path` (after links), beside it. Only for a caller that knows no other process
-// is replacing the file at the moment.
+// Removes the temporary files ReplaceFile leaves when it is killed half-way for the file at
+// `path`: in `path`'s own folder (never beside a link's target), the user's regular files named
+// exactly as ReplaceFile names them, and nothing else. Only for a caller that knows no other
+// process is replacing the file at the moment.
 void RemoveStaleTemporaries(const std::string& path);
 
 // Test seam: while set, ReplaceFile fails with this errno after writing `afterBytes` bytes of the
