@@ -158,6 +158,15 @@ bool MakeFolders(const std::string& path) {
     return true;
 }
 
+bool MakeOwnFolder(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back(); // the name itself, not where a link there leads
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0)
+        return true;
+    return errno == ENOENT && !SimulatedReadOnly(path) && ::mkdir(path.c_str(), 0755) == 0;
+}
+
 bool IsRegularFile(const std::string& folder, const std::string& name) {
     const int dir = OpenFolder(folder);
     if (dir < 0)

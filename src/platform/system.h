@@ -16,6 +16,11 @@ bool SetCurrentDirectory(const std::string& path);
 // Makes the folder and the folders above it that are missing; true when it is a folder now.
 bool MakeFolders(const std::string& path);
 
+// Makes the folder at `path`, the folder above it being there, when nothing is at the name:
+// writable by the user alone (0755 less the umask). True, making nothing, when something is
+// there already (platform::AccessOf tells what); false with errno set when it cannot be made.
+bool MakeOwnFolder(std::string path);
+
 // True when `name` in `folder` (a path of any length; empty: the current directory) is a
 // regular file, after links.
 bool IsRegularFile(const std::string& folder, const std::string& name);
