@@ -5,7 +5,6 @@
 #include "settings/settings_folder.h"
 #include "support/test_support.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
