@@ -33,7 +33,8 @@ constexpr const char* kRecording = "tempdemo.lmp";
 
 // Writes the response file into the current directory, the game directory `gameDir`; false
 // (reported) unless it was written whole. The game directory may hold files others put there:
-// a link, FIFO or device at the name is refused, never written through or waited on.
+// a link, FIFO or device at the name is refused, never written through or waited on, and a
+// file there is replaced by a new one, never written into.
 bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, LaunchMode mode,
                        const std::optional<std::string>& iwadFolder) {
     std::ostringstream text;

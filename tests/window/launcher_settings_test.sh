@@ -3,7 +3,7 @@
 # their range open every dialog that uses them (the sanitizer build checks the arithmetic); a
 # history entry typed in another letter case is kept as typed; a second launcher in the same
 # folder says so and ends; quitting saves into the start folder and nothing into the home, and
-# a temporary file a killed save left there is gone.
+# a temporary file a killed save left there is gone while the user's launcher.cfg.backup stays.
 # Usage: launcher_settings_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -22,8 +22,9 @@ for setting in clconnect mpprotocol titlepic displaymode; do
     printf '%s\t\t2147483647\n' "$setting" >>launcher.cfg
 done
 printf 'gamedir\t\t0\nspusecmdline\t\t1\nspcmbcmdline\t\t"+name"\nspcmdline\t\t"+name"\n' >>launcher.cfg
-# What a save killed half-way leaves behind; the start removes it.
-: >launcher.cfg.Xq3b9Z
+# What a save killed half-way leaves behind; the start removes it, and only it.
+: >.launcher.cfg.Xq3b9Z.zvl-tmp
+echo "the user's own copy" >launcher.cfg.backup
 FAKE_ENGINE_LOG="$harness_dir/engine.log"
 export FAKE_ENGINE_LOG
 start_launcher "$launcher"
@@ -83,5 +84,7 @@ grep -q '^spcmdline		"+Name"$' launcher.cfg || harness_fail "the value was not k
 grep -q '^spcmbcmdline		"+name"$' launcher.cfg || harness_fail "the history changed"
 grep -q '^clconnect		2147483647$' launcher.cfg || harness_fail "an untouched number changed"
 [ ! -e "$XDG_CONFIG_HOME/zarn-velmire-launcher" ] || harness_fail "a portable set-up wrote into the home"
-[ -z "$(ls "$run_dir" | grep -v '^launcher\.cfg$')" ] || harness_fail "left in the start folder: $(ls -A "$run_dir")"
+[ -z "$(ls -A "$run_dir" | grep -v -e '^launcher\.cfg$' -e '^launcher\.cfg\.backup$')" ] ||
+    harness_fail "left in the start folder: $(ls -A "$run_dir")"
+[ "$(cat launcher.cfg.backup)" = "the user's own copy" ] || harness_fail "the user's launcher.cfg.backup is gone"
 echo "settings: extreme numbers, the typed case, one launcher per folder, saved in place"
