@@ -83,6 +83,24 @@ TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
     EXPECT_EQ(cfg_spskill, 4);
 }
 
+// A FIFO planted in the selected slot under an episodic name: the dialog opens with the fixed
+// list of the game, never waiting on the FIFO.
+TEST_F(SingleMapTest, AFifoInTheGameSlotDoesNotHoldTheDialogUp) {
+    test::ScratchDir scratch;
+    test::Fifo fifo(scratch.path() / "zarn.wad");
+    cfg_gamedir1 = scratch.dir() + "zarn.wad";
+    bool opened = false;
+    Run([&](OpenWindow& w) {
+        opened = true;
+        EXPECT_TRUE(fifo.Done()) << "the dialog waited on the FIFO as it opened";
+        const platform::ui::ComboBox maps(w.Item(single_map::kMap));
+        EXPECT_EQ(maps.Count(), 36);
+        EXPECT_EQ(maps.ItemText(35), "E4M9");
+        w.PressKey(OpenWindow::Key::Escape);
+    });
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {
     const std::string folder = "/games/zarn2/";
     const std::string deep(171, 'd'); // 190 characters with its folder and name

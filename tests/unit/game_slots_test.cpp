@@ -100,6 +100,19 @@ TEST_F(GameSlotsTest, IwadThatCannotBeOpenedHasAFourthEpisode) {
     EXPECT_EQ(GetGameType(), GAME_MAPS);
 }
 
+// A FIFO is looked at, never opened: opening it would wait for a writer for ever. Like any IWAD
+// that cannot be opened, it counts as having a fourth episode.
+TEST_F(GameSlotsTest, AFifoInASlotIsNeverWaitedOn) {
+    for (const char* name : {"zarn.wad", "zarn1.wad", "ZARNU.WAD"}) {
+        SCOPED_TRACE(name);
+        test::Fifo fifo(scratch.path() / name, std::chrono::seconds(3));
+        cfg_gamedir1 = (scratch.path() / name).string();
+        cfg_gamedir = 0;
+        EXPECT_EQ(GetGameType(), GAME_EPISODIC4);
+        EXPECT_TRUE(fifo.Done()) << "the episode check waited on the FIFO";
+    }
+}
+
 TEST(MapNames, ListsForEachGameType) {
     const std::vector<std::string> maps = MapNames(GAME_MAPS);
     ASSERT_EQ(maps.size(), 32u);

@@ -83,6 +83,15 @@ TEST(FolderLock, OneHolderAtATimeAndADeadHoldersLockIsTakenOver) {
     EXPECT_EQ(heir.Lock(), Result::Locked);
 }
 
+// Something planted at the lock's name that is not a file: the launcher does not wait on it.
+TEST(FolderLock, AFifoAtTheLocksNameIsNeverWaitedOn) {
+    test::ScratchDir scratch;
+    test::Fifo fifo(scratch.path() / "launcher.lock", std::chrono::seconds(3));
+    platform::FolderLock lock(scratch.dir() + "launcher.lock");
+    EXPECT_EQ(lock.Lock(), Result::Failed);
+    EXPECT_TRUE(fifo.Done()) << "the lock waited on the FIFO";
+}
+
 TEST(FolderLock, AFolderThatCannotHoldALockIsNoOtherHolder) {
     test::ScratchDir scratch;
     platform::FolderLock lock(scratch.dir() + "no such folder/launcher.lock");
