@@ -28,6 +28,14 @@ inline bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
            EqualsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
+// The bytes of the character at byte `i` of UTF-8 `text`: a whole UTF-8 sequence, or one byte of
+// anything else (a Latin-1 letter, a stray continuation byte), a character of its own.
+size_t CharacterLength(std::string_view text, size_t i);
+
+// The code point of `character`, one character as CharacterLength finds it: a byte of its own
+// is read as Latin-1.
+char32_t CodePoint(std::string_view character);
+
 // The number of characters in UTF-8 `text`; a byte that is not part of a whole UTF-8 character
 // (Latin-1 text) counts as one.
 size_t CharacterCount(std::string_view text);
