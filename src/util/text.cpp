@@ -47,6 +47,13 @@ std::string FirstCharacters(std::string_view text, int count) {
     return std::string(text.substr(0, end));
 }
 
+std::string_view WholeCharactersWithin(std::string_view text, size_t bytes) {
+    size_t end = 0;
+    while (end < text.size() && end + CharacterLength(text, end) <= bytes)
+        end += CharacterLength(text, end);
+    return text.substr(0, end);
+}
+
 std::string OnOneLine(std::string text) {
     for (char& c : text) {
         if (c == '\r' || c == '\n')

@@ -43,5 +43,8 @@ size_t CharacterCount(std::string_view text);
 // The first `count` characters of UTF-8 text; all of it when it has no more.
 std::string FirstCharacters(std::string_view text, int count);
 
+// The longest start of UTF-8 `text` that is whole characters and at most `bytes` bytes long.
+std::string_view WholeCharactersWithin(std::string_view text, size_t bytes);
+
 // `text` with each CR and LF turned into a blank, so that it cannot start a line of its own.
 std::string OnOneLine(std::string text);
