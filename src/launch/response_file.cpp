@@ -211,9 +211,8 @@ void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
     WriteNamesLine(file, "-playdemo " + ResponseFileName(demo.filename));
     if (demo.windowed & 1)
         WriteArgLine(file, "-win");
-    const std::string pwads = demo.pwads ? DemoFileNames(*demo.pwads) : std::string();
-    if (!pwads.empty())
-        WriteNamesLine(file, "-file " + pwads);
+    if (demo.pwads)
+        WriteNamesLine(file, "-file " + DemoFileNames(*demo.pwads));
 }
 
 void WriteMultiplayerTail(std::ostream& file, bool server) {

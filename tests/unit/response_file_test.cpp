@@ -119,10 +119,14 @@ TEST_F(ResponseFileTest, DemoPlayback) {
     EXPECT_EQ(Playback(demo),
               "-config mycfg.cfg\n-IWAD zarn2.wad\n-playdemo /games/zarn2/demo1.lmp\n"
               "-win\n-file a.wad b.wad\n");
-    // Without its own IWAD the selected slot's goes first; an empty PWAD text gives no -file.
+    // Without its own IWAD the selected slot's goes first; an empty PWAD text still gives -file,
+    // no PWAD text none.
     demo.iwad.reset();
     demo.pwads = "";
     demo.windowed = 2;
+    EXPECT_EQ(Playback(demo),
+              "-IWAD zarn.wad\n-config mycfg.cfg\n-playdemo /games/zarn2/demo1.lmp\n-file \n");
+    demo.pwads.reset();
     EXPECT_EQ(Playback(demo),
               "-IWAD zarn.wad\n-config mycfg.cfg\n-playdemo /games/zarn2/demo1.lmp\n");
 }
