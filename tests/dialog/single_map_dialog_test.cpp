@@ -3,6 +3,7 @@
 #include "dialogs/browse_add_files.h"
 #include "dialogs/single_map_controls.h"
 #include "dialogs/single_map_dialog.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
@@ -14,6 +15,8 @@
 #include "test_dialog.h"
 #include "test_dialog_controls.h"
 
+#include <QApplication>
+#include <QTest>
 #include <Qt>
 #include <gtest/gtest.h>
 
@@ -65,6 +68,32 @@ TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
     EXPECT_EQ(cfg_spcmdline, "+fraglimit 3");
     EXPECT_EQ(cfg_spcmbcmdline, "+fraglimit 3");
     EXPECT_EQ(cfg_spuseaddfiles, 0);
+}
+
+// Record demo and Respawn monsters share Alt+R: the key moves the focus from one to the other
+// and ticks neither; Space then ticks the one that has it.
+TEST_F(SingleMapTest, AltRMovesTheFocusBetweenItsTwoBoxes) {
+    Run([](OpenWindow& w) {
+        QWidget* window = WindowOf(w);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* record = WidgetOf(w.Item(single_map::kRecordDemo));
+        QWidget* respawn = WidgetOf(w.Item(single_map::kRespawnMonsters));
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        QWidget* first = QApplication::focusWidget();
+        EXPECT_TRUE(first == record || first == respawn);
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), first == record ? respawn : record);
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        EXPECT_EQ(w.Item(single_map::kRecordDemo).Check(), 0);
+        EXPECT_EQ(w.Item(single_map::kRespawnMonsters).Check(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(w.Item(first == record ? single_map::kRecordDemo : single_map::kRespawnMonsters)
+                      .Check(),
+                  1);
+        w.PressKey(OpenWindow::Key::Escape);
+    });
 }
 
 TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
