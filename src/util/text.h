@@ -1,5 +1,5 @@
-// Comparisons of text without regard to ASCII letter case, counting UTF-8 text by characters, and
-// keeping a text on one line.
+// Comparisons of text without regard to ASCII letter case, walking and counting UTF-8 text by
+// characters, and keeping a text on one line.
 #pragma once
 
 #include <cctype>

@@ -470,7 +470,7 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
         std::function<void(LmpInfo&)> setup;
         bool playback; // else a server launch
         std::string refused, consequence;
-        bool multiplayer = true;
+        bool multiplayer = true; // false: a single-map launch
     } const cases[] = {
         {"IWAD", "/games/zarn2/zarn\"2.wad", [](LmpInfo&) {}, false, "zarn\"2.wad", started},
         {"configuration", "/games/zarn2/zarn2.wad", [](LmpInfo&) { cfg_configfile = "my\"cfg"; },
