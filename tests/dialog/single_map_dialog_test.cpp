@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/fake_engine_log.h"
+#include "support/fifo.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"

@@ -1,6 +1,7 @@
 #include "launch/game_slots.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "support/fifo.h"
 #include "support/test_support.h"
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "platform/folder_lock.h"
 #include "platform/system.h"
 #include "settings/settings_folder.h"
+#include "support/fifo.h"
 #include "support/test_support.h"
 
 #include <cstdlib>
