@@ -29,7 +29,8 @@ std::optional<std::string> FindIwadSlot(const std::string& name);
 
 GameType GetGameType();
 
-// True when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened.
+// True when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened
+// (anything but a regular file is not opened).
 bool HasFourthEpisode(const std::string& path);
 
 // The start map names a game of this type offers, in list order.

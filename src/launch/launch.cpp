@@ -31,6 +31,11 @@ constexpr const char* kResponseFile = "zarnargs.tmp";
 
 constexpr const char* kRecording = "tempdemo.lmp";
 
+// What a launch refused before the engine runs leaves undone.
+const char* NotLaunched(const LmpInfo* demo) {
+    return demo != nullptr ? "The demo is not played." : "The game is not started.";
+}
+
 // Writes the response file into the current directory, the game directory `gameDir`; false
 // (reported) unless it was written whole. The game directory may hold files others put there:
 // a link, FIFO or device at the name is refused, never written through or waited on, and a
@@ -38,7 +43,10 @@ constexpr const char* kRecording = "tempdemo.lmp";
 bool WriteResponseFile(const std::string& gameDir, const LmpInfo* demo, LaunchMode mode,
                        const std::optional<std::string>& iwadFolder) {
     std::ostringstream text;
-    WriteArgumentFile(text, demo, mode, iwadFolder);
+    if (const std::optional<std::string> unfit = WriteArgumentFile(text, demo, mode, iwadFolder)) {
+        ReportUnfitName(*unfit, NotLaunched(demo));
+        return false;
+    }
     const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text.str());
     if (written)
         return true;
@@ -133,8 +141,7 @@ std::optional<Recording> Launch(const LmpInfo* demo, LaunchMode mode) {
     const std::optional<std::string> iwadFolder =
         gameDir == iwadDir ? std::nullopt : std::optional<std::string>(iwadDir);
     if (iwadFolder && !CanPassFileName(*iwadFolder)) {
-        ReportUnpassableName(*iwadFolder, demo != nullptr ? "The demo is not played."
-                                                          : "The game is not started.");
+        ReportUnpassableName(*iwadFolder, NotLaunched(demo));
         return std::nullopt;
     }
     if (!platform::SetCurrentDirectory(gameDir)) {

@@ -8,13 +8,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
-constexpr size_t kLineLimit = 1023; // characters of a line, its line feed included
+constexpr size_t kLineLimit = 1023; // bytes of a line the engine reads, its line feed included
+constexpr size_t kLineBytes = kLineLimit - 1;
 
 // The IWAD's folder while the response file of an engine that runs in another folder is written.
 std::optional<std::string> g_iwadFolder;
+
+// The first name found too long for its line while the response file is written.
+std::optional<std::string> g_unfitName;
 
 // A file name as the engine finds it from its own folder: while the response file of an engine
 // that runs elsewhere is written, a name relative to the IWAD's folder is made full.
@@ -26,6 +32,59 @@ std::string FullName(const std::string& name) {
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// A name in a list of file names, and where it ends in the list's text (after its closing quote).
+struct NameRun {
+    std::string name;
+    size_t end;
+};
+
+// The names as the engine reads them (see SplitFileNames), each with its end.
+std::vector<NameRun> NameRuns(std::string_view text) {
+    std::vector<NameRun> runs;
+    std::string name;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted || !IsSpace(c)) {
+            name += c;
+        } else if (!name.empty()) {
+            runs.push_back({std::move(name), i});
+            name.clear();
+        }
+    }
+    if (!name.empty())
+        runs.push_back({std::move(name), text.size()});
+    return runs;
+}
+
+// Appends `line` (on one line already) and its line feed, cut to whole characters within the
+// engine's line.
+void WriteLine(std::ostream& file, std::string_view line) {
+    std::string whole(WholeCharactersWithin(line, kLineBytes));
+    whole += '\n';
+    file.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+}
+
+// Appends a line that names files: an option and its names. Cut, it would hand the engine a
+// name that is not the file's (part of it, a quote left open), so a line too long for the engine
+// is left out instead, and its first name that does not fit is kept for the launch to refuse.
+// As a printf "%s" would, a NUL ends the text.
+void WriteNamesLine(std::ostream& file, const std::string& text) {
+    const std::string line = OnOneLine(text.substr(0, text.find('\0')));
+    if (line.size() > kLineBytes) {
+        for (const NameRun& run : NameRuns(line)) {
+            if (run.end > kLineBytes) {
+                if (!g_unfitName)
+                    g_unfitName = run.name;
+                return;
+            }
+        }
+    }
+    WriteLine(file, line); // what is past the limit names no file
 }
 
 // A double-quoted value ends at the next double quote: one inside it is dropped, so that the rest
@@ -90,7 +149,7 @@ void WriteServerFiles(std::ostream& file, const char* option, const std::string&
     for (const std::string& name : SplitFileNames(text))
         names += ' ' + ResponseFileName(FullName(name), true);
     if (!names.empty())
-        WriteArgLine(file, "%s%s", option, names.c_str());
+        WriteNamesLine(file, option + names);
 }
 
 bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
@@ -147,14 +206,13 @@ void WriteRow(std::ostream& file, const SettingEntry& row) {
 
 void WriteDemoTail(std::ostream& file, const LmpInfo& demo) {
     if (const std::optional<std::string> iwad = DemoIwad(&demo))
-        WriteArgLine(file, "-IWAD %s", ResponseFileName(FullName(DemoIwadFileName(*iwad))).c_str());
+        WriteNamesLine(file, "-IWAD " + ResponseFileName(FullName(DemoIwadFileName(*iwad))));
     // The launcher's own absolute path: one name, whatever it holds.
-    WriteArgLine(file, "-playdemo %s", ResponseFileName(demo.filename).c_str());
+    WriteNamesLine(file, "-playdemo " + ResponseFileName(demo.filename));
     if (demo.windowed & 1)
         WriteArgLine(file, "-win");
-    const std::string pwads = demo.pwads ? DemoFileNames(*demo.pwads) : std::string();
-    if (!pwads.empty())
-        WriteArgLine(file, "-file %s", pwads.c_str());
+    if (demo.pwads)
+        WriteNamesLine(file, "-file " + DemoFileNames(*demo.pwads));
 }
 
 void WriteMultiplayerTail(std::ostream& file, bool server) {
@@ -178,10 +236,15 @@ void WriteMultiplayerTail(std::ostream& file, bool server) {
 void WriteArgLine(std::ostream& file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = OnOneLine(FormatBounded(kLineLimit, format, args));
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    // Formatted whole, so that the cut below falls between characters.
+    const std::string text =
+        FormatBounded(length > 0 ? static_cast<size_t>(length) + 1 : 1, format, args);
     va_end(args);
-    line += '\n';
-    file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    WriteLine(file, OnOneLine(text));
 }
 
 std::string DemoFileNames(const std::string& text) {
@@ -196,20 +259,8 @@ std::string ResponseFileName(const std::string& name, bool quoted) {
 
 std::vector<std::string> SplitFileNames(const std::string& text) {
     std::vector<std::string> names;
-    std::string name;
-    bool quoted = false;
-    for (char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (quoted || !IsSpace(c)) {
-            name += c;
-        } else if (!name.empty()) {
-            names.push_back(name);
-            name.clear();
-        }
-    }
-    if (!name.empty())
-        names.push_back(name);
+    for (NameRun& run : NameRuns(text))
+        names.push_back(std::move(run.name));
     return names;
 }
 
@@ -221,6 +272,15 @@ void ReportUnpassableName(const std::string& name, const char* consequence) {
     ErrorBox("The file name '%s' holds a double quote or a line break, which cannot be passed to "
              "the engine.\r\n%s",
              name.c_str(), consequence);
+}
+
+void ReportUnfitName(const std::string& name, const char* consequence) {
+    // Shown whole: the name may be long.
+    platform::ShowMessageBox("The file name '" + name +
+                                 "' does not fit on its line of the response file: a line holds "
+                                 "at most " +
+                                 std::to_string(kLineBytes) + " bytes.\r\n" + consequence,
+                             platform::MessageIcon::Error);
 }
 
 std::optional<std::string> DemoIwad(const LmpInfo* demo) {
@@ -242,6 +302,9 @@ bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bo
     } else if (multiplayer && cfg_mppage != 0) {
         for (const std::string& name : SplitFileNames(cfg_svaddfiles))
             names.push_back(name);
+    } else if (!multiplayer && cfg_spuseaddfiles != 0) {
+        for (const std::string& name : SplitFileNames(cfg_spaddfiles))
+            names.push_back(name);
     }
     for (const std::string& name : names) {
         if (!CanPassFileName(name)) {
@@ -253,13 +316,15 @@ bool CheckResponseFileNames(const std::string& iwadPath, const LmpInfo* demo, bo
     return true;
 }
 
-void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
-                       const std::optional<std::string>& iwadFolder) {
+std::optional<std::string> WriteArgumentFile(std::ostream& file, const LmpInfo* demo,
+                                             LaunchMode mode,
+                                             const std::optional<std::string>& iwadFolder) {
     g_iwadFolder = iwadFolder;
+    g_unfitName.reset();
     // When the engine runs in the IWAD's directory, the name alone is enough.
     if (!DemoIwad(demo))
-        WriteArgLine(file, "-IWAD %s",
-                     ResponseFileName(FullName(FileNameOf(CurrentIwadPath(), true))).c_str());
+        WriteNamesLine(file,
+                       "-IWAD " + ResponseFileName(FullName(FileNameOf(CurrentIwadPath(), true))));
 
     const bool multiplayer = mode == LaunchMode::Multiplayer;
     const bool server = multiplayer && cfg_mppage != 0;
@@ -268,10 +333,9 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
             WriteArgLine(file, "%s", cfg_spcmdline.c_str());
         // As typed, unless its names must be made full.
         if (cfg_spuseaddfiles != 0 && !cfg_spaddfiles.empty())
-            WriteArgLine(
-                file, "-file %s",
-                (g_iwadFolder ? JoinedFileNames(SplitFileNames(cfg_spaddfiles)) : cfg_spaddfiles)
-                    .c_str());
+            WriteNamesLine(file, "-file " + (g_iwadFolder
+                                                 ? JoinedFileNames(SplitFileNames(cfg_spaddfiles))
+                                                 : cfg_spaddfiles));
     }
 
     for (const SettingEntry& row : SettingsTable()) {
@@ -289,11 +353,12 @@ void WriteArgumentFile(std::ostream& file, const LmpInfo* demo, LaunchMode mode,
     if (cfg_originalwpn == 0 && demo == nullptr)
         WriteArgLine(file, "+weaponpref %s", cfg_weaponorder.c_str());
     if (const std::optional<std::string> config = ConfigFileName())
-        WriteArgLine(file, "-config %s", ResponseFileName(*config).c_str());
+        WriteNamesLine(file, "-config " + ResponseFileName(*config));
 
     if (demo != nullptr)
         WriteDemoTail(file, *demo);
     else if (multiplayer)
         WriteMultiplayerTail(file, server);
     g_iwadFolder.reset();
+    return std::exchange(g_unfitName, std::nullopt);
 }

@@ -376,6 +376,31 @@ TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
     EXPECT_TRUE(engine.Runs().empty());
 }
 
+// A line of the response file holds up to 1022 bytes, and a line of file names is never cut:
+// a list that does not fit is refused with the first name past the end, and nothing runs.
+TEST_F(LaunchTest, AnAddOnListTooLongForItsLineStartsNothing) {
+    std::string sixty;
+    for (int n = 1; n <= 60; ++n)
+        sixty += Format("%s\"my level %02d.wad\"", n > 1 ? " " : "", n);
+    const std::string refused = "The file name 'my level 57.wad' does not fit on its line of the "
+                                "response file: a line holds at most 1022 bytes.\r\n";
+    LmpInfo demo;
+    demo.filename = GameDir(1) + "demo1.lmp";
+    demo.iwad = "zarn2.wad";
+    demo.pwads = sixty;
+    test::ScriptedUser user; // no dialog may open
+    Launch(&demo, LaunchMode::Playback);
+    EXPECT_EQ(messages.messages, Error(refused + "The demo is not played."));
+
+    messages.messages.clear();
+    cfg_spuseaddfiles = 1;
+    cfg_spaddfiles = sixty;
+    cfg_sprecorddemo = 1;
+    LaunchAndOfferRecording(nullptr, LaunchMode::SingleMap);
+    EXPECT_EQ(messages.messages, Error(refused + "The game is not started."));
+    EXPECT_TRUE(engine.Runs().empty());
+}
+
 TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
     const std::pair<const char*, std::string> endings[] = {
         {"FAKE_ENGINE_EXIT", "3"},

@@ -3,6 +3,7 @@
 #include "platform/folder_lock.h"
 #include "platform/system.h"
 #include "settings/settings_folder.h"
+#include "support/fifo.h"
 #include "support/test_support.h"
 
 #include <filesystem>
@@ -94,6 +95,15 @@ TEST(FolderLock, OneHolderAtATimeAndADeadHoldersLockIsTakenOver) {
     ASSERT_TRUE(fs::exists(path)) << "the dead holder's lock is still there";
     platform::FolderLock heir(path);
     EXPECT_EQ(heir.Lock(), Result::Locked);
+}
+
+// Something planted at the lock's name that is not a file: the launcher does not wait on it.
+TEST(FolderLock, AFifoAtTheLocksNameIsNeverWaitedOn) {
+    test::ScratchDir scratch;
+    test::Fifo fifo(scratch.path() / "launcher.lock", std::chrono::seconds(3));
+    platform::FolderLock lock(scratch.dir() + "launcher.lock");
+    EXPECT_EQ(lock.Lock(), Result::Failed);
+    EXPECT_TRUE(fifo.Done()) << "the lock waited on the FIFO";
 }
 
 TEST(FolderLock, AFolderThatCannotHoldALockIsNoOtherHolder) {
