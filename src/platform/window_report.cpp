@@ -2,6 +2,7 @@
 
 #include "platform/internal/qt_text.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -54,6 +55,7 @@ class WindowReport : public QObject, public QAbstractNativeEventFilter {
         case QEvent::WindowDeactivate:
         case QEvent::EnabledChange:
         case QEvent::WindowTitleChange:
+        case QEvent::Paint: // what a control shows, a tick for one
             changed_ = true;
             break;
         default:
@@ -107,8 +109,11 @@ class WindowReport : public QObject, public QAbstractNativeEventFilter {
                 const QSize size = control->size() * scale;
                 text += "control " + QByteArray::number(number) + ' ' +
                         QByteArray::number(place.x()) + ' ' + QByteArray::number(place.y()) + ' ' +
-                        QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) +
-                        '\n';
+                        QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height());
+                if (auto* button = qobject_cast<QAbstractButton*>(control);
+                    button && button->isCheckable())
+                    text += button->isChecked() ? " checked" : " unchecked";
+                text += '\n';
             }
         }
         text += "settled " + QByteArray::number(settled_) + '\n';

@@ -35,16 +35,20 @@
 #   settle WINDOW                   waits until WINDOW's program has handled every key and click
 #                                   sent before and repainted its windows
 #   wait_focus WINDOW CONTROL       waits until the focus is on CONTROL in WINDOW
+#   wait_checked WINDOW CONTROL     waits until the check box (or radio button) CONTROL is ticked
 #   click_control WINDOW CONTROL    clicks the middle of CONTROL of WINDOW: a resource number or
 #                                   the name of one in a src/*/*_controls.h (main_dialog::kSetup)
+#                                   or src/platform/ui/dialog.h (platform::ui::kIdOk)
 #   shown WINDOW                    whether the server shows WINDOW
-#   wait_until CMD...               runs CMD every 0.1 s until it succeeds; returns 1 if it has
-#                                   not within $wait_seconds (10 s, more for slow builds: set
-#                                   ZVL_WINDOW_TIMEOUT); the harness's one wait
+#   wait_for SECONDS CMD...         runs CMD every 0.1 s until it succeeds; returns 1 if it has
+#                                   not within SECONDS: the harness's one wait
+#   wait_until CMD...               wait_for $wait_seconds (10 s; ZVL_WINDOW_TIMEOUT=90, three
+#                                   times that, for a slow build, gives each wait 30 s)
 #   press_key WINDOW KEY...         sends real key presses (xdotool key names) to the window
 #   press_until_closed WINDOW KEY   presses KEY until the window is no longer shown (a key sent
 #                                   to a window that has only just come back can be lost without
-#                                   a window manager); fails after three presses
+#                                   a window manager); fails after five presses. Keys that close
+#                                   a window go through it, which hands their release on.
 #   screenshot NAME                 saves the whole screen as $ZVL_SHOT_DIR/NAME.png
 #   harness_fail MESSAGE            reports and ends the test (inside $(...) it ends only the
 #                                   subshell: check what such a helper returns instead)
@@ -78,13 +82,18 @@ harness_fail() {
     exit 1
 }
 
-wait_until() {
-    tries=$((wait_seconds * 10))
+wait_for() {
+    tries=$(($1 * 10))
+    shift
     until "$@"; do
         tries=$((tries - 1))
         [ $tries -gt 0 ] || return 1
         sleep 0.1
     done
+}
+
+wait_until() {
+    wait_for "$wait_seconds" "$@"
 }
 
 # The user's session stays out: its toolkit settings (theme, scale, style, input method,
@@ -196,12 +205,15 @@ end_launcher() {
         harness_fail "${1:-the launcher} ended with status $?: $(cat "$harness_dir/launcher.out")"
 }
 
+# The report file of the program that shows WINDOW.
+report_file() {
+    grep -l "^window $1 " "$ZVL_WINDOW_REPORT"/* 2>/dev/null | head -n 1
+}
+
 # The report of the program that shows WINDOW; fails when none does.
 report_of() {
-    for file in "$ZVL_WINDOW_REPORT"/*; do
-        grep -q "^window $1 " "$file" 2>/dev/null && cat "$file" && return 0
-    done
-    return 1
+    file=$(report_file "$1")
+    [ -n "$file" ] && cat "$file"
 }
 
 # The window line of WINDOW and the lines of its controls.
@@ -257,7 +269,8 @@ settle() {
 control_number() {
     case $1 in
     *[!0-9]*)
-        header=$(grep -l "^namespace ${1%%::*} {" "$harness_source"/src/*/*_controls.h) &&
+        header=$(grep -l "^namespace ${1%::*} {" "$harness_source"/src/*/*_controls.h \
+            "$harness_source"/src/platform/ui/dialog.h) &&
             sed -n "s/^inline constexpr int ${1##*::} = \([0-9]*\);.*/\1/p" "$header" ;;
     *) echo "$1" ;;
     esac
@@ -272,6 +285,16 @@ wait_focus() {
     [ -n "$number" ] || harness_fail "no control named $2"
     wait_until focus_is "$1" "$number" ||
         harness_fail "the focus is not on $2 in window $1: $(window_report "$1" | head -n 1)"
+}
+
+control_checked() {
+    window_report "$1" | grep -q "^control $2 .* checked\$"
+}
+
+wait_checked() {
+    number=$(control_number "$2")
+    [ -n "$number" ] || harness_fail "no control named $2"
+    wait_until control_checked "$1" "$number" || harness_fail "$2 is not ticked in window $1"
 }
 
 control_place() {
@@ -307,13 +330,20 @@ not_shown() {
 }
 
 press_until_closed() {
+    report=$(report_file "$1")
     presses=0
     while shown "$1"; do
         presses=$((presses + 1))
-        [ $presses -le 3 ] || harness_fail "$2 does not close the window"
+        [ $presses -le 5 ] || harness_fail "$2 does not close the window"
         press_key "$1" "$2"
-        wait_until not_shown "$1"
+        wait_for 3 not_shown "$1"
     done
+    # The key's release went nowhere with the window, and the toolkit would take the next press
+    # of that key for one still held: the release goes to a window the program still shows.
+    other=$(awk -v w="$1" '$1 == "window" && $2 != w { print $2; exit }' "$report" 2>/dev/null)
+    if [ -n "$other" ]; then
+        xdotool keyup --window "$other" "$2" 2>>"$harness_dir/xdotool.log"
+    fi
 }
 
 screenshot() {
