@@ -25,9 +25,10 @@
 #   start_launcher CMD...           start_program with the output in $harness_dir/launcher.out
 #   end_launcher [WHO]              waits for it; fails with its status and output unless it
 #                                   ended well (WHO names it in the message: "the launcher")
+#   signal_program SIGNAL           sends SIGNAL (TERM, INT, ...) to the program last started
 #   wait_window TITLE [BESIDES]     prints the id of a window titled exactly TITLE (and not
-#                                   BESIDES) once its program shows it, enabled, and has settled
-#                                   (see settle); returns 1 when none is shown, so that
+#                                   BESIDES) once its program shows it, enabled, and (under X)
+#                                   has settled (see settle); returns 1 when none is shown, so that
 #                                   `w=$(wait_window T) || harness_fail ...` checks it
 #   wait_ready WINDOW               the same for a window that comes back (after a dialog over
 #                                   it or a game): waits until it is enabled, then settles it;
@@ -161,10 +162,8 @@ start_xvfb() {
     export QT_QPA_PLATFORM
 }
 
-weston_started() {
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
-    kill -0 "$weston_pid" 2>/dev/null || return 2
-    return 1
+weston_started_or_gone() {
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || ! kill -0 "$weston_pid" 2>/dev/null
 }
 
 start_weston() {
@@ -174,7 +173,7 @@ start_weston() {
         >"$harness_dir/weston.log" 2>&1 &
     weston_pid=$!
     harness_pids="$harness_pids $weston_pid"
-    wait_until weston_started || return 1
+    wait_until weston_started_or_gone && kill -0 "$weston_pid" 2>/dev/null || return 1
     QT_QPA_PLATFORM=wayland
     export WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
@@ -203,6 +202,18 @@ start_launcher() {
 end_launcher() {
     wait_program ||
         harness_fail "${1:-the launcher} ended with status $?: $(cat "$harness_dir/launcher.out")"
+}
+
+# The program itself, not the timeout around it, which would pass the signal on to all it has
+# started too.
+signal_program() {
+    child=""
+    for stat in /proc/[0-9]*/stat; do
+        read -r pid _ _ parent _ 2>/dev/null <"$stat" && [ "$parent" = "$program_pid" ] &&
+            child=$pid
+    done
+    [ -n "$child" ] || harness_fail "no program under $program_pid"
+    kill "-$1" "$child"
 }
 
 # The report file of the program that shows WINDOW.
@@ -237,7 +248,7 @@ enabled_window_titled() {
 wait_window() {
     wait_until enabled_window_titled "$1" "${2:-}" >/dev/null || return 1
     found=$(enabled_window_titled "$1" "${2:-}")
-    settle "$found"
+    [ -z "${DISPLAY:-}" ] || settle "$found" # settling asks the X server
     printf '%s\n' "$found"
 }
 

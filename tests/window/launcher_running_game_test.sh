@@ -25,16 +25,6 @@ greyed() { window_report "$main" | grep -q "^window $main [a-z]* disabled "; }
 count() { cat "$FAKE_ENGINE_LOG" 2>/dev/null | grep -c "^$1	"; }
 runs_are() { [ "$(count run)" = "$1" ]; }
 ended_are() { [ "$(count ended)" = "$1" ]; }
-# The launcher itself, not the timeout around it, which would pass a signal on to the game too.
-signal_launcher() {
-    launcher_pid=""
-    for stat in /proc/[0-9]*/stat; do
-        read -r pid _ _ parent _ 2>/dev/null <"$stat" && [ "$parent" = "$program_pid" ] &&
-            launcher_pid=$pid
-    done
-    [ -n "$launcher_pid" ] || harness_fail "no launcher process under $program_pid"
-    kill "-$1" "$launcher_pid"
-}
 # saved_counter COUNT WHAT [FILE]: the title counter that FILE (launcher.cfg) was saved with.
 saved_counter() {
     cfg=${3:-launcher.cfg}
@@ -86,7 +76,7 @@ start_launcher "$launcher"
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Return
 wait_until runs_are 3 || harness_fail "Enter did not start the game"
-signal_launcher TERM
+signal_program TERM
 end_launcher "the launcher after SIGTERM"
 ended_are 2 || harness_fail "the launcher waited for the game to end"
 saved_counter 2 "SIGTERM"
@@ -105,7 +95,7 @@ for name in INT HUP; do
         press_key "$main" Tab Tab Tab Tab space # Launch, Multiplayer, Single map, Game Mode, Demos
         wait_window "Demos" >/dev/null || harness_fail "no demos dialog"
     fi
-    signal_launcher "$name"
+    signal_program "$name"
     end_launcher "the launcher after SIG$name"
     counter=$((counter + 1))
     saved_counter $counter "SIG$name"
@@ -115,7 +105,7 @@ done
 rm launcher.cfg
 start_launcher "$launcher"
 wait_window "Welcome !" >/dev/null || harness_fail "no welcome dialog"
-signal_launcher TERM
+signal_program TERM
 end_launcher "the launcher after SIGTERM over the welcome"
 saved_counter 1 "SIGTERM over the welcome" "$XDG_CONFIG_HOME/zarn-velmire-launcher/launcher.cfg"
 
