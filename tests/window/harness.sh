@@ -48,8 +48,7 @@
 #   press_key WINDOW KEY...         sends real key presses (xdotool key names) to the window
 #   press_until_closed WINDOW KEY   presses KEY until the window is no longer shown (a key sent
 #                                   to a window that has only just come back can be lost without
-#                                   a window manager); fails after five presses. Keys that close
-#                                   a window go through it, which hands their release on.
+#                                   a window manager); fails after five presses
 #   screenshot NAME                 saves the whole screen as $ZVL_SHOT_DIR/NAME.png
 #   harness_fail MESSAGE            reports and ends the test (inside $(...) it ends only the
 #                                   subshell: check what such a helper returns instead)
@@ -341,7 +340,6 @@ not_shown() {
 }
 
 press_until_closed() {
-    report=$(report_file "$1")
     presses=0
     while shown "$1"; do
         presses=$((presses + 1))
@@ -349,12 +347,6 @@ press_until_closed() {
         press_key "$1" "$2"
         wait_for 3 not_shown "$1"
     done
-    # The key's release went nowhere with the window, and the toolkit would take the next press
-    # of that key for one still held: the release goes to a window the program still shows.
-    other=$(awk -v w="$1" '$1 == "window" && $2 != w { print $2; exit }' "$report" 2>/dev/null)
-    if [ -n "$other" ]; then
-        xdotool keyup --window "$other" "$2" 2>>"$harness_dir/xdotool.log"
-    fi
 }
 
 screenshot() {
