@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -68,11 +69,11 @@ class WindowReport : public QObject, public QAbstractNativeEventFilter {
         if (settleAtom_ == XCB_ATOM_NONE || type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY || // 0x80: sent by a client
             static_cast<const xcb_property_notify_event_t*>(message)->atom != settleAtom_)
             return false;
-        // The input that came before is queued behind this event: twice round the event loop,
-        // it has all been handled.
+        // Input read before this event may still wait in the toolkit's own queue: twice round
+        // the event loop, it has all been delivered.
         QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { Settle(); }); });
         return false;
     }

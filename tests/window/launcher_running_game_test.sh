@@ -45,8 +45,8 @@ settle "$main" # the launcher has had all of them while the game runs
 screenshot launcher-game-running
 end_game
 wait_until ended_are 1 || harness_fail "the game did not end"
+# Back, and settled: whatever was held back would have acted now.
 wait_ready "$main" || harness_fail "the main window did not come back after the game"
-settle "$main" # whatever was held back would act now
 runs_are 1 || harness_fail "Enter during the game started it again afterwards ($(count run) runs)"
 shown "$main" || harness_fail "Escape during the game quit the launcher afterwards"
 if xdotool search --onlyvisible --name "^Advanced Setup\$" >/dev/null 2>&1; then

@@ -30,10 +30,10 @@ start_launcher "$launcher"
 first_pid=$program_pid
 
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window: $(cat "$harness_dir/launcher.out")"
-# A message box has the program's name as its title, as the main window has.
 
 # The multiplayer sheet's two pages with their numbers out of range. The connection's number
-# names no button: the client page says so.
+# names no button: the client page says so, in a message box that has the program's name as its
+# title, as the main window has.
 press_key "$main" Tab space
 notice=$(wait_window "Zarn Velmire Launcher" "$main") || harness_fail "no word of the connection button"
 screenshot settings-client-page-message
