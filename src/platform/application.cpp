@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/app_identity.h"
+#include "platform/internal/window_report.h"
 #include "platform/testing/quit_signals.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ int RunApplication(int argc, char** argv, int (*body)()) {
     QApplication::setApplicationName(QString::fromUtf8(App().name));
     QApplication::setDesktopFileName(QString::fromUtf8(App().desktopId));
     HandleQuitSignals();
+    StartWindowReport();
     fonts.join();
     return body();
 }

@@ -31,22 +31,17 @@ start_launcher "$launcher"
 first_pid=$program_pid
 
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window: $(cat "$harness_dir/launcher.out")"
-# A message box has the program's name as its title, as the main window has.
-other_window() {
-    notice=$(xdotool search --onlyvisible --name "^Zarn Velmire Launcher\$" | grep -vx "$main" | head -n 1)
-    [ -n "$notice" ]
-}
 
 # The multiplayer sheet's two pages with their numbers out of range. The connection's number
-# names no button: the client page says so.
+# names no button: the client page says so, in a message box that has the program's name as its
+# title, as the main window has.
 press_key "$main" Tab space
-wait_until other_window || harness_fail "no word of the connection button"
-sleep 0.5
+notice=$(wait_window "Zarn Velmire Launcher" "$main") || harness_fail "no word of the connection button"
 screenshot settings-client-page-message
 press_until_closed "$notice" Return
 sheet=$(wait_window "Start a multiplayer game") || harness_fail "no multiplayer sheet"
 press_key "$sheet" ctrl+Tab
-sleep 0.5
+settle "$sheet"
 screenshot settings-server-page
 press_until_closed "$sheet" Escape
 
@@ -56,17 +51,17 @@ single=$(wait_window "Start single player") || harness_fail "no single map dialo
 # Back past OK, the response file and "?" to the options box.
 press_key "$single" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
 press_key "$single" plus N a m e
-sleep 0.5
+settle "$single"
 screenshot settings-single-map
 press_until_closed "$single" Return # Enter in the field ends the dialog through OK
-wait_until [ -s "$FAKE_ENGINE_LOG" ] ||
+wait_until grep -q "^ended	" "$FAKE_ENGINE_LOG" 2>/dev/null ||
     harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
-sleep 0.5
+wait_ready "$main" || harness_fail "the main window did not come back after the game"
 # A second launcher with the same settings folder says so and ends.
 start_program "$harness_dir/second.out" "$launcher"
 second_pid=$program_pid
-wait_until other_window || harness_fail "the second launcher showed nothing: $(cat "$harness_dir/second.out")"
-sleep 0.5
+notice=$(wait_window "Zarn Velmire Launcher" "$main") ||
+    harness_fail "the second launcher showed nothing: $(cat "$harness_dir/second.out")"
 screenshot settings-second-launcher
 press_until_closed "$notice" Return
 wait "$second_pid"
