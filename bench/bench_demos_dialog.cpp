@@ -1,5 +1,7 @@
-// The demos dialog with a big folder: listing 10,000 demos and 200 subfolders into its list, and
-// showing the summary of a selected demo, small or 1 GiB (sparse), in its info box.
+// The demos dialog with a big folder: listing 10,000 demos and 200 subfolders into its list,
+// showing the summary of a selected demo, small or 1 GiB (sparse), in its info box, and opening
+// the dialog, until its list is drawn, on an empty game folder and on one of 100,000 demos and
+// 3,000 subfolders.
 #include "bench_support.h"
 #include "demos/demos_dialog.h"
 #include "demos/show_demo_info.h"
@@ -7,9 +9,12 @@
 #include "settings/settings.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -38,6 +43,45 @@ Folder& TheFolder() {
     return folder;
 }
 
+// A game folder: the IWAD and, for a large one, empty demo files and subfolders.
+struct GameFolder {
+    GameFolder(int demos, int folders) {
+        std::ofstream(dir() / "zarn2.wad") << "IWAD";
+        for (int i = 0; i < demos; ++i)
+            std::ofstream(dir() / ("demo" + std::to_string(i) + ".lmp"));
+        for (int i = 0; i < folders; ++i)
+            fs::create_directory(dir() / ("folder" + std::to_string(i)));
+    }
+    const fs::path& dir() const { return temp.path(); }
+    bench::TempDir temp{"zvl-bench-game-"};
+};
+
+const GameFolder& TheGameFolder(bool large) {
+    static const GameFolder empty(0, 0);
+    static const GameFolder full(100'000, 3'000);
+    return large ? full : empty;
+}
+
+// From the dialog's making until it is drawn whole (its list laid out), then closed.
+void BM_OpenDialog(benchmark::State& state) {
+    Settings settings = DefaultSettings();
+    settings.gamedir = 0;
+    settings.gamedir1 = (TheGameFolder(state.range(0) != 0).dir() / "zarn2.wad").string();
+    for (auto _ : state) {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        platform::ui::SetModalHook([&before](platform::ui::OpenWindow& window) {
+            platform::ui::SetModalHook({});
+            for (QWidget* shown : QApplication::topLevelWidgets()) {
+                if (shown->isVisible() && !before.contains(shown))
+                    benchmark::DoNotOptimize(shown->grab());
+            }
+            window.Close();
+        });
+        CDemosDlg dialog(settings, nullptr);
+        dialog.DoModal();
+    }
+}
+
 void BM_ListFolder(benchmark::State& state) {
     const std::string dir = TheFolder().dir().string() + "/";
     for (auto _ : state)
@@ -51,6 +95,7 @@ void BM_ShowSummary(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialog)->ArgName("large")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowSummary)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

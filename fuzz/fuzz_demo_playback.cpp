@@ -1,8 +1,8 @@
 // What a demo controls, end to end: its chunks are read, the response file of its playback is
 // written, and the program to start is chosen. Whatever the demo holds, every line written starts
-// with an option of the launcher's own, the demo's texts add no option, console command or
-// response file of their own, the lines that come from the settings stay as they are, and the
-// program is the configured engine.
+// with an option of the launcher's own and fits the engine's line, the demo's texts add no
+// option, console command or response file of their own, the lines that come from the settings
+// stay as they are, and the program is the configured engine.
 //
 // Input: byte 0 bit 0 is the windowed flag, byte 1 the length (mod 64) of the demo's file name,
 // which follows; the rest is the demo file.
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,9 +53,11 @@ std::vector<std::string> Lines(const std::string& text) {
 
 Settings g_settings; // the set-up every demo is played with
 
-std::string ResponseText(const LmpInfo& demo) {
+// None when a line of names does not fit, which a launch refuses.
+std::optional<std::string> ResponseText(const LmpInfo& demo) {
     std::ostringstream text;
-    WriteArgumentFile(text, g_settings, &demo, LaunchMode::Playback);
+    if (WriteArgumentFile(text, g_settings, &demo, LaunchMode::Playback))
+        return std::nullopt;
     return text.str();
 }
 
@@ -85,7 +88,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_settings.configfile = "player";
     LmpInfo plain;
     plain.filename = "/games/zarn/demo1.lmp";
-    g_baseline = SettingsLines(Lines(ResponseText(plain)));
+    g_baseline = SettingsLines(Lines(ResponseText(plain).value()));
     for (const std::string& line : g_baseline)
         g_options.insert(Words(line).at(0));
     g_options.insert(std::begin(kDemoOptions), std::end(kDemoOptions));
@@ -113,7 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
 
     // Written as a launch writes it, and read back whole.
-    const std::string text = ResponseText(demo);
+    const std::optional<std::string> written = ResponseText(demo);
+    if (!written)
+        return 0;
+    const std::string& text = *written;
     const std::string& path = fuzz::ScratchFile();
     if (!platform::WriteWholeFile(path, text) || test::ReadFile(path) != text)
         __builtin_trap();
@@ -122,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int iwad = 0, playdemo = 0;
     for (const std::string& line : lines) {
         const std::vector<std::string> words = Words(line);
-        if (words.empty() || g_options.count(words[0]) == 0)
+        if (words.empty() || g_options.count(words[0]) == 0 || line.size() > 1022)
             __builtin_trap();
         if (!IsDemoOption(words[0]))
             continue;

@@ -2,10 +2,10 @@
 
 #include "demos/extra_info.h"
 #include "util/messages.h"
+#include "util/regular_file.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -111,10 +111,7 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info) {
 } // namespace
 
 std::optional<std::string> BuildDemoSummary(const std::string& path) {
-    // Only a regular file is opened: a FIFO would block the window for ever.
-    std::ifstream file;
-    if (std::error_code error; std::filesystem::is_regular_file(path, error))
-        file.open(path, std::ios::binary);
+    std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s.", path.c_str());
         return std::nullopt;

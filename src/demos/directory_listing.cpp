@@ -1,5 +1,7 @@
 #include "demos/directory_listing.h"
 
+#include "platform/system.h"
+
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -38,19 +40,19 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 std::vector<DirectoryEntry> ListDirectory(const std::string& directory,
                                           const std::string& pattern) {
     std::vector<DirectoryEntry> entries;
+    std::optional<std::vector<platform::FolderEntry>> listed = platform::ListFolder(directory);
+    if (!listed)
+        return entries;
     std::error_code error;
     const fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
-    fs::directory_iterator it(folder, error);
-    if (error)
-        return entries;
     if (fs::weakly_canonical(folder, error) != fs::path("/"))
         entries.push_back({"..", true});
-    for (const fs::directory_entry& entry : it) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_directory(error))
-            entries.push_back({name, true});
-        else if (entry.is_regular_file(error) && MatchesPattern(name, pattern))
-            entries.push_back({name, false});
+    entries.reserve(listed->size() + 1);
+    for (platform::FolderEntry& entry : *listed) {
+        if (entry.folder)
+            entries.push_back({std::move(entry.name), true});
+        else if (entry.regular && MatchesPattern(entry.name, pattern))
+            entries.push_back({std::move(entry.name), false});
     }
     return entries;
 }

@@ -2,11 +2,11 @@
 
 #include "platform/safe_files.h"
 #include "util/messages.h"
+#include "util/regular_file.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -124,10 +124,7 @@ LmpInfo ReadChunks(std::istream& file, const std::string& name) {
 } // namespace
 
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
-    // Only a regular file is opened: a FIFO would block the window for ever.
-    std::ifstream file;
-    if (std::error_code error; std::filesystem::is_regular_file(path, error))
-        file.open(path, std::ios::binary);
+    std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s for reading.", path.c_str());
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "util/messages.h"
+#include "util/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,6 +35,14 @@ constexpr ControlBinding kBindings[] = {
     BindHistory(kConfigCombo, &Settings::cmbconfigs, &Settings::configfile),
 };
 static_assert(kSlots == 4, "one path row per game slot");
+
+// The files Find left out, each on a line of its own.
+std::string SkippedNote(const std::vector<std::string>& skipped) {
+    std::string note = "Left out, as a game slot cannot keep a path that holds a line break:";
+    for (const std::string& path : skipped)
+        note += "\r\n" + OnOneLine(path);
+    return note;
+}
 
 } // namespace
 
@@ -89,11 +98,15 @@ void CGameSetupDlg::FindIwads(bool report) {
     for (int i = 0; i < kSlots; ++i)
         slots[i] = Item(kFirstPathEdit + i).Text();
     const std::vector<std::string> before = slots;
-    if (FillEmptySlots(slots, FindInstalledIwads()) > 0) {
+    const FoundIwads found = FindInstalledIwads();
+    if (FillEmptySlots(slots, found.files) > 0) {
         for (int i = 0; i < kSlots; ++i) {
             if (slots[i] != before[i])
                 SetText(*this, kFirstPathEdit + i, slots[i], 0);
         }
+        if (report && !found.skipped.empty())
+            platform::ShowMessageBox(SkippedNote(found.skipped),
+                                     platform::MessageIcon::Information);
         return;
     }
     if (!report)
@@ -110,5 +123,7 @@ void CGameSetupDlg::FindIwads(bool report) {
     text += folders.empty() ? "; none of them exists." : ":";
     for (const std::string& folder : folders)
         text += "\r\n" + folder;
+    if (!found.skipped.empty())
+        text += "\r\n\r\n" + SkippedNote(found.skipped);
     platform::ShowMessageBox(text, platform::MessageIcon::Information);
 }

@@ -1,5 +1,6 @@
 #include "launch/engine_end.h"
 
+#include "platform/ui/readable_text.h"
 #include "util/messages.h"
 #include "util/text.h"
 
@@ -10,15 +11,29 @@ namespace {
 constexpr size_t kReportedLines = 10;
 constexpr int kLineCharacters = 160;
 
-// One line of the engine's output as a message box can show it: no control characters (colour
-// codes, carriage returns), tabs as blanks, a very long line cut.
-std::string Shown(const std::string& line) {
+// Characters that change how the text around them shows: the C0 and C1 controls (colour codes,
+// carriage returns) and the bidirectional marks, embeddings, overrides and isolates, which could
+// turn the report round so that it reads as something else.
+bool ChangesTheText(char32_t c) {
+    return c < 32 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// One line of the engine's output as a message box can show it: none of those characters, tabs
+// and the line and paragraph separators as blanks, a very long line cut. Bytes that are not
+// UTF-8 are read as the box shows them, as Latin-1 characters, so that none of them becomes a
+// control there either.
+std::string Shown(const std::string& output) {
+    const std::string line = platform::ui::ReadableText(output);
     std::string shown;
-    for (const char c : line) {
-        if (c == '\t')
+    for (size_t i = 0, length; i < line.size(); i += length) {
+        length = CharacterLength(line, i);
+        const std::string_view character(line.data() + i, length);
+        const char32_t c = CodePoint(character);
+        if (c == '\t' || c == 0x2028 || c == 0x2029)
             shown += ' ';
-        else if (static_cast<unsigned char>(c) >= 32 && c != 127)
-            shown += c;
+        else if (!ChangesTheText(c))
+            shown += character;
     }
     while (!shown.empty() && shown.back() == ' ')
         shown.pop_back();

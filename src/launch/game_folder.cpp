@@ -2,6 +2,7 @@
 
 #include "platform/config_folder.h"
 #include "platform/message_box.h"
+#include "platform/safe_files.h"
 #include "platform/system.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -36,6 +37,33 @@ void ReportFolder(const std::string& text) {
 // missing, which the launch reports.
 bool RunsInIwadFolder(const std::string& iwadDir) {
     return platform::CanCreateFilesIn(iwadDir) || errno == ENOENT || errno == ENOTDIR;
+}
+
+// Makes `folder`, one of the launcher's own under the user's data folder, when missing, and
+// checks that only the user can change what is in it: the engine reads its options and files
+// there. False after a message naming the game folder `gameFolder`.
+bool UseOwnFolder(const std::string& folder, const std::string& gameFolder) {
+    const bool made = platform::MakeOwnFolder(folder);
+    const platform::FolderAccess access =
+        made ? platform::AccessOf(folder) : platform::FolderAccess::None;
+    if (access == platform::FolderAccess::Private)
+        return true;
+    const char* why = access == platform::FolderAccess::Link          ? "is a symbolic link"
+                      : access == platform::FolderAccess::OtherOwner  ? "belongs to another user"
+                      : access == platform::FolderAccess::OthersWrite ? "can be written by others"
+                                                                      : nullptr;
+    if (why == nullptr) {
+        if (made)
+            errno = ENOTDIR; // something else in the way
+        ReportFolder("Couldn't make the game folder " + gameFolder);
+        return false;
+    }
+    platform::ShowMessageBox(Format("Couldn't use the game folder %s\r\n%s %s: someone else could "
+                                    "change what the game reads there.",
+                                    gameFolder.c_str(),
+                                    folder == gameFolder ? "It" : folder.c_str(), why),
+                             platform::MessageIcon::Warning);
+    return false;
 }
 
 } // namespace
@@ -78,13 +106,18 @@ std::optional<std::string> GameFolder(const std::string& iwadPath) {
     if (RunsInIwadFolder(iwadDir))
         return iwadDir;
 
-    std::string folder =
-        JoinPath(JoinPath(platform::DataHome(), kDataFolder), UserGameFolderName(iwadDir));
+    const std::string dataHome = platform::DataHome();
+    const std::string launcherData = JoinPath(dataHome, kDataFolder);
+    std::string folder = JoinPath(launcherData, UserGameFolderName(iwadDir));
     AddTrailingSeparator(folder);
-    if (!platform::MakeFolders(folder)) {
+    // The data folder is the user's to place (a link to another disk, say); the launcher's own
+    // folders in it are made by the launcher and must be no one else's.
+    if (!platform::MakeFolders(dataHome)) {
         ReportFolder("Couldn't make the game folder " + folder);
         return std::nullopt;
     }
+    if (!UseOwnFolder(launcherData, folder) || !UseOwnFolder(folder, folder))
+        return std::nullopt;
     if (!platform::CanCreateFilesIn(folder)) {
         ReportFolder("Couldn't write in the game folder " + folder);
         return std::nullopt;

@@ -7,11 +7,11 @@
 #include "settings/settings.h"
 #include "util/messages.h"
 #include "util/paths.h"
+#include "util/regular_file.h"
 #include "util/text.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -47,7 +47,7 @@ GameType GetGameType(const Settings& settings) {
 }
 
 bool HasFourthEpisode(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    const std::ifstream file = OpenRegularFile(path);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!file.is_open() || error)

@@ -32,7 +32,8 @@ std::optional<std::string> FindIwadSlot(const Settings& settings, const std::str
 
 GameType GetGameType(const Settings& settings);
 
-// True when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened.
+// True when the IWAD at `path` is large enough to hold a fourth episode, or cannot be opened
+// (anything but a regular file is not opened).
 bool HasFourthEpisode(const std::string& path);
 
 // The start map names a game of this type offers, in list order.

@@ -70,15 +70,17 @@ std::vector<std::string> IwadSearchFolders() {
     return folders;
 }
 
-std::vector<std::string> FindInstalledIwads() {
-    std::vector<std::string> found;
+FoundIwads FindInstalledIwads() {
+    FoundIwads found;
     for (const std::string& folder : IwadSearchFolders()) {
         for (const fs::path& file : SortedEntries(
                  folder, [](const fs::path& path) { return HasIwadSignature(path.string()); })) {
             const std::string path = file.string();
-            if (std::none_of(found.begin(), found.end(),
+            std::vector<std::string>& list =
+                path.find_first_of("\r\n") == std::string::npos ? found.files : found.skipped;
+            if (std::none_of(list.begin(), list.end(),
                              [&](const std::string& known) { return SameFileOrName(known, path); }))
-                found.push_back(path);
+                list.push_back(path);
         }
     }
     return found;

@@ -13,9 +13,16 @@ inline constexpr const char* kIwadDirVariable = "ZVL_IWAD_DIR";
 // /usr/local/share:/usr/share). Only folders that exist are listed.
 std::vector<std::string> IwadSearchFolders();
 
-// The files of those folders (not of their subfolders) whose first four bytes are "IWAD", in
-// folder order and by name within a folder; a file reached through two folders comes once.
-std::vector<std::string> FindInstalledIwads();
+struct FoundIwads {
+    // The files of those folders (not of their subfolders) whose first four bytes are "IWAD", in
+    // folder order and by name within a folder; a file reached through two folders comes once.
+    std::vector<std::string> files;
+    // Such files whose path holds a line break, in the same order: a slot cannot keep it, as the
+    // settings file holds a value on one line.
+    std::vector<std::string> skipped;
+};
+
+FoundIwads FindInstalledIwads();
 
 // A slot path of nothing but blanks: a slot Find may fill.
 bool IsEmptySlot(const std::string& path);

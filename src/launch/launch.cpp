@@ -31,13 +31,23 @@ constexpr const char* kResponseFile = "zarnargs.tmp";
 
 constexpr const char* kRecording = "tempdemo.lmp";
 
+// What a launch refused before the engine runs leaves undone.
+const char* NotLaunched(const LmpInfo* demo) {
+    return demo != nullptr ? "The demo is not played." : "The game is not started.";
+}
+
 // Writes the response file into the current directory, the game directory `gameDir`; false
 // (reported) unless it was written whole. The game directory may hold files others put there:
-// a link, FIFO or device at the name is refused, never written through or waited on.
+// a link, FIFO or device at the name is refused, never written through or waited on, and a
+// file there is replaced by a new one, never written into.
 bool WriteResponseFile(const std::string& gameDir, const Settings& settings, const LmpInfo* demo,
                        LaunchMode mode, const std::optional<std::string>& iwadFolder) {
     std::ostringstream text;
-    WriteArgumentFile(text, settings, demo, mode, iwadFolder);
+    if (const std::optional<std::string> unfit =
+            WriteArgumentFile(text, settings, demo, mode, iwadFolder)) {
+        ReportUnfitName(*unfit, NotLaunched(demo));
+        return false;
+    }
     const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text.str());
     if (written)
         return true;
@@ -132,8 +142,7 @@ std::optional<Recording> Launch(const Settings& settings, const LmpInfo* demo, L
     const std::optional<std::string> iwadFolder =
         gameDir == iwadDir ? std::nullopt : std::optional<std::string>(iwadDir);
     if (iwadFolder && !CanPassFileName(*iwadFolder)) {
-        ReportUnpassableName(*iwadFolder, demo != nullptr ? "The demo is not played."
-                                                          : "The game is not started.");
+        ReportUnpassableName(*iwadFolder, NotLaunched(demo));
         return std::nullopt;
     }
     if (!platform::SetCurrentDirectory(gameDir)) {

@@ -8,13 +8,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
-constexpr size_t kLineLimit = 1023; // characters of a line, its line feed included
+constexpr size_t kLineLimit = 1023; // bytes of a line the engine reads, its line feed included
+constexpr size_t kLineBytes = kLineLimit - 1;
 
 // The IWAD's folder while the response file of an engine that runs in another folder is written.
 std::optional<std::string> g_iwadFolder;
+
+// The first name found too long for its line while the response file is written.
+std::optional<std::string> g_unfitName;
 
 // A file name as the engine finds it from its own folder: while the response file of an engine
 // that runs elsewhere is written, a name relative to the IWAD's folder is made full.
@@ -26,6 +32,59 @@ std::string FullName(const std::string& name) {
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// A name in a list of file names, and where it ends in the list's text (after its closing quote).
+struct NameRun {
+    std::string name;
+    size_t end;
+};
+
+// The names as the engine reads them (see SplitFileNames), each with its end.
+std::vector<NameRun> NameRuns(std::string_view text) {
+    std::vector<NameRun> runs;
+    std::string name;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted || !IsSpace(c)) {
+            name += c;
+        } else if (!name.empty()) {
+            runs.push_back({std::move(name), i});
+            name.clear();
+        }
+    }
+    if (!name.empty())
+        runs.push_back({std::move(name), text.size()});
+    return runs;
+}
+
+// Appends `line` (on one line already) and its line feed, cut to whole characters within the
+// engine's line.
+void WriteLine(std::ostream& file, std::string_view line) {
+    std::string whole(WholeCharactersWithin(line, kLineBytes));
+    whole += '\n';
+    file.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+}
+
+// Appends a line that names files: an option and its names. Cut, it would hand the engine a
+// name that is not the file's (part of it, a quote left open), so a line too long for the engine
+// is left out instead, and its first name that does not fit is kept for the launch to refuse.
+// As a printf "%s" would, a NUL ends the text.
+void WriteNamesLine(std::ostream& file, const std::string& text) {
+    const std::string line = OnOneLine(text.substr(0, text.find('\0')));
+    if (line.size() > kLineBytes) {
+        for (const NameRun& run : NameRuns(line)) {
+            if (run.end > kLineBytes) {
+                if (!g_unfitName)
+                    g_unfitName = run.name;
+                return;
+            }
+        }
+    }
+    WriteLine(file, line); // what is past the limit names no file
 }
 
 // A double-quoted value ends at the next double quote: one inside it is dropped, so that the rest
@@ -90,7 +149,7 @@ void WriteServerFiles(std::ostream& file, const char* option, const std::string&
     for (const std::string& name : SplitFileNames(text))
         names += ' ' + ResponseFileName(FullName(name), true);
     if (!names.empty())
-        WriteArgLine(file, "%s%s", option, names.c_str());
+        WriteNamesLine(file, option + names);
 }
 
 bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
@@ -148,15 +207,14 @@ void WriteRow(std::ostream& file, const Settings& settings, const SettingEntry& 
 
 void WriteDemoTail(std::ostream& file, const Settings& settings, const LmpInfo& demo) {
     if (const std::optional<std::string> iwad = DemoIwad(&demo))
-        WriteArgLine(file, "-IWAD %s",
-                     ResponseFileName(FullName(DemoIwadFileName(settings, *iwad))).c_str());
+        WriteNamesLine(file,
+                       "-IWAD " + ResponseFileName(FullName(DemoIwadFileName(settings, *iwad))));
     // The launcher's own absolute path: one name, whatever it holds.
-    WriteArgLine(file, "-playdemo %s", ResponseFileName(demo.filename).c_str());
+    WriteNamesLine(file, "-playdemo " + ResponseFileName(demo.filename));
     if (demo.windowed & 1)
         WriteArgLine(file, "-win");
-    const std::string pwads = demo.pwads ? DemoFileNames(*demo.pwads) : std::string();
-    if (!pwads.empty())
-        WriteArgLine(file, "-file %s", pwads.c_str());
+    if (demo.pwads)
+        WriteNamesLine(file, "-file " + DemoFileNames(*demo.pwads));
 }
 
 void WriteMultiplayerTail(std::ostream& file, const Settings& settings, bool server) {
@@ -181,10 +239,15 @@ void WriteMultiplayerTail(std::ostream& file, const Settings& settings, bool ser
 void WriteArgLine(std::ostream& file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = OnOneLine(FormatBounded(kLineLimit, format, args));
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    // Formatted whole, so that the cut below falls between characters.
+    const std::string text =
+        FormatBounded(length > 0 ? static_cast<size_t>(length) + 1 : 1, format, args);
     va_end(args);
-    line += '\n';
-    file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    WriteLine(file, OnOneLine(text));
 }
 
 std::string DemoFileNames(const std::string& text) {
@@ -199,20 +262,8 @@ std::string ResponseFileName(const std::string& name, bool quoted) {
 
 std::vector<std::string> SplitFileNames(const std::string& text) {
     std::vector<std::string> names;
-    std::string name;
-    bool quoted = false;
-    for (char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (quoted || !IsSpace(c)) {
-            name += c;
-        } else if (!name.empty()) {
-            names.push_back(name);
-            name.clear();
-        }
-    }
-    if (!name.empty())
-        names.push_back(name);
+    for (NameRun& run : NameRuns(text))
+        names.push_back(std::move(run.name));
     return names;
 }
 
@@ -224,6 +275,15 @@ void ReportUnpassableName(const std::string& name, const char* consequence) {
     ErrorBox("The file name '%s' holds a double quote or a line break, which cannot be passed to "
              "the engine.\r\n%s",
              name.c_str(), consequence);
+}
+
+void ReportUnfitName(const std::string& name, const char* consequence) {
+    // Shown whole: the name may be long.
+    platform::ShowMessageBox("The file name '" + name +
+                                 "' does not fit on its line of the response file: a line holds "
+                                 "at most " +
+                                 std::to_string(kLineBytes) + " bytes.\r\n" + consequence,
+                             platform::MessageIcon::Error);
 }
 
 std::optional<std::string> DemoIwad(const LmpInfo* demo) {
@@ -246,6 +306,9 @@ bool CheckResponseFileNames(const Settings& settings, const std::string& iwadPat
     } else if (multiplayer && settings.mppage != 0) {
         for (const std::string& name : SplitFileNames(settings.svaddfiles))
             names.push_back(name);
+    } else if (!multiplayer && settings.spuseaddfiles != 0) {
+        for (const std::string& name : SplitFileNames(settings.spaddfiles))
+            names.push_back(name);
     }
     for (const std::string& name : names) {
         if (!CanPassFileName(name)) {
@@ -257,14 +320,15 @@ bool CheckResponseFileNames(const Settings& settings, const std::string& iwadPat
     return true;
 }
 
-void WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpInfo* demo,
-                       LaunchMode mode, const std::optional<std::string>& iwadFolder) {
+std::optional<std::string> WriteArgumentFile(std::ostream& file, const Settings& settings,
+                                             const LmpInfo* demo, LaunchMode mode,
+                                             const std::optional<std::string>& iwadFolder) {
     g_iwadFolder = iwadFolder;
+    g_unfitName.reset();
     // When the engine runs in the IWAD's directory, the name alone is enough.
     if (!DemoIwad(demo))
-        WriteArgLine(
-            file, "-IWAD %s",
-            ResponseFileName(FullName(FileNameOf(CurrentIwadPath(settings), true))).c_str());
+        WriteNamesLine(file, "-IWAD " + ResponseFileName(
+                                            FullName(FileNameOf(CurrentIwadPath(settings), true))));
 
     const bool multiplayer = mode == LaunchMode::Multiplayer;
     const bool server = multiplayer && settings.mppage != 0;
@@ -273,10 +337,9 @@ void WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpIn
             WriteArgLine(file, "%s", settings.spcmdline.c_str());
         // As typed, unless its names must be made full.
         if (settings.spuseaddfiles != 0 && !settings.spaddfiles.empty())
-            WriteArgLine(file, "-file %s",
-                         (g_iwadFolder ? JoinedFileNames(SplitFileNames(settings.spaddfiles))
-                                       : settings.spaddfiles)
-                             .c_str());
+            WriteNamesLine(file, "-file " + (g_iwadFolder ? JoinedFileNames(
+                                                                SplitFileNames(settings.spaddfiles))
+                                                          : settings.spaddfiles));
     }
 
     for (const SettingEntry& row : SettingsTable()) {
@@ -294,11 +357,12 @@ void WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpIn
     if (settings.originalwpn == 0 && demo == nullptr)
         WriteArgLine(file, "+weaponpref %s", settings.weaponorder.c_str());
     if (const std::optional<std::string> config = ConfigFileName(settings))
-        WriteArgLine(file, "-config %s", ResponseFileName(*config).c_str());
+        WriteNamesLine(file, "-config " + ResponseFileName(*config));
 
     if (demo != nullptr)
         WriteDemoTail(file, settings, *demo);
     else if (multiplayer)
         WriteMultiplayerTail(file, settings, server);
     g_iwadFolder.reset();
+    return std::exchange(g_unfitName, std::nullopt);
 }

@@ -17,14 +17,17 @@
 // input: they only ever name files, never add options of their own. `iwadFolder` is given when the
 // engine runs in another folder than the IWAD's (a game folder of the user's own): the IWAD and the
 // files named relative to the IWAD's folder are then written by their full paths, so that the
-// engine finds them.
-void WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpInfo* demo,
-                       LaunchMode mode,
-                       const std::optional<std::string>& iwadFolder = std::nullopt);
+// engine finds them. A line that names files is never cut: one too long for the engine is left out,
+// and the first name on it that does not fit is returned; a launch then does not start. None when
+// every line is whole.
+std::optional<std::string>
+WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpInfo* demo,
+                  LaunchMode mode, const std::optional<std::string>& iwadFolder = std::nullopt);
 
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line
 // feed. A line break inside the text becomes a blank, so no value can start a line of its own;
-// the text is cut to 1022 characters so that the line with its line feed stays within 1023.
+// the text is cut to at most 1022 bytes, never inside a character, so that the line with its
+// line feed stays within the 1023 the engine reads.
 void WriteArgLine(std::ostream& file, const char* format, ...) ZVL_PRINTF(2, 3);
 
 // A list of file names from a demo, as it goes into the response file: split into names the
@@ -48,6 +51,9 @@ bool CanPassFileName(const std::string& name);
 
 // The message box for a name that cannot be passed; `consequence` says what is left undone.
 void ReportUnpassableName(const std::string& name, const char* consequence);
+
+// The message box for a name that WriteArgumentFile found too long for its line.
+void ReportUnfitName(const std::string& name, const char* consequence);
 
 // The demo's IWAD text when it names one; an empty text names none.
 std::optional<std::string> DemoIwad(const LmpInfo* demo);

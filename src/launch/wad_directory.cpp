@@ -1,5 +1,7 @@
 #include "launch/wad_directory.h"
 
+#include "util/regular_file.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -81,21 +83,16 @@ std::optional<WadMaps> ReadWadMaps(std::istream& file, std::uint64_t size) {
 }
 
 std::optional<WadMaps> ReadWadMaps(const std::string& path) {
+    std::ifstream file = OpenRegularFile(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
     if (error || !file.is_open())
         return std::nullopt;
     return ReadWadMaps(file, size);
 }
 
 bool HasIwadSignature(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = OpenRegularFile(path);
     std::array<char, 4> magic{};
     return file.read(magic.data(), magic.size()) && std::string(magic.data(), 4) == "IWAD";
 }

@@ -1,6 +1,8 @@
 #include "platform/application.h"
 
 #include "platform/app_identity.h"
+#include "platform/internal/window_report.h"
+#include "platform/testing/quit_signals.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -20,16 +22,33 @@ namespace {
 int quitPipe[2] = {-1, -1};
 volatile sig_atomic_t quitSignalled = 0;
 bool quitRequested = false;
+// How many boxes the quit shows are waiting for a click, and the last signal that came after
+// the first while none was.
+volatile sig_atomic_t waitsOnUser = 0;
+volatile sig_atomic_t laterSignal = 0;
 
 std::function<void()>& Interruption() {
     static std::function<void()> interrupt;
     return interrupt;
 }
 
-extern "C" void OnQuitSignal(int) {
-    // Further signals (a logout sends more than one) change nothing: the quit is under way.
-    if (quitSignalled)
+// Ends the launcher as the signal would have without a handler.
+void EndBySignal(int number) {
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+extern "C" void OnQuitSignal(int number) {
+    if (quitSignalled) {
+        // While the quit does its work, further signals (a logout sends more than one) change
+        // nothing, so that the settings are saved. Once it waits for a click that may never
+        // come, one ends the launcher.
+        if (waitsOnUser > 0)
+            EndBySignal(number);
+        else
+            laterSignal = number;
         return;
+    }
     quitSignalled = 1;
     const int saved = errno;
     const char byte = 1;
@@ -56,10 +75,12 @@ void Quit() {
     }
 }
 
-void HandleQuitSignals(QObject* owner) {
+} // namespace
+
+void HandleQuitSignals() {
     if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, owner);
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
         notifier->setEnabled(false);
         Quit();
@@ -76,8 +97,6 @@ void HandleQuitSignals(QObject* owner) {
     }
 }
 
-} // namespace
-
 int RunApplication(int argc, char** argv, int (*body)()) {
     // The first window with text has fontconfig read its whole configuration, a sixth of the
     // start. It is read on another core while Qt connects to the display instead; fontconfig
@@ -86,7 +105,8 @@ int RunApplication(int argc, char** argv, int (*body)()) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(App().name));
     QApplication::setDesktopFileName(QString::fromUtf8(App().desktopId));
-    HandleQuitSignals(&app);
+    HandleQuitSignals();
+    StartWindowReport();
     fonts.join();
     return body();
 }
@@ -97,6 +117,20 @@ bool QuitRequested() {
 
 void SetQuitInterruption(std::function<void()> interrupt) {
     Interruption() = std::move(interrupt);
+}
+
+QuitWaitsOnUser::QuitWaitsOnUser() : counted_(quitRequested) {
+    // A box that was up before the quit began is closed by it; it does not count.
+    if (!counted_)
+        return;
+    waitsOnUser = waitsOnUser + 1;
+    if (laterSignal != 0)
+        EndBySignal(laterSignal); // the second signal came while the quit was at work
+}
+
+QuitWaitsOnUser::~QuitWaitsOnUser() {
+    if (counted_)
+        waitsOnUser = waitsOnUser - 1;
 }
 
 } // namespace platform

@@ -19,4 +19,19 @@ bool QuitRequested();
 // that a wait for the game ends and gives the windows back before they are closed.
 void SetQuitInterruption(std::function<void()> interrupt);
 
+// For the platform layer, around a box that waits for a click: should a signal's quit show it
+// (a save that failed), a further signal, which may be all that ever comes (a logout), ends the
+// launcher at once, and one that came while the quit was at work already does so now. Until
+// then further signals change nothing, so that a logout's several do not cut the save short.
+class QuitWaitsOnUser {
+  public:
+    QuitWaitsOnUser();
+    ~QuitWaitsOnUser();
+    QuitWaitsOnUser(const QuitWaitsOnUser&) = delete;
+    QuitWaitsOnUser& operator=(const QuitWaitsOnUser&) = delete;
+
+  private:
+    bool counted_;
+};
+
 } // namespace platform

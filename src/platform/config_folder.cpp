@@ -2,22 +2,27 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace platform {
+namespace {
+
+// The base-directory rules ignore a relative value, which the toolkit would take as it is: the
+// settings would then land wherever the launcher was started.
+std::string XdgFolder(const char* variable, const char* fallback) {
+    const QByteArray value = qgetenv(variable);
+    if (value.startsWith('/'))
+        return value.toStdString();
+    return QFile::encodeName(QDir::homePath()).toStdString() + fallback;
+}
+
+} // namespace
 
 std::string ConfigHome() {
-    return QFile::encodeName(
-               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .toStdString();
+    return XdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 std::string DataHome() {
-    // A relative XDG_DATA_HOME is to be ignored, which the toolkit does not do for this one.
-    const QByteArray data = qgetenv("XDG_DATA_HOME");
-    if (data.startsWith('/'))
-        return data.toStdString();
-    return QFile::encodeName(QDir::homePath()).toStdString() + "/.local/share";
+    return XdgFolder("XDG_DATA_HOME", "/.local/share");
 }
 
 } // namespace platform

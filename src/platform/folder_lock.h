@@ -18,7 +18,8 @@ class FolderLock {
     FolderLock& operator=(const FolderLock&) = delete;
 
     // Takes the lock without waiting; the lock of a process that no longer runs is taken over.
-    // Failed when the lock file cannot be made at all (a folder that cannot be written).
+    // Failed when the lock file cannot be made at all (a folder that cannot be written, something
+    // other than a file at its name).
     Result Lock();
 
   private:

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/app_identity.h"
+#include "platform/application.h"
 #include "platform/ui/readable_text.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void SetMessageBoxHandler(MessageBoxHandler handler) {
 
 MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
                              const std::string& caption) {
+    const QuitWaitsOnUser waiting;
     if (Handler())
         return Handler()(text, icon, buttons);
 

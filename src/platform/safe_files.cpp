@@ -1,5 +1,6 @@
 #include "platform/safe_files.h"
 
+#include "platform/internal/temporary_name.h"
 #include "platform/internal/write_all.h"
 
 #include <cerrno>
@@ -94,18 +95,52 @@ FileKind KindOf(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 ? KindOfMode(info.st_mode) : FileKind::None;
 }
 
+FolderAccess AccessOf(std::string path) {
+    // A name ending in '/' is looked up through a link; the name itself is wanted.
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return FolderAccess::None;
+    if (S_ISLNK(info.st_mode))
+        return FolderAccess::Link;
+    if (!S_ISDIR(info.st_mode))
+        return FolderAccess::NotFolder;
+    if (info.st_uid != ::geteuid())
+        return FolderAccess::OtherOwner;
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return FolderAccess::OthersWrite;
+    return FolderAccess::Private;
+}
+
 FileOutcome WriteWholeFile(const std::string& path, const std::string& content) {
-    int fd;
-    if (FileOutcome opened = OpenRegular(path, O_WRONLY | O_CREAT, fd); !opened)
-        return opened;
-    if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, content)) {
-        const FileOutcome failed = Failed(FileOutcome::kNotWritten);
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0 && IsRefused(info.st_mode))
+        return Refused(info.st_mode);
+    // A fresh file no one else can have opened or linked, renamed over the name: whatever was
+    // there (another user's file, a hard link's other name) is replaced, never written into.
+    std::string temp = internal::TemporaryPattern(path);
+    const int fd = ::mkstemps(temp.data(), internal::kTemporaryEndLength);
+    if (fd < 0)
+        return Failed(FileOutcome::kNotOpened);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask); // what a new file gets; one kept private does as well
+    FileOutcome outcome;
+    if (!WriteAll(fd, content)) {
+        outcome = Failed(FileOutcome::kNotWritten);
         ::close(fd);
-        return failed;
+    } else if (::close(fd) != 0) {
+        outcome = Failed(FileOutcome::kNotWritten);
+    } else if (::rename(temp.c_str(), path.c_str()) != 0) {
+        outcome = Failed(FileOutcome::kNotOpened); // a folder at the name, say
     }
-    if (::close(fd) != 0)
-        return Failed(FileOutcome::kNotWritten);
-    return {};
+    if (!outcome) {
+        const int code = errno;
+        ::unlink(temp.c_str());
+        errno = code;
+    }
+    return outcome;
 }
 
 UpdateFile::~UpdateFile() {

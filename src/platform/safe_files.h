@@ -14,6 +14,11 @@ namespace platform {
 enum class FileKind { None, Regular, Directory, Link, Other };
 FileKind KindOf(const std::string& path);
 
+// Whether someone besides the user can change what is in the folder at `path`, the name itself
+// looked at: a link may lead anywhere another user chose.
+enum class FolderAccess { None, Private, Link, NotFolder, OtherOwner, OthersWrite };
+FolderAccess AccessOf(std::string path);
+
 // How opening or writing a file went. On failure `reason` says why in words for the user: the
 // system's description of the error, or what was found at the name instead of a regular file.
 // errno is left as the failing call set it (0 for a refused name).
@@ -30,8 +35,10 @@ struct FileOutcome {
     explicit operator bool() const { return status == kDone; }
 };
 
-// Makes `content` the whole content of the file at `path`: a new file, or the regular file that
-// is there, emptied first.
+// Makes `content` the whole content of the file at `path`, in a folder others may write to: it
+// is written to a fresh hidden file beside it (`.name.XXXXXX.zvl-tmp`) and renamed over the
+// name, so that a file already there (another writer's, a hard link's other name) is replaced,
+// never written into.
 FileOutcome WriteWholeFile(const std::string& path, const std::string& content);
 
 // An existing regular file, read and written in place (a demo getting its chunks). Closed when

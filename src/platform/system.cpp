@@ -1,8 +1,8 @@
 #include "platform/system.h"
 
+#include "platform/internal/temporary_name.h"
 #include "platform/internal/write_all.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -92,15 +93,6 @@ bool FollowLinks(const std::string& path, std::string& target) {
     return false;
 }
 
-bool IsTemporaryOf(const std::string& name, const std::string& base) {
-    if (name.size() != base.size() + 7 || !name.starts_with(base + "."))
-        return false;
-    for (size_t i = base.size() + 1; i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
-}
-
 std::optional<std::string>& ReadOnlyFolder() {
     static std::optional<std::string> folder;
     return folder;
@@ -167,6 +159,15 @@ bool MakeFolders(const std::string& path) {
     return true;
 }
 
+bool MakeOwnFolder(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back(); // the name itself, not where a link there leads
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0)
+        return true;
+    return errno == ENOENT && !SimulatedReadOnly(path) && ::mkdir(path.c_str(), 0755) == 0;
+}
+
 bool IsRegularFile(const std::string& folder, const std::string& name) {
     const int dir = OpenFolder(folder);
     if (dir < 0)
@@ -223,6 +224,49 @@ std::optional<std::string> ReadRegularFile(const std::string& folder, const std:
     return content;
 }
 
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder) {
+    const int path = OpenFolder(folder);
+    if (path < 0)
+        return std::nullopt;
+    // O_PATH cannot be read: the folder itself is opened through it.
+    const int fd = ::openat(path, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    CloseKeepingErrno(path);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (dir == nullptr) {
+        if (fd >= 0)
+            CloseKeepingErrno(fd);
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry shown{std::string(name)};
+        unsigned char type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat info;
+            type = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 ? DT_UNKNOWN
+                   : S_ISDIR(info.st_mode)                               ? DT_DIR
+                   : S_ISREG(info.st_mode)                               ? DT_REG
+                                                                         : DT_UNKNOWN;
+        }
+        shown.folder = type == DT_DIR;
+        shown.regular = type == DT_REG;
+        entries.push_back(std::move(shown));
+        errno = 0;
+    }
+    const bool failed = errno != 0;
+    const int error = errno;
+    ::closedir(dir);
+    if (failed) {
+        errno = error;
+        return std::nullopt;
+    }
+    return entries;
+}
+
 std::string ErrorText(int error) {
     return std::strerror(error);
 }
@@ -272,11 +316,11 @@ bool ReplaceFile(const std::string& path, const std::string& content,
         errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
         return false;
     }
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp = internal::TemporaryPattern(target);
+    const int fd = ::mkstemps(temp.data(), internal::kTemporaryEndLength);
     if (fd < 0)
         return false;
-    // mkstemp makes the file private to the user; give it those asked for, or the old file's
+    // mkstemps makes the file private to the user; give it those asked for, or the old file's
     // permissions, or those a new file gets. Only the first must take: some file systems refuse
     // any change (and a file that keeps mkstemp's stays private).
     mode_t wanted = mode.value_or(0666) & ~CurrentUmask();
@@ -302,20 +346,20 @@ bool ReplaceFile(const std::string& path, const std::string& content,
 }
 
 void RemoveStaleTemporaries(const std::string& path) {
-    std::string target;
-    if (!FollowLinks(path, target))
-        return;
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = path.substr(slash + 1);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
+    const uid_t user = ::geteuid();
     while (const dirent* entry = ::readdir(dir)) {
+        // What ReplaceFile made is a regular file of the user's with one name; a link, a hard
+        // link or another's file named alike is left alone.
         struct stat info;
-        if (IsTemporaryOf(entry->d_name, base) &&
+        if (internal::IsTemporaryOf(entry->d_name, name) &&
             ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode))
+            S_ISREG(info.st_mode) && info.st_uid == user && info.st_nlink == 1)
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);

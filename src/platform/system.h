@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,11 @@ bool SetCurrentDirectory(const std::string& path);
 // Makes the folder and the folders above it that are missing; true when it is a folder now.
 bool MakeFolders(const std::string& path);
 
+// Makes the folder at `path`, the folder above it being there, when nothing is at the name:
+// writable by the user alone (0755 less the umask). True, making nothing, when something is
+// there already (platform::AccessOf tells what); false with errno set when it cannot be made.
+bool MakeOwnFolder(std::string path);
+
 // True when `name` in `folder` (a path of any length; empty: the current directory) is a
 // regular file, after links.
 bool IsRegularFile(const std::string& folder, const std::string& name);
@@ -24,6 +30,18 @@ bool IsRegularFile(const std::string& folder, const std::string& name);
 // errno set, when it cannot be read or is not a regular file: a FIFO or a device is never opened
 // in a way that can block, a folder is never read.
 std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name);
+
+// An entry of a folder as a listing shows it: what the name leads to, links followed.
+struct FolderEntry {
+    std::string name; // the bytes on disk
+    bool folder = false;
+    bool regular = false;
+};
+
+// The entries of `folder` (a path of any length; empty: the current directory) but "." and "..",
+// in the order the system gives them; none, with errno set, when it cannot be read. Most kinds
+// come with the names; only links and names of unknown kind are looked at one by one.
+std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder);
 
 // The system's description of an error number.
 std::string ErrorText(int error);
@@ -41,18 +59,19 @@ bool DeleteFile(const std::string& path);
 bool RenameFileNoReplace(const std::string& from, const std::string& to);
 
 // Replaces the file at `path` with `content` so that a reader sees either the old file or the
-// whole new one: the content goes to a temporary file `path`.XXXXXX beside it, is flushed to
-// disk, and is renamed over the old file. On any failure the old file is left as it was and
-// false returned. A symbolic link is kept: the file it leads to is replaced, beside itself.
+// whole new one: the content goes to a hidden temporary file `.name.XXXXXX.zvl-tmp` beside it, is
+// flushed to disk, and is renamed over the old file. On any failure the old file is left as it was
+// and false returned. A symbolic link is kept: the file it leads to is replaced, beside itself.
 // Something at `path` that is not a regular file is not replaced (EISDIR for a folder, EINVAL
 // for anything else). The file has `mode` less the umask when that is given, else the
 // permission bits of the file it replaces, else those a new file gets.
 bool ReplaceFile(const std::string& path, const std::string& content,
                  std::optional<unsigned> mode = std::nullopt);
 
-// Removes the temporary files ReplaceFile leaves when it is killed half-way: regular files named
-// like those of `path` (after links), beside it. Only for a caller that knows no other process
-// is replacing the file at the moment.
+// Removes the temporary files ReplaceFile leaves when it is killed half-way for the file at
+// `path`: in `path`'s own folder (never beside a link's target), the user's regular files named
+// exactly as ReplaceFile names them, and nothing else. Only for a caller that knows no other
+// process is replacing the file at the moment.
 void RemoveStaleTemporaries(const std::string& path);
 
 // Test seam: while set, ReplaceFile fails with this errno after writing `afterBytes` bytes of the

@@ -1,9 +1,5 @@
 #include "util/text.h"
 
-namespace {
-
-// The bytes of the character at `i`: a whole UTF-8 sequence, or one byte of anything else (a
-// Latin-1 letter, a stray continuation byte), which then counts as a character of its own.
 size_t CharacterLength(std::string_view text, size_t i) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
     const size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
@@ -16,7 +12,24 @@ size_t CharacterLength(std::string_view text, size_t i) {
     return length;
 }
 
-} // namespace
+char32_t CodePoint(std::string_view character) {
+    if (character.empty())
+        return 0;
+    const auto byte = [&](size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(character[k]));
+    };
+    switch (character.size()) {
+    case 2:
+        return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    case 3:
+        return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    case 4:
+        return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
+               (byte(3) & 0x3F);
+    default:
+        return byte(0);
+    }
+}
 
 size_t CharacterCount(std::string_view text) {
     size_t count = 0;
@@ -32,6 +45,13 @@ std::string FirstCharacters(std::string_view text, int count) {
     for (int seen = 0; end < text.size() && seen < count; ++seen)
         end += CharacterLength(text, end);
     return std::string(text.substr(0, end));
+}
+
+std::string_view WholeCharactersWithin(std::string_view text, size_t bytes) {
+    size_t end = 0;
+    while (end < text.size() && end + CharacterLength(text, end) <= bytes)
+        end += CharacterLength(text, end);
+    return text.substr(0, end);
 }
 
 std::string OnOneLine(std::string text) {

@@ -100,6 +100,29 @@ TEST_F(FindIwadsTest, FindingNothingNewSaysWhereItLooked) {
     EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Information);
 }
 
+// A path holding a line break cannot be kept in launcher.cfg: Find leaves it out and says so.
+TEST_F(FindIwadsTest, FindNotesTheFilesWhosePathASlotCannotKeep) {
+    const std::string broken = (scratch.path() / "data/games/zarn/new\nline.wad").string();
+    test::WriteFile(broken, test::WadBytes("IWAD", test::MapLumps({"MAP01"})));
+    const std::string note = "Left out, as a game slot cannot keep a path that holds a line "
+                             "break:\r\n" +
+                             (scratch.path() / "data/games/zarn/new line.wad").string();
+    user.Then([&](OpenWindow& w) {
+        w.Item(game_setup::kFindIwads).Click();
+        EXPECT_EQ(SlotFields(w), (Names{found[0], found[1], found[2], ""}));
+        EXPECT_EQ(messages.Texts(), Names{note});
+        // Nothing else to fill: where Find looked, and the file left out again.
+        messages.messages.clear();
+        w.Item(game_setup::kFindIwads).Click();
+        EXPECT_EQ(SlotFields(w), (Names{found[0], found[1], found[2], ""}));
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_TRUE(messages.Texts()[0].starts_with("No other game data file (IWAD) was found."));
+        EXPECT_TRUE(messages.Texts()[0].ends_with("\r\n\r\n" + note));
+        w.PressKey(OpenWindow::Key::Escape);
+    });
+    CGameSetupDlg(settings).DoModal();
+}
+
 TEST_F(FindIwadsTest, TheFirstRunShowsTheFoundIwadsForTheUserToConfirm) {
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "confirmed" : "cancelled");

@@ -13,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -270,6 +272,7 @@ TEST(BrowseForFile, ListsTheFilesEachPickerOffers) {
         {kWadFilter, false, "zarn2.wad", {"Maps.Wad", "ZARN.WAD", "sub", "zarn2.wad"}},
         {kProgramFilter, true, "zarnvel", {"sub", "zarnvel"}},
     };
+    const QString folder = QString::fromStdString(scratch.path().string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         std::vector<std::string> listed;
@@ -287,8 +290,16 @@ TEST(BrowseForFile, ListsTheFilesEachPickerOffers) {
                 std::sort(shown.begin(), shown.end());
                 return shown;
             };
-            EXPECT_TRUE(QTest::qWaitFor([&] { return names().size() >= c.listed.size(); }, 5000));
-            QTest::qWait(50); // nothing more arrives
+            // The folder is read on another thread; once it is loaded nothing more arrives.
+            auto* files = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(files, nullptr);
+            bool loaded = false;
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog,
+                             [&](const QString& path) {
+                                 if (QFileInfo(path) == QFileInfo(folder))
+                                     loaded = true;
+                             });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000)) << "the folder is not read";
             listed = names();
             QMetaObject::invokeMethod(dialog, "accept");
         });

@@ -24,9 +24,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::MessageButtons;
 using platform::MessageIcon;
@@ -372,6 +374,31 @@ TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
     EXPECT_TRUE(engine.Runs().empty());
 }
 
+// A line of the response file holds up to 1022 bytes, and a line of file names is never cut:
+// a list that does not fit is refused with the first name past the end, and nothing runs.
+TEST_F(LaunchTest, AnAddOnListTooLongForItsLineStartsNothing) {
+    std::string sixty;
+    for (int n = 1; n <= 60; ++n)
+        sixty += Format("%s\"my level %02d.wad\"", n > 1 ? " " : "", n);
+    const std::string refused = "The file name 'my level 57.wad' does not fit on its line of the "
+                                "response file: a line holds at most 1022 bytes.\r\n";
+    LmpInfo demo;
+    demo.filename = GameDir(1) + "demo1.lmp";
+    demo.iwad = "zarn2.wad";
+    demo.pwads = sixty;
+    test::ScriptedUser user; // no dialog may open
+    Launch(settings, &demo, LaunchMode::Playback);
+    EXPECT_EQ(messages.messages, Error(refused + "The demo is not played."));
+
+    messages.messages.clear();
+    settings.spuseaddfiles = 1;
+    settings.spaddfiles = sixty;
+    settings.sprecorddemo = 1;
+    LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
+    EXPECT_EQ(messages.messages, Error(refused + "The game is not started."));
+    EXPECT_TRUE(engine.Runs().empty());
+}
+
 TEST_F(LaunchTest, AnEngineThatFailsOrCrashesLosesNothing) {
     const std::pair<const char*, std::string> endings[] = {
         {"FAKE_ENGINE_EXIT", "3"},
@@ -572,18 +599,40 @@ TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
 }
 
-TEST_F(LaunchTest, AGameFolderThatCannotBeMadeIsReportedAndNothingRuns) {
-    fs::create_directories(home.path() / ".local");
-    test::WriteFile(home.path() / ".local/share", "in the way");
+TEST_F(LaunchTest, AGameFolderThatCannotBeMadeOrIsOthersIsReportedAndNothingRuns) {
     const test::ReadOnlyFolder readOnly(scratch.path() / "game1");
     const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir(1))).string() + "/";
-    LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
-    EXPECT_EQ(messages.messages,
-              (std::vector<test::Message>{
-                  {"Couldn't make the game folder " + userDir + "\r\n" + std::strerror(ENOTDIR),
-                   MessageIcon::Warning, MessageButtons::Ok}}));
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string text;
+    } cases[] = {
+        {"a file in the way",
+         [&] {
+             fs::create_directories(home.path() / ".local");
+             test::WriteFile(home.path() / ".local/share", "in the way");
+         },
+         "Couldn't make the game folder " + userDir + "\r\n" + std::strerror(ENOTDIR)},
+        {"a link planted for the launcher's folder",
+         [&] {
+             fs::create_directories(home.path() / ".local/share");
+             fs::create_directory_symlink(scratch.path(), home.dataFolder());
+         },
+         "Couldn't use the game folder " + userDir + "\r\n" + home.dataFolder().string() +
+             " is a symbolic link: someone else could change what the game reads there."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home.path() / ".local");
+        messages.messages.clear();
+        platform::SetCurrentDirectory(scratch.dir());
+        c.prepare();
+        LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
+        EXPECT_EQ(messages.messages,
+                  (std::vector<test::Message>{{c.text, MessageIcon::Warning, MessageButtons::Ok}}));
+        EXPECT_EQ(Cwd() + "/", scratch.dir());
+    }
     EXPECT_TRUE(engine.Runs().empty());
-    EXPECT_EQ(Cwd() + "/", scratch.dir());
 }
 
 // An engine path relative to the game folder names the program beside the game's data, also when
@@ -668,6 +717,58 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
     std::ostringstream expected;
     WriteArgumentFile(expected, settings, nullptr, LaunchMode::Plain);
     EXPECT_EQ(test::ReadFile(response), expected.str());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// In a game folder others can write, zarnargs.tmp may be another writer's file, held open to add
+// options, or a hard link to one of the user's files: the launch puts a file of its own at the
+// name and writes into neither.
+TEST_F(LaunchTest, AResponseFileOfAnotherWriterIsReplacedNotWrittenInto) {
+    const std::string response = GameDir(1) + "zarnargs.tmp";
+    const std::string profile = scratch.dir() + "profile";
+    std::ostringstream expected;
+    WriteArgumentFile(expected, settings, nullptr, LaunchMode::Plain);
+    int writer = -1;
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::function<void()> check; // after the launch
+    } cases[] = {
+        {"another writer's file, held open",
+         [&] {
+             test::WriteFile(response, "-config theirs.cfg\n");
+             writer = open(response.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+             ASSERT_GE(writer, 0);
+         },
+         [&] {
+             // What the writer adds now goes into its own file, not the one the engine reads.
+             ASSERT_EQ(write(writer, "-config late.cfg\n", 17), 17);
+             close(writer);
+         }},
+        {"a hard link to the user's file",
+         [&] {
+             test::WriteFile(profile, "export PATH=/usr/bin\n");
+             fs::create_hard_link(profile, response);
+         },
+         [&] {
+             EXPECT_EQ(test::ReadFile(profile), "export PATH=/usr/bin\n");
+             EXPECT_EQ(fs::hard_link_count(response), 1u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(engine.path());
+        fs::remove(response);
+        c.plant();
+        LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
+        c.check();
+        const std::vector<test::EngineRun> runs = engine.Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].lines, Lines(expected.str()));
+        EXPECT_EQ(test::ReadFile(response), expected.str());
+        EXPECT_EQ(test::TreeOf(GameDir(1)), std::vector<std::string>{"zarnargs.tmp"})
+            << "no temporary file left";
+    }
     EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -3,17 +3,21 @@
 #include "dialogs/browse_add_files.h"
 #include "dialogs/single_map_controls.h"
 #include "dialogs/single_map_dialog.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/fake_engine_log.h"
+#include "support/fifo.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
 #include "test_dialog.h"
 #include "test_dialog_controls.h"
 
+#include <QApplication>
+#include <QTest>
 #include <Qt>
 #include <gtest/gtest.h>
 
@@ -64,6 +68,32 @@ TEST_F(SingleMapTest, DefaultsShowTheFirstSkillAndOkStoresIt) {
     EXPECT_EQ(settings.spuseaddfiles, 0);
 }
 
+// Record demo and Respawn monsters share Alt+R: the key moves the focus from one to the other
+// and ticks neither; Space then ticks the one that has it.
+TEST_F(SingleMapTest, AltRMovesTheFocusBetweenItsTwoBoxes) {
+    Run([](OpenWindow& w) {
+        QWidget* window = WindowOf(w);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* record = WidgetOf(w.Item(single_map::kRecordDemo));
+        QWidget* respawn = WidgetOf(w.Item(single_map::kRespawnMonsters));
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        QWidget* first = QApplication::focusWidget();
+        EXPECT_TRUE(first == record || first == respawn);
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), first == record ? respawn : record);
+        QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        EXPECT_EQ(w.Item(single_map::kRecordDemo).Check(), 0);
+        EXPECT_EQ(w.Item(single_map::kRespawnMonsters).Check(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(w.Item(first == record ? single_map::kRecordDemo : single_map::kRespawnMonsters)
+                      .Check(),
+                  1);
+        w.PressKey(OpenWindow::Key::Escape);
+    });
+}
+
 TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
     settings.spskill = 4;
     settings.spaddfiles = "kept.wad";
@@ -78,6 +108,24 @@ TEST_F(SingleMapTest, CancelStoresNothingAndTextsComeBackUnticked) {
     EXPECT_EQ(settings.spnomonsters, 0);
     EXPECT_EQ(settings.spaddfiles, "kept.wad");
     EXPECT_EQ(settings.spskill, 4);
+}
+
+// A FIFO planted in the selected slot under an episodic name: the dialog opens with the fixed
+// list of the game, never waiting on the FIFO.
+TEST_F(SingleMapTest, AFifoInTheGameSlotDoesNotHoldTheDialogUp) {
+    test::ScratchDir scratch;
+    test::Fifo fifo(scratch.path() / "zarn.wad");
+    settings.gamedir1 = scratch.dir() + "zarn.wad";
+    bool opened = false;
+    Run([&](OpenWindow& w) {
+        opened = true;
+        EXPECT_TRUE(fifo.Done()) << "the dialog waited on the FIFO as it opened";
+        const platform::ui::ComboBox maps(w.Item(single_map::kMap));
+        EXPECT_EQ(maps.Count(), 36);
+        EXPECT_EQ(maps.ItemText(35), "E4M9");
+        w.PressKey(OpenWindow::Key::Escape);
+    });
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(SingleMapTest, AddFilesPickerNamesFilesRelativeToTheIwadFolder) {

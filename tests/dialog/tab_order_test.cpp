@@ -1,5 +1,8 @@
 // Tab walks every template's controls in the order its <tabstops> list gives, in a plain dialog
 // and on a page of a sheet, where the sheet's OK, Cancel and page tabs follow the page's controls.
+#include "dialogs/client_page_controls.h"
+#include "dialogs/game_setup_controls.h"
+#include "dialogs/server_page_controls.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
@@ -17,6 +20,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 using platform::ui::OpenWindow;
 
@@ -161,6 +165,66 @@ TEST(TabOrder, EveryDialogTemplateFollowsItsTabStops) {
         Plain dialog(t.number);
         dialog.DoModal();
     }
+}
+
+// The control numbers of a template's tab stops, in their order.
+std::vector<int> TabStopNumbers(int number) {
+    QFile source(QStringLiteral(":/template/%1").arg(number));
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << number;
+    QXmlStreamReader reader(&source);
+    std::map<QString, int> numbers; // by control name
+    QStringList widgets;            // the widgets the reader is in
+    QStringList stops;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("widget"))
+            widgets.removeLast();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("widget")) {
+            widgets << reader.attributes().value(QLatin1String("name")).toString();
+        } else if (reader.name() == QLatin1String("property") &&
+                   reader.attributes().value(QLatin1String("name")) == QLatin1String("rid") &&
+                   !widgets.isEmpty()) {
+            reader.readNextStartElement();
+            numbers[widgets.last()] = reader.readElementText().toInt();
+        } else if (reader.name() == QLatin1String("tabstop")) {
+            stops << reader.readElementText();
+        }
+    }
+    std::vector<int> order;
+    for (const QString& name : stops)
+        order.push_back(numbers.count(name) ? numbers[name] : -1);
+    return order;
+}
+
+// The game setup dialog and the multiplayer pages keep the tab order of their control tables
+// (the controls added since, last or beside their kin).
+TEST(TabOrder, GameSetupAndMultiplayerPagesKeepTheirTemplateOrder) {
+    namespace gs = game_setup;
+    namespace cp = client_page;
+    namespace sp = server_page;
+    EXPECT_EQ(TabStopNumbers(gs::kTemplate),
+              (std::vector<int>{platform::ui::kIdOk, gs::kProgramEdit, gs::kBrowseProgram,
+                                gs::kFirstPathEdit, gs::kFirstBrowseSlot, gs::kFirstPathEdit + 1,
+                                gs::kFirstBrowseSlot + 1, gs::kFirstPathEdit + 2,
+                                gs::kFirstBrowseSlot + 2, gs::kFirstPathEdit + 3,
+                                gs::kFirstBrowseSlot + 3, gs::kFindIwads, gs::kWeaponOrderButton,
+                                gs::kConfigCombo, gs::kFirstRadio, gs::kFirstRadio + 3,
+                                gs::kFirstRadio + 1, gs::kFirstRadio + 2}));
+    EXPECT_EQ(TabStopNumbers(cp::kTemplate),
+              (std::vector<int>{cp::kTcpIp, cp::kIpx, cp::kRecordDemo, cp::kSplitScreen,
+                                cp::kConnectLan, cp::kConnectServer, cp::kServerAddress,
+                                cp::kAddOptions, cp::kResponseFile}));
+    EXPECT_EQ(TabStopNumbers(sp::kTemplate),
+              (std::vector<int>{sp::kTcpIp,           sp::kIpx,         sp::kPlayers,
+                                sp::kRecordDemo,      sp::kSplitScreen, sp::kSkill,
+                                sp::kGameMode,        sp::kTeamPlay,    sp::kMap,
+                                sp::kUseTimeLimit,    sp::kTimeLimit,   sp::kUseFragLimit,
+                                sp::kFragLimit,       sp::kTeamDamage,  sp::kNoMonsters,
+                                sp::kRespawnMonsters, sp::kAddFiles,    sp::kBrowseAddFiles,
+                                sp::kNoTime,          sp::kAddOptions,  sp::kBrowseAddOptions,
+                                sp::kResponseFile}));
 }
 
 // Each page of a two-page sheet, shown first and reached by Ctrl+Tab: its controls, then OK,

@@ -9,9 +9,10 @@
 //   missing  name      the response file could not be opened
 //   recorded name      the demo file written for "-record NAME"
 //   ended    (empty)    it ran to its end: slept, wrote its error output
-// It sleeps FAKE_ENGINE_SLEEP seconds (a fraction allowed), if set, and writes FAKE_ENGINE_STDERR,
-// if set, to its error output. Then it exits with FAKE_ENGINE_EXIT (default 0), or kills itself
-// with FAKE_ENGINE_SIGNAL.
+// It sleeps FAKE_ENGINE_SLEEP seconds (a fraction allowed), if set, then runs on until the file
+// FAKE_ENGINE_UNTIL exists, if set (a test ends the game when it is ready), and writes
+// FAKE_ENGINE_STDERR, if set, to its error output. Then it exits with FAKE_ENGINE_EXIT (default 0),
+// or kills itself with FAKE_ENGINE_SIGNAL.
 #include "support/engine_arguments.h"
 
 #include <chrono>
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
 
     if (const char* seconds = std::getenv("FAKE_ENGINE_SLEEP"))
         std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(seconds)));
+    if (const char* until = std::getenv("FAKE_ENGINE_UNTIL"))
+        while (!std::filesystem::exists(until))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (const char* text = std::getenv("FAKE_ENGINE_STDERR")) {
         std::fputs(text, stderr);
         std::fflush(stderr);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,11 @@ TEST(DirectoryListing, DemosAndFoldersWithTheParentExceptAtTheRoot) {
         test::WriteFile(scratch.path() / file, "x");
     fs::create_directory(scratch.path() / "sub");
     fs::create_directory(scratch.path() / "more.lmp"); // a folder, whatever its name
+    // Links count as what they lead to; a FIFO or a link that leads nowhere is not listed.
+    fs::create_symlink("one.lmp", scratch.path() / "linked.lmp");
+    fs::create_directory_symlink("sub", scratch.path() / "linked folder");
+    fs::create_symlink("missing.lmp", scratch.path() / "dangling.lmp");
+    ASSERT_EQ(mkfifo((scratch.path() / "pipe.lmp").c_str(), 0600), 0);
     std::vector<DirectoryEntry> entries = ListDirectory(scratch.dir(), "*.lmp");
     std::sort(entries.begin(), entries.end(),
               [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
@@ -46,6 +52,8 @@ TEST(DirectoryListing, DemosAndFoldersWithTheParentExceptAtTheRoot) {
                                                     {"TWO.LMP", false},
                                                     {"[odd].lmp", false},
                                                     {"bad\xff.lmp", false},
+                                                    {"linked folder", true},
+                                                    {"linked.lmp", false},
                                                     {"more.lmp", true},
                                                     {"one.lmp", false},
                                                     {"sub", true}}));

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +145,93 @@ TEST_F(GameFolderTest, AUsersFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason
         EXPECT_EQ(GameFolder(iwad()), std::nullopt);
         EXPECT_EQ(messages.messages, c.expected);
     }
+}
+
+// The engine reads its options and files in the user's folder: one that someone else could
+// change, through a link planted there or by writing in it, is not used.
+TEST_F(GameFolderTest, AUsersFolderOthersCouldChangeIsRefused) {
+    const test::ReadOnlyFolder readOnly(scratch.path() / "games");
+    const fs::path launcherData = home.dataFolder();
+    const fs::path own = fs::path(userFolder()).parent_path();
+    const fs::path planted = scratch.path() / "planted";
+    auto refused = [&](const std::string& which, const std::string& why) {
+        return std::vector<test::Message>{
+            {"Couldn't use the game folder " + userFolder() + "\r\n" + which + " " + why +
+                 ": someone else could change what the game reads there.",
+             MessageIcon::Warning, platform::MessageButtons::Ok}};
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::vector<test::Message> expected;
+    } cases[] = {
+        {"the launcher's folder is a link",
+         [&] {
+             fs::create_directories(launcherData.parent_path());
+             fs::create_directory_symlink(planted, launcherData);
+         },
+         refused(launcherData.string(), "is a symbolic link")},
+        {"the launcher's folder is a link that leads nowhere",
+         [&] {
+             fs::create_directories(launcherData.parent_path());
+             fs::create_directory_symlink(scratch.path() / "nowhere", launcherData);
+         },
+         refused(launcherData.string(), "is a symbolic link")},
+        {"the game folder is a link",
+         [&] {
+             fs::create_directories(launcherData);
+             fs::create_directory_symlink(planted, own);
+         },
+         refused("It", "is a symbolic link")},
+        {"the launcher's folder is group-writable",
+         [&] {
+             fs::create_directories(launcherData);
+             fs::permissions(launcherData, fs::perms::group_write, fs::perm_options::add);
+         },
+         refused(launcherData.string(), "can be written by others")},
+        {"the game folder is writable by all",
+         [&] {
+             fs::create_directories(own);
+             fs::permissions(own, fs::perms::all);
+         },
+         refused("It", "can be written by others")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home.path() / ".local");
+        fs::remove_all(planted);
+        fs::create_directory(planted);
+        messages.messages.clear();
+        c.prepare();
+        EXPECT_EQ(GameFolder(iwad()), std::nullopt);
+        EXPECT_EQ(messages.messages, c.expected);
+        EXPECT_TRUE(fs::is_empty(planted)) << "nothing made through the link";
+    }
+
+    if (geteuid() == 0) { // only root can give a folder to another user
+        fs::remove_all(home.path() / ".local");
+        messages.messages.clear();
+        fs::create_directories(own);
+        ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(GameFolder(iwad()), std::nullopt);
+        EXPECT_EQ(messages.messages, refused("It", "belongs to another user"));
+    }
+}
+
+// Made by the launcher, its folders are the user's alone whatever the umask.
+TEST_F(GameFolderTest, TheUsersFolderIsMadeWritableByTheUserAlone) {
+    const test::ReadOnlyFolder readOnly(scratch.path() / "games");
+    const mode_t oldMask = umask(0);
+    EXPECT_EQ(GameFolder(iwad()), userFolder());
+    umask(oldMask);
+    for (const fs::path& folder : {home.dataFolder(), fs::path(userFolder()).parent_path()}) {
+        SCOPED_TRACE(folder.string());
+        EXPECT_EQ(fs::status(folder).permissions() &
+                      (fs::perms::group_write | fs::perms::others_write),
+                  fs::perms::none);
+    }
+    EXPECT_EQ(GameFolder(iwad()), userFolder()) << "and used again";
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST(WriteProbe, FindsWhatCanBeWrittenByTrying) {

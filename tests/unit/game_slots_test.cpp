@@ -1,5 +1,6 @@
 #include "launch/game_slots.h"
 #include "settings/settings.h"
+#include "support/fifo.h"
 #include "support/test_support.h"
 
 #include <filesystem>
@@ -98,6 +99,19 @@ TEST_F(GameSlotsTest, IwadThatCannotBeOpenedHasAFourthEpisode) {
     EXPECT_TRUE(HasFourthEpisode(scratch.path().string())); // a folder is no file
     settings.gamedir1 = "";
     EXPECT_EQ(GetGameType(settings), GAME_MAPS);
+}
+
+// A FIFO is looked at, never opened: opening it would wait for a writer for ever. Like any IWAD
+// that cannot be opened, it counts as having a fourth episode.
+TEST_F(GameSlotsTest, AFifoInASlotIsNeverWaitedOn) {
+    for (const char* name : {"zarn.wad", "zarn1.wad", "ZARNU.WAD"}) {
+        SCOPED_TRACE(name);
+        test::Fifo fifo(scratch.path() / name, std::chrono::seconds(3));
+        settings.gamedir1 = (scratch.path() / name).string();
+        settings.gamedir = 0;
+        EXPECT_EQ(GetGameType(settings), GAME_EPISODIC4);
+        EXPECT_TRUE(fifo.Done()) << "the episode check waited on the FIFO";
+    }
 }
 
 TEST(MapNames, ListsForEachGameType) {

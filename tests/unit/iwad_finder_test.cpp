@@ -50,7 +50,21 @@ TEST_F(IwadFinderTest, IwadsOfTheOwnFolderThenOfEachGamesFolderInOrder) {
         (Names{(root / "own").string(), (root / "data home/games/a game").string(),
                (root / "data home/games/b game").string(), (root / "shared 1/games/empty").string(),
                (root / "shared 2/games/zarn").string()}));
-    EXPECT_EQ(FindInstalledIwads(), (Names{own, homeA, homeB, shared}));
+    const FoundIwads found = FindInstalledIwads();
+    EXPECT_EQ(found.files, (Names{own, homeA, homeB, shared}));
+    EXPECT_TRUE(found.skipped.empty());
+}
+
+// launcher.cfg keeps a value on one line: a slot given such a path would name another file.
+TEST_F(IwadFinderTest, PathsHoldingALineBreakAreLeftOutAndNoted) {
+    const std::string before = Iwad("own/a.wad");
+    const std::string lf = Iwad("own/b\n.wad");
+    const std::string cr = Iwad("data home/games/two\rlines/zarn.wad");
+    const std::string after = Iwad("data home/games/two\rlines/zarn2.wad");
+    Iwad("own/c\n.wad", "PWAD"); // no IWAD at all
+    const FoundIwads found = FindInstalledIwads();
+    EXPECT_EQ(found.files, Names{before});
+    EXPECT_EQ(found.skipped, (Names{lf, cr, after}));
 }
 
 TEST_F(IwadFinderTest, DefaultsAndFoldersThatCannotBeUsed) {
@@ -60,7 +74,7 @@ TEST_F(IwadFinderTest, DefaultsAndFoldersThatCannotBeUsed) {
     env.Set(kIwadDirVariable, (root / "missing").string());
     Iwad("relative/share/games/zarn/zarn.wad"); // only absolute folders count
     // The home default and the same folder again among the shared ones: the file comes once.
-    EXPECT_EQ(FindInstalledIwads(), Names{home});
+    EXPECT_EQ(FindInstalledIwads().files, Names{home});
 
     env.Set("HOME", std::nullopt);
     env.Set("XDG_DATA_DIRS", std::nullopt);

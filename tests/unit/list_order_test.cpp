@@ -26,6 +26,9 @@ TEST(CompareListText, CaseIgnoredSignsBeforeDigitsBeforeLetters) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(Sign(platform::ui::CompareListText(c.a, c.b)), c.want);
         EXPECT_EQ(Sign(platform::ui::CompareListText(c.b, c.a)), -c.want);
+        // The sort key made once orders as the comparison does.
+        EXPECT_EQ(Sign(platform::ui::ListSortKey(c.a).compare(platform::ui::ListSortKey(c.b))),
+                  c.want);
     }
 }
 

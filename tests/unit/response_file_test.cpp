@@ -121,10 +121,14 @@ TEST_F(ResponseFileTest, DemoPlayback) {
     EXPECT_EQ(Playback(demo),
               "-config mycfg.cfg\n-IWAD zarn2.wad\n-playdemo /games/zarn2/demo1.lmp\n"
               "-win\n-file a.wad b.wad\n");
-    // Without its own IWAD the selected slot's goes first; an empty PWAD text gives no -file.
+    // Without its own IWAD the selected slot's goes first; an empty PWAD text still gives -file,
+    // no PWAD text none.
     demo.iwad.reset();
     demo.pwads = "";
     demo.windowed = 2;
+    EXPECT_EQ(Playback(demo),
+              "-IWAD zarn.wad\n-config mycfg.cfg\n-playdemo /games/zarn2/demo1.lmp\n-file \n");
+    demo.pwads.reset();
     EXPECT_EQ(Playback(demo),
               "-IWAD zarn.wad\n-config mycfg.cfg\n-playdemo /games/zarn2/demo1.lmp\n");
 }
@@ -192,6 +196,137 @@ TEST_F(ResponseFileTest, LongLinesAreCutAndKeepTheirLineEnd) {
     WriteArgLine(file, "-file %s", std::string(2000, 'a').c_str());
     WriteArgLine(file, "-win");
     EXPECT_EQ(file.str(), "-file " + std::string(1016, 'a') + "\n-win\n");
+}
+
+// Options typed by the user name no files: a line too long is cut, between two characters.
+TEST_F(ResponseFileTest, ALongLineOfOptionsIsCutBetweenCharacters) {
+    std::string e1022;
+    for (int i = 0; i < 511; ++i)
+        e1022 += "\xc3\xa9";
+    const struct Case {
+        const char* name;
+        std::string text, line;
+    } cases[] = {
+        {"fits exactly", "+" + e1022.substr(2) + "a", "+" + e1022.substr(2) + "a"},
+        {"one byte more", "+" + e1022.substr(2) + "ab", "+" + e1022.substr(2) + "a"},
+        {"a character across the limit", "+" + e1022, "+" + e1022.substr(2)},
+        {"a three-byte character across", "+" + std::string(1019, 'a') + "\xe2\x82\xac",
+         "+" + std::string(1019, 'a')},
+    };
+    settings.spusecmdline = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.spcmdline = c.text;
+        EXPECT_EQ(Plain(), "-IWAD zarn2.wad\n" + c.line + "\n");
+        std::ostringstream file;
+        WriteArgLine(file, "%s", c.text.c_str());
+        EXPECT_EQ(file.str(), c.line + "\n");
+    }
+}
+
+// The engine reads a line up to 1022 bytes: a line of file names is never cut, for a name cut
+// short (its closing quote gone, a character split) names another file. One that does not fit is
+// left out and its first name that does not fit returned, for the launch to refuse.
+TEST_F(ResponseFileTest, ALineOfFileNamesIsWrittenWholeOrNotAtAll) {
+    // 60 quoted names of 17 bytes each, a blank between them: the 57th ends past the limit.
+    std::string sixty;
+    for (int n = 1; n <= 60; ++n)
+        sixty += Format("%s\"my level %02d.wad\"", n > 1 ? " " : "", n);
+    // "-file " and ten names of 99 bytes, each with a blank: 1006 bytes, room for 16 more.
+    const auto names = [](const std::string& last) {
+        std::string list;
+        for (int n = 0; n < 10; ++n)
+            list += std::string(95, static_cast<char>('a' + n)) + ".wad ";
+        return list + last;
+    };
+    const std::string fits = names(std::string(12, 'x') + ".wad");
+    const std::string over = names(std::string(13, 'x') + ".wad");
+    const std::string accented = names(std::string(10, 'x') + ".wad\xc3\xa9");
+    const std::string accentedOver = names(std::string(11, 'x') + ".wad\xc3\xa9");
+    const std::string j = std::string(95, 'j') + ".wad"; // the tenth name
+    const std::string longPath = "/games/" + std::string(1010, 'd') + "/demo1.lmp";
+    struct Case {
+        const char* name;
+        std::function<void(Settings&, LmpInfo&)> setup;
+        LaunchMode mode;
+        std::optional<std::string> iwadFolder;
+        std::string line;                 // the line of names written, when it fits
+        std::optional<std::string> unfit; // else the name reported
+    } const cases[] = {
+        {"60 quoted add-ons of a demo", [&](Settings&, LmpInfo& demo) { demo.pwads = sixty; },
+         LaunchMode::Playback, std::nullopt, "", "my level 57.wad"},
+        {"a demo's add-ons: exactly 1022 bytes",
+         [&](Settings&, LmpInfo& demo) { demo.pwads = fits; }, LaunchMode::Playback, std::nullopt,
+         "-file " + fits, std::nullopt},
+        {"a demo's add-ons: one byte more", [&](Settings&, LmpInfo& demo) { demo.pwads = over; },
+         LaunchMode::Playback, std::nullopt, "", std::string(13, 'x') + ".wad"},
+        {"a demo's add-ons: a character ends at the limit",
+         [&](Settings&, LmpInfo& demo) { demo.pwads = accented; }, LaunchMode::Playback,
+         std::nullopt, "-file " + accented, std::nullopt},
+        {"a demo's add-ons: a character across the limit",
+         [&](Settings&, LmpInfo& demo) { demo.pwads = accentedOver; }, LaunchMode::Playback,
+         std::nullopt, "", std::string(11, 'x') + ".wad\xc3\xa9"},
+        {"a demo's add-ons made full", [&](Settings&, LmpInfo& demo) { demo.pwads = fits; },
+         LaunchMode::Playback, "/games/", "", "/games/" + j},
+        {"a demo's long path", [&](Settings&, LmpInfo& demo) { demo.filename = longPath; },
+         LaunchMode::Playback, std::nullopt, "", longPath},
+        {"the server's add-ons",
+         [&](Settings& settings, LmpInfo&) {
+             settings.mppage = 1;
+             settings.svaddfiles = sixty;
+         },
+         LaunchMode::Multiplayer, std::nullopt, "", "my level 57.wad"},
+        {"single-map add-ons as typed",
+         [&](Settings& settings, LmpInfo&) {
+             settings.spuseaddfiles = 1;
+             settings.spaddfiles = sixty;
+         },
+         LaunchMode::SingleMap, std::nullopt, "", "my level 57.wad"},
+        {"single-map add-ons as typed: exactly 1022 bytes",
+         [&](Settings& settings, LmpInfo&) {
+             settings.spuseaddfiles = 1;
+             settings.spaddfiles = fits;
+         },
+         LaunchMode::Plain, std::nullopt, "-file " + fits, std::nullopt},
+        {"single-map add-ons made full",
+         [&](Settings& settings, LmpInfo&) {
+             settings.spuseaddfiles = 1;
+             settings.spaddfiles = fits;
+         },
+         LaunchMode::SingleMap, "/g/", "", "/g/" + j},
+        {"blanks past the limit are no name",
+         [&](Settings& settings, LmpInfo&) {
+             settings.spuseaddfiles = 1;
+             settings.spaddfiles = fits + std::string(20, ' ');
+         },
+         LaunchMode::SingleMap, std::nullopt, "-file " + fits, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = DefaultSettings();
+        settings.gamedir1 = "/games/zarn2/zarn2.wad";
+        LmpInfo demo;
+        demo.filename = "/games/zarn2/demo1.lmp";
+        c.setup(settings, demo);
+        std::ostringstream file;
+        const std::optional<std::string> unfit = WriteArgumentFile(
+            file, settings, c.mode == LaunchMode::Playback ? &demo : nullptr, c.mode, c.iwadFolder);
+        EXPECT_EQ(unfit, c.unfit);
+        if (c.unfit) {
+            EXPECT_EQ(file.str().find(*c.unfit), std::string::npos) << "its line is left out";
+        }
+        std::vector<std::string> lines;
+        std::istringstream in(file.str());
+        for (std::string line; std::getline(in, line);) {
+            EXPECT_LE(line.size(), 1022u);
+            lines.push_back(line);
+        }
+        EXPECT_EQ(lines.at(0).rfind("-IWAD ", 0), 0u) << "the other lines are written";
+        if (!c.line.empty()) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << file.str();
+        }
+    }
+    EXPECT_TRUE(messages.messages.empty()) << "the launch reports it";
 }
 
 // Demo texts come from other people's files: whatever they hold, they name files and nothing else.
@@ -338,6 +473,7 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
         std::function<void(Settings&, LmpInfo&)> setup;
         bool playback; // else a server launch
         std::string refused, consequence;
+        bool multiplayer = true; // false: a single-map launch
     } const cases[] = {
         {"IWAD", "/games/zarn2/zarn\"2.wad", [](Settings&, LmpInfo&) {}, false, "zarn\"2.wad",
          started},
@@ -355,6 +491,12 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
          played},
         {"demo IWAD", "/games/zarn2/zarn\"2.wad", [](Settings&, LmpInfo&) {}, true, "zarn\"2.wad",
          played},
+        {"single-map add-on", "/games/zarn2/zarn2.wad",
+         [](Settings& settings, LmpInfo&) {
+             settings.spuseaddfiles = 1;
+             settings.spaddfiles = "a.wad \"x\ny.wad\"";
+         },
+         false, "x\ny.wad", started, false},
         {"all whole", "/games/a\"b c/zarn 2.wad",
          [](Settings& settings, LmpInfo& demo) {
              demo.filename = "/games/my game/run one.lmp";
@@ -371,8 +513,8 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
         c.setup(settings, demo);
-        const bool whole =
-            CheckResponseFileNames(settings, c.iwadPath, c.playback ? &demo : nullptr, true);
+        const bool whole = CheckResponseFileNames(settings, c.iwadPath,
+                                                  c.playback ? &demo : nullptr, c.multiplayer);
         EXPECT_EQ(whole, c.refused.empty());
         if (c.refused.empty()) {
             EXPECT_TRUE(messages.messages.empty());

@@ -3,9 +3,9 @@
 #include "platform/folder_lock.h"
 #include "platform/system.h"
 #include "settings/settings_folder.h"
+#include "support/fifo.h"
 #include "support/test_support.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -42,15 +42,29 @@ TEST(SettingsFolder, ThePortableStartFolderOrTheUsersConfigFolder) {
     EXPECT_TRUE(portable.portable);
 }
 
-TEST(SettingsFolder, TheConfigHomeFollowsXdgConfigHome) {
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::optional<std::string> old = saved ? std::optional<std::string>(saved) : std::nullopt;
-    setenv("XDG_CONFIG_HOME", "/scratch/my config", 1);
-    EXPECT_EQ(platform::ConfigHome(), "/scratch/my config");
-    unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(platform::ConfigHome(), std::string(std::getenv("HOME")) + "/.config");
-    if (old)
-        setenv("XDG_CONFIG_HOME", old->c_str(), 1);
+// A relative value is ignored, as the base-directory rules say: the settings and the lock would
+// otherwise land in whatever folder the launcher was started from.
+TEST(SettingsFolder, TheConfigHomeFollowsAnAbsoluteXdgConfigHome) {
+    test::ScratchDir scratch;
+    test::ScratchHome home(scratch.path());
+    const std::string fallback = home.path().string() + "/.config";
+    struct Case {
+        const char* name;
+        std::optional<std::string> value;
+        std::string expected;
+    } cases[] = {
+        {"absolute", "/scratch/my config", "/scratch/my config"},
+        {"not set", std::nullopt, fallback},
+        {"empty", "", fallback},
+        {"relative", "my config", fallback},
+        {"relative to the start folder", "./config", fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScopedEnvironment environment;
+        environment.Set("XDG_CONFIG_HOME", c.value);
+        EXPECT_EQ(platform::ConfigHome(), c.expected);
+    }
 }
 
 TEST(FolderLock, OneHolderAtATimeAndADeadHoldersLockIsTakenOver) {
@@ -83,38 +97,90 @@ TEST(FolderLock, OneHolderAtATimeAndADeadHoldersLockIsTakenOver) {
     EXPECT_EQ(heir.Lock(), Result::Locked);
 }
 
+// Something planted at the lock's name that is not a file: the launcher does not wait on it.
+TEST(FolderLock, AFifoAtTheLocksNameIsNeverWaitedOn) {
+    test::ScratchDir scratch;
+    test::Fifo fifo(scratch.path() / "launcher.lock", std::chrono::seconds(3));
+    platform::FolderLock lock(scratch.dir() + "launcher.lock");
+    EXPECT_EQ(lock.Lock(), Result::Failed);
+    EXPECT_TRUE(fifo.Done()) << "the lock waited on the FIFO";
+}
+
 TEST(FolderLock, AFolderThatCannotHoldALockIsNoOtherHolder) {
     test::ScratchDir scratch;
     platform::FolderLock lock(scratch.dir() + "no such folder/launcher.lock");
     EXPECT_EQ(lock.Lock(), Result::Failed);
 }
 
-TEST(StaleTemporaries, OnlyTheSaveOwnLeftoversGo) {
-    test::ScratchDir scratch;
-    for (const char* name :
-         {"launcher.cfg", "launcher.cfg.a1B2c3", "launcher.cfg.ZZZZZZ", "launcher.cfg.bak",
-          "launcher.cfg.a1B2c3d", "launcher.cfg.a1B2c!", "other.cfg.a1B2c3", "launcher.lock"})
-        test::WriteFile(scratch.path() / name, "x");
-    fs::create_directory(scratch.path() / "launcher.cfg.folder");
-    platform::RemoveStaleTemporaries(scratch.dir() + "launcher.cfg");
-    std::set<std::string> left;
-    for (const fs::directory_entry& entry : fs::directory_iterator(scratch.path()))
-        left.insert(entry.path().filename().string());
-    EXPECT_EQ(left,
-              (std::set<std::string>{"launcher.cfg", "launcher.cfg.bak", "launcher.cfg.a1B2c3d",
-                                     "launcher.cfg.a1B2c!", "other.cfg.a1B2c3", "launcher.lock",
-                                     "launcher.cfg.folder"}));
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
-TEST(StaleTemporaries, BesideTheTargetOfALink) {
+// Only the hidden temporaries a killed save leaves go; every file a user may have named after
+// the settings stays.
+TEST(StaleTemporaries, OnlyTheSavesOwnLeftoversGo) {
     test::ScratchDir scratch;
-    fs::create_directory(scratch.path() / "dotfiles");
-    test::WriteFile(scratch.path() / "dotfiles/launcher.cfg", "x");
-    test::WriteFile(scratch.path() / "dotfiles/launcher.cfg.Qx81aZ", "x");
-    fs::create_symlink("dotfiles/launcher.cfg", scratch.path() / "launcher.cfg");
+    const std::set<std::string> kept = {"launcher.cfg",
+                                        "launcher.cfg.backup",
+                                        "launcher.cfg.notes1",
+                                        "launcher.cfg.a1B2c3",
+                                        "launcher.lock",
+                                        "notes",
+                                        ".launcher.cfg.a1B2c.zvl-tmp",
+                                        ".launcher.cfg.a1B2c!.zvl-tmp",
+                                        ".launcher.cfg.a1B2c3.zvl-tmp~",
+                                        "launcher.cfg.a1B2c3.zvl-tmp",
+                                        ".other.cfg.a1B2c3.zvl-tmp"};
+    for (const std::string& name : kept)
+        test::WriteFile(scratch.path() / name, "x");
+    for (const char* name : {".launcher.cfg.a1B2c3.zvl-tmp", ".launcher.cfg.ZZZZZZ.zvl-tmp"})
+        test::WriteFile(scratch.path() / name, "x");
+    // Named alike but not what a save makes: a folder, a link, a second name of a user's file.
+    std::set<std::string> alike = {".launcher.cfg.dir123.zvl-tmp", ".launcher.cfg.link12.zvl-tmp",
+                                   ".launcher.cfg.hard12.zvl-tmp"};
+    fs::create_directory(scratch.path() / ".launcher.cfg.dir123.zvl-tmp");
+    fs::create_symlink("notes", scratch.path() / ".launcher.cfg.link12.zvl-tmp");
+    fs::create_hard_link(scratch.path() / "notes", scratch.path() / ".launcher.cfg.hard12.zvl-tmp");
+    if (geteuid() == 0) { // another user's file can be made only as root
+        const fs::path others = scratch.path() / ".launcher.cfg.other1.zvl-tmp";
+        test::WriteFile(others, "x");
+        ASSERT_EQ(chown(others.c_str(), 65534, 65534), 0);
+        alike.insert(others.filename().string());
+    }
+
     platform::RemoveStaleTemporaries(scratch.dir() + "launcher.cfg");
-    EXPECT_FALSE(fs::exists(scratch.path() / "dotfiles/launcher.cfg.Qx81aZ"));
-    EXPECT_TRUE(fs::exists(scratch.path() / "dotfiles/launcher.cfg"));
+    std::set<std::string> expected = kept;
+    expected.insert(alike.begin(), alike.end());
+    EXPECT_EQ(NamesIn(scratch.path()), expected);
+    EXPECT_EQ(test::ReadFile(scratch.path() / "notes"), "x");
+}
+
+// launcher.cfg may be a link into the user's own files: nothing beside its target is touched.
+TEST(StaleTemporaries, NeverBesideTheTargetOfALink) {
+    test::ScratchDir scratch;
+    fs::create_directories(scratch.path() / "settings");
+    fs::create_directories(scratch.path() / "dotfiles");
+    const std::set<std::string> dotfiles = {"zarn.cfg", "zarn.cfg.backup", "zarn.cfg.Qx81aZ",
+                                            ".zarn.cfg.Qx81aZ.zvl-tmp"};
+    for (const std::string& name : dotfiles)
+        test::WriteFile(scratch.path() / "dotfiles" / name, "x");
+    fs::create_symlink("../dotfiles/zarn.cfg", scratch.path() / "settings/launcher.cfg");
+    // The same in one folder: launcher.cfg -> notes.
+    for (const char* name : {"notes", "notes.backup", "notes.a1B2c3", ".notes.a1B2c3.zvl-tmp",
+                             ".launcher.cfg.Qx81aZ.zvl-tmp"})
+        test::WriteFile(scratch.path() / name, "x");
+    fs::create_symlink("notes", scratch.path() / "launcher.cfg");
+
+    platform::RemoveStaleTemporaries(scratch.dir() + "settings/launcher.cfg");
+    platform::RemoveStaleTemporaries(scratch.dir() + "launcher.cfg");
+    EXPECT_EQ(NamesIn(scratch.path() / "dotfiles"), dotfiles);
+    EXPECT_EQ(NamesIn(scratch.path()),
+              (std::set<std::string>{"settings", "dotfiles", "launcher.cfg", "notes",
+                                     "notes.backup", "notes.a1B2c3", ".notes.a1B2c3.zvl-tmp"}))
+        << "the link's own folder is swept for the link's name alone";
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/bin/sh
-# The real launcher, by keyboard only, on its first run with game data installed: the game setup
-# opens with the IWAD found, OK keeps it; Single map... lists the IWAD's maps and, once the
-# add-on box is ticked and filled, the add-on's too; the last one, MAP12, is what the engine is
-# given. The screenshots show the game setup and the single map dialog with its response file.
+# The real launcher, by keyboard and a click on OK, on its first run with game data installed:
+# the game setup opens with the IWAD found, OK keeps it; Single map... lists the IWAD's maps
+# and, once the add-on box is ticked and filled, the add-on's too; the last one, MAP12, is what
+# the engine is given. The screenshots show the game setup and the single map dialog with its
+# response file.
 # Usage: launcher_game_data_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -47,9 +48,8 @@ window=$(wait_window "Welcome !") || harness_fail "no welcome dialog"
 press_key "$window" Return
 setup=$(wait_window "Game setup") || harness_fail "no game setup dialog after the welcome"
 screenshot game-data-setup
-# OK has the focus. Space: an Enter right after the Enter that closed the welcome reaches the
-# toolkit as a repeat of that one, whose release went with the welcome, and is ignored.
-press_key "$setup" space
+click_control "$setup" platform::ui::kIdOk
+wait_until not_shown "$setup" || harness_fail "OK does not close the game setup"
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_until_closed "$main" Escape
 end_launcher
@@ -67,11 +67,10 @@ press_key "$single" alt+m Tab space shift+Tab shift+Tab
 # ASCII only: typing other letters remaps a key on the fly, which a busy machine can race.
 xdotool type --window "$single" '"map 12.wad"' 2>>"$harness_dir/xdotool.log"
 press_key "$single" alt+m End
-sleep 0.5
+settle "$single"
 screenshot game-data-single-map
 press_key "$single" Tab # on to the next box, which leaves Enter to OK
-sleep 0.5
-press_key "$single" Return
+press_until_closed "$single" Return
 
 wait_until [ -s "$FAKE_ENGINE_LOG" ] ||
     harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"

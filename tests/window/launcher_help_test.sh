@@ -14,15 +14,13 @@ main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Tab Tab Tab Tab Tab Tab space # to the seventh button, Help...
 
 sheet=$(wait_window "Zarn Velmire Launcher - Help") || harness_fail "no help sheet"
-sleep 0.5
 screenshot help-readme
 press_key "$sheet" ctrl+Tab
-sleep 0.5
+settle "$sheet"
 screenshot help-misc-options
 press_key "$sheet" ctrl+Tab
-sleep 0.5
 press_key "$sheet" Down Down # the focus went into the tree with the page: the second top-level title
-sleep 0.5
+settle "$sheet"
 screenshot help-console-commands
 
 press_until_closed "$sheet" Escape

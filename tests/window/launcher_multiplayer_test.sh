@@ -23,20 +23,16 @@ main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Tab space
 
 sheet=$(wait_window "Start a multiplayer game") || harness_fail "no multiplayer sheet"
-sleep 0.5
 screenshot multiplayer-client
 press_key "$sheet" ctrl+Tab
-sleep 0.5
 press_key "$sheet" alt+n # "&No monsters"
-sleep 0.5
-press_key "$sheet" Tab # on to the next box, which leaves Enter to OK
-sleep 0.5
+wait_checked "$sheet" server_page::kNoMonsters # the key ticks it a moment later, as a click
 screenshot multiplayer-server
 press_key "$sheet" Return
 
-wait_until [ -s "$FAKE_ENGINE_LOG" ] ||
+wait_until grep -q "^ended	" "$FAKE_ENGINE_LOG" 2>/dev/null ||
     harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
-sleep 0.5
+wait_ready "$main" || harness_fail "the main window did not come back after the game"
 screenshot multiplayer-after-launch
 # Back in the main window once the engine has ended.
 press_until_closed "$main" Escape

@@ -48,11 +48,11 @@ main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 [ -z "$(xdotool search --onlyvisible --name '^Welcome !$')" ] || harness_fail "greeted as new"
 press_key "$main" Tab Tab space # Launch, Multiplayer, Single map
 single=$(wait_window "Start single player") || harness_fail "no single map dialog"
-press_key "$single" Return
+press_until_closed "$single" Return
 new_demo=$(wait_window "New demo") ||
     harness_fail "no new demo dialog: $(cat "$harness_dir/launcher.out" "$FAKE_ENGINE_LOG")"
 xdotool type --window "$new_demo" "first try" 2>>"$harness_dir/xdotool.log"
-sleep 0.5
+settle "$new_demo"
 screenshot read-only-new-demo
 press_until_closed "$new_demo" Return
 press_until_closed "$main" Escape
@@ -77,7 +77,7 @@ main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window the 
 press_key "$main" Tab Tab Tab Tab space # Launch, Multiplayer, Single map, Game Mode, Demos
 demos=$(wait_window "Demos") || harness_fail "no demos dialog"
 press_key "$demos" Tab Down f # into the list, a first row, then "first try.lmp" by its letter
-sleep 0.5
+settle "$demos"
 screenshot read-only-demos
 press_key "$demos" alt+p
 wait_until grep -qx -- "line	-playdemo \"$user_dir/first try.lmp\"" "$FAKE_ENGINE_LOG" ||

@@ -24,7 +24,7 @@ main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Tab Tab space # Launch, Multiplayer, Single map
 
 single=$(wait_window "Start single player") || harness_fail "no single map dialog"
-press_key "$single" Return
+press_until_closed "$single" Return
 
 named=$(wait_window "New demo") ||
     harness_fail "no new demo dialog: $(cat "$FAKE_ENGINE_LOG" "$harness_dir/launcher.out")"
@@ -32,7 +32,7 @@ screenshot new-demo
 # ASCII only: typing other letters remaps a key on the fly, which a busy machine can race; the
 # game folder's name holds the non-ASCII letter.
 xdotool type --window "$named" "Zoe run" 2>>"$harness_dir/xdotool.log"
-sleep 0.5
+settle "$named"
 screenshot new-demo-typed
 press_until_closed "$named" Return
 wait_until [ -f "$game_dir/Zoe run.lmp" ] || {

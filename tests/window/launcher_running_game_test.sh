@@ -16,47 +16,37 @@ mkdir -p "$game_dir"
 enter_run_dir
 printf 'programpath\t\t"%s"\ngamedir1\t\t"%s/zarn2.wad"\n' "$engine" "$game_dir" >launcher.cfg
 FAKE_ENGINE_LOG="$harness_dir/engine.log"
-FAKE_ENGINE_SLEEP=3
-export FAKE_ENGINE_LOG FAKE_ENGINE_SLEEP
+# The game runs until this file is there.
+FAKE_ENGINE_UNTIL="$harness_dir/game over"
+export FAKE_ENGINE_LOG FAKE_ENGINE_UNTIL
+end_game() { : >"$FAKE_ENGINE_UNTIL"; }
+greyed() { window_report "$main" | grep -q "^window $main [a-z]* disabled "; }
 
 count() { cat "$FAKE_ENGINE_LOG" 2>/dev/null | grep -c "^$1	"; }
 runs_are() { [ "$(count run)" = "$1" ]; }
 ended_are() { [ "$(count ended)" = "$1" ]; }
-# The launcher itself, not the timeout around it, which would pass a signal on to the game too.
-signal_launcher() {
-    launcher_pid=""
-    for stat in /proc/[0-9]*/stat; do
-        read -r pid _ _ parent _ 2>/dev/null <"$stat" && [ "$parent" = "$program_pid" ] &&
-            launcher_pid=$pid
-    done
-    [ -n "$launcher_pid" ] || harness_fail "no launcher process under $program_pid"
-    kill "-$1" "$launcher_pid"
-}
 # saved_counter COUNT WHAT [FILE]: the title counter that FILE (launcher.cfg) was saved with.
 saved_counter() {
     cfg=${3:-launcher.cfg}
     grep -q "^titlepic		$1\$" "$cfg" ||
         harness_fail "$2 did not save $cfg: $(grep titlepic "$cfg")"
 }
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
-# Setup... in the main window's button column.
-click_setup() {
-    xdotool mousemove --window "$main" 384 161 click 1 2>>"$harness_dir/xdotool.log"
-}
 
 start_launcher "$launcher"
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Return
 wait_until runs_are 1 || harness_fail "Enter did not start the game: $(cat "$harness_dir/launcher.out")"
-sleep 0.5
-screenshot launcher-game-running
+wait_until greyed || harness_fail "the main window is not greyed while the game runs"
 press_key "$main" Return
 press_key "$main" Return
-click_setup
+click_control "$main" main_dialog::kSetup
 press_key "$main" Escape
-ended_are 0 || harness_fail "the game ended before the keys were pressed (machine too slow?)"
+settle "$main" # the launcher has had all of them while the game runs
+screenshot launcher-game-running
+end_game
 wait_until ended_are 1 || harness_fail "the game did not end"
-sleep 1.5 # whatever was held back would act now
+# Back, and settled: whatever was held back would have acted now.
+wait_ready "$main" || harness_fail "the main window did not come back after the game"
 runs_are 1 || harness_fail "Enter during the game started it again afterwards ($(count run) runs)"
 shown "$main" || harness_fail "Escape during the game quit the launcher afterwards"
 if xdotool search --onlyvisible --name "^Advanced Setup\$" >/dev/null 2>&1; then
@@ -68,7 +58,8 @@ press_key "$main" Return
 wait_until runs_are 2 || harness_fail "Enter after the game does not launch"
 wait_until ended_are 2 || harness_fail "the second game did not end"
 # The same click when no game runs does reach Setup..., so the one during the game meant it.
-click_setup
+wait_ready "$main" || harness_fail "the main window did not come back after the second game"
+click_control "$main" main_dialog::kSetup
 setup=$(wait_window "Advanced Setup") || harness_fail "the click does not open the advanced setup"
 press_until_closed "$setup" Escape
 press_until_closed "$main" Escape
@@ -80,14 +71,16 @@ saved_counter 1 "Escape"
 FAKE_ENGINE_STDERR="still running after the launcher
 "
 export FAKE_ENGINE_STDERR
+rm "$FAKE_ENGINE_UNTIL"
 start_launcher "$launcher"
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 press_key "$main" Return
 wait_until runs_are 3 || harness_fail "Enter did not start the game"
-signal_launcher TERM
+signal_program TERM
 end_launcher "the launcher after SIGTERM"
 ended_are 2 || harness_fail "the launcher waited for the game to end"
 saved_counter 2 "SIGTERM"
+end_game
 wait_until ended_are 3 || harness_fail "the game did not survive the launcher"
 wait_until grep -q "^still running after the launcher\$" "$harness_dir/launcher.out" ||
     harness_fail "the game's error output was lost: $(cat "$harness_dir/launcher.out")"
@@ -102,7 +95,7 @@ for name in INT HUP; do
         press_key "$main" Tab Tab Tab Tab space # Launch, Multiplayer, Single map, Game Mode, Demos
         wait_window "Demos" >/dev/null || harness_fail "no demos dialog"
     fi
-    signal_launcher "$name"
+    signal_program "$name"
     end_launcher "the launcher after SIG$name"
     counter=$((counter + 1))
     saved_counter $counter "SIG$name"
@@ -112,7 +105,7 @@ done
 rm launcher.cfg
 start_launcher "$launcher"
 wait_window "Welcome !" >/dev/null || harness_fail "no welcome dialog"
-signal_launcher TERM
+signal_program TERM
 end_launcher "the launcher after SIGTERM over the welcome"
 saved_counter 1 "SIGTERM over the welcome" "$XDG_CONFIG_HOME/zarn-velmire-launcher/launcher.cfg"
 

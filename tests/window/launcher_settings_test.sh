@@ -3,7 +3,7 @@
 # their range open every dialog that uses them (the sanitizer build checks the arithmetic); a
 # history entry typed in another letter case is kept as typed; a second launcher in the same
 # folder says so and ends; quitting saves into the start folder and nothing into the home, and
-# a temporary file a killed save left there is gone.
+# a temporary file a killed save left there is gone while the user's launcher.cfg.backup stays.
 # Usage: launcher_settings_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -22,30 +22,26 @@ for setting in clconnect mpprotocol titlepic displaymode; do
     printf '%s\t\t2147483647\n' "$setting" >>launcher.cfg
 done
 printf 'gamedir\t\t0\nspusecmdline\t\t1\nspcmbcmdline\t\t"+name"\nspcmdline\t\t"+name"\n' >>launcher.cfg
-# What a save killed half-way leaves behind; the start removes it.
-: >launcher.cfg.Xq3b9Z
+# What a save killed half-way leaves behind; the start removes it, and only it.
+: >.launcher.cfg.Xq3b9Z.zvl-tmp
+echo "the user's own copy" >launcher.cfg.backup
 FAKE_ENGINE_LOG="$harness_dir/engine.log"
 export FAKE_ENGINE_LOG
 start_launcher "$launcher"
 first_pid=$program_pid
 
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window: $(cat "$harness_dir/launcher.out")"
-# A message box has the program's name as its title, as the main window has.
-other_window() {
-    notice=$(xdotool search --onlyvisible --name "^Zarn Velmire Launcher\$" | grep -vx "$main" | head -n 1)
-    [ -n "$notice" ]
-}
 
 # The multiplayer sheet's two pages with their numbers out of range. The connection's number
-# names no button: the client page says so.
+# names no button: the client page says so, in a message box that has the program's name as its
+# title, as the main window has.
 press_key "$main" Tab space
-wait_until other_window || harness_fail "no word of the connection button"
-sleep 0.5
+notice=$(wait_window "Zarn Velmire Launcher" "$main") || harness_fail "no word of the connection button"
 screenshot settings-client-page-message
 press_until_closed "$notice" Return
 sheet=$(wait_window "Start a multiplayer game") || harness_fail "no multiplayer sheet"
 press_key "$sheet" ctrl+Tab
-sleep 0.5
+settle "$sheet"
 screenshot settings-server-page
 press_until_closed "$sheet" Escape
 
@@ -55,17 +51,17 @@ single=$(wait_window "Start single player") || harness_fail "no single map dialo
 # Back past OK, the response file and "?" to the options box.
 press_key "$single" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
 press_key "$single" plus N a m e
-sleep 0.5
+settle "$single"
 screenshot settings-single-map
 press_until_closed "$single" Return # Enter in the field ends the dialog through OK
-wait_until [ -s "$FAKE_ENGINE_LOG" ] ||
+wait_until grep -q "^ended	" "$FAKE_ENGINE_LOG" 2>/dev/null ||
     harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
-sleep 0.5
+wait_ready "$main" || harness_fail "the main window did not come back after the game"
 # A second launcher with the same settings folder says so and ends.
 start_program "$harness_dir/second.out" "$launcher"
 second_pid=$program_pid
-wait_until other_window || harness_fail "the second launcher showed nothing: $(cat "$harness_dir/second.out")"
-sleep 0.5
+notice=$(wait_window "Zarn Velmire Launcher" "$main") ||
+    harness_fail "the second launcher showed nothing: $(cat "$harness_dir/second.out")"
 screenshot settings-second-launcher
 press_until_closed "$notice" Return
 wait "$second_pid"
@@ -83,5 +79,7 @@ grep -q '^spcmdline		"+Name"$' launcher.cfg || harness_fail "the value was not k
 grep -q '^spcmbcmdline		"+name"$' launcher.cfg || harness_fail "the history changed"
 grep -q '^clconnect		2147483647$' launcher.cfg || harness_fail "an untouched number changed"
 [ ! -e "$XDG_CONFIG_HOME/zarn-velmire-launcher" ] || harness_fail "a portable set-up wrote into the home"
-[ -z "$(ls "$run_dir" | grep -v '^launcher\.cfg$')" ] || harness_fail "left in the start folder: $(ls -A "$run_dir")"
+[ -z "$(ls -A "$run_dir" | grep -v -e '^launcher\.cfg$' -e '^launcher\.cfg\.backup$')" ] ||
+    harness_fail "left in the start folder: $(ls -A "$run_dir")"
+[ "$(cat launcher.cfg.backup)" = "the user's own copy" ] || harness_fail "the user's launcher.cfg.backup is gone"
 echo "settings: extreme numbers, the typed case, one launcher per folder, saved in place"

@@ -4,6 +4,7 @@
 //   template_preview --show in.ui       show it; prints "accepted" or "rejected" when it closes
 #include "platform/internal/form_access.h"
 #include "platform/internal/template_loader.h"
+#include "platform/internal/window_report.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -98,5 +99,6 @@ int main(int argc, char** argv) {
     if (!show && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::StartWindowReport();
     return show ? Show(argv[2]) : Render(argv[1], argv[2]);
 }

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <numeric>
+#include <string_view>
 
 namespace platform::ui {
 
@@ -104,19 +106,44 @@ void ListBox::SetContent(const std::vector<ListRow>& rows) {
     shown.reserve(rows.size());
     for (const ListRow& row : rows)
         shown.push_back(Show(row));
-    if (list_->property("sorted").toBool())
-        std::stable_sort(shown.begin(), shown.end(), [](const ShownRow& a, const ShownRow& b) {
-            return CompareListText(a.text, b.text) < 0;
-        });
+    std::vector<size_t> order(shown.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (list_->property("sorted").toBool()) {
+        // One key a row, all in one buffer; equal keys keep the rows' order.
+        std::string keys;
+        std::vector<size_t> starts;
+        starts.reserve(shown.size() + 1);
+        for (const ShownRow& row : shown) {
+            starts.push_back(keys.size());
+            AppendListSortKey(keys, row.text);
+        }
+        starts.push_back(keys.size());
+        struct Keyed {
+            std::string_view key;
+            size_t row;
+            bool operator<(const Keyed& other) const {
+                const int compared = key.compare(other.key);
+                return compared != 0 ? compared < 0 : row < other.row;
+            }
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(shown.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            keyed.push_back(
+                {std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i]), i});
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < keyed.size(); ++i)
+            order[i] = keyed[i].row;
+    }
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(shown.size()));
-    for (const ShownRow& row : shown)
-        texts << row.text;
+    for (const size_t i : order)
+        texts << shown[i].text;
     const QSignalBlocker quiet(list_);
     list_->clear();
     list_->addItems(texts); // all rows at once; the few that need more get it after
     for (int i = 0; i < list_->count(); ++i)
-        Keep(list_->item(i), shown[static_cast<size_t>(i)]);
+        Keep(list_->item(i), shown[order[static_cast<size_t>(i)]]);
 }
 
 std::string ListBox::ItemText(int row) const {

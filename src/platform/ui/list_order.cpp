@@ -32,6 +32,22 @@ int CompareListText(const QString& a, const QString& b) {
     return static_cast<int>(a.size() - b.size());
 }
 
+void AppendListSortKey(std::string& keys, const QString& text) {
+    // Three bytes a character, most significant first: its rank, then its lowered code.
+    for (const QChar c : text) {
+        const QChar lower = c.toLower();
+        keys += static_cast<char>(Rank(lower));
+        keys += static_cast<char>(lower.unicode() >> 8);
+        keys += static_cast<char>(lower.unicode() & 0xFF);
+    }
+}
+
+std::string ListSortKey(std::string_view text) {
+    std::string key;
+    AppendListSortKey(key, QString::fromUtf8(text));
+    return key;
+}
+
 int CompareListText(std::string_view a, std::string_view b) {
     return CompareListText(QString::fromUtf8(a), QString::fromUtf8(b));
 }
