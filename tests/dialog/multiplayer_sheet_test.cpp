@@ -313,33 +313,33 @@ TEST_F(MultiplayerSheetTest, TypedLimitsOutsideTheRangeKeepTheLastValidPosition)
 TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKeys) {
     struct Case {
         int id; // the buddy that shows the value
-        int& setting;
+        int32_t Settings::*setting;
         int stored;
         std::vector<OpenWindow::Key> keys;
         const char* shown;
     } cases[] = {
         {server_page::kPlayers,
-         settings.svmaxplayers,
+         &Settings::svmaxplayers,
          4,
          {OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Up, OpenWindow::Key::Down},
          "6"},
         {server_page::kPlayers,
-         settings.svmaxplayers,
+         &Settings::svmaxplayers,
          2,
          {OpenWindow::Key::Down, OpenWindow::Key::Down},
          "1"},
         {server_page::kPlayers,
-         settings.svmaxplayers,
+         &Settings::svmaxplayers,
          31,
          {OpenWindow::Key::Up, OpenWindow::Key::Up},
          "32"},
         {server_page::kTimeLimit,
-         settings.svtimelimit,
+         &Settings::svtimelimit,
          20,
          {OpenWindow::Key::Up, OpenWindow::Key::Up},
          "22"},
         {server_page::kFragLimit,
-         settings.svfraglimit,
+         &Settings::svfraglimit,
          666,
          {OpenWindow::Key::Up, OpenWindow::Key::Down},
          "665"},
@@ -351,7 +351,7 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
         settings.mppage = kServer;
         settings.svchktimelimit = 1;
         settings.svchkfraglimit = 1;
-        c.setting = c.stored;
+        settings.*c.setting = c.stored;
         Run([&](OpenWindow& w) {
             QWidget* value = WidgetOf(w.Item(c.id));
             for (int tabs = 0; tabs < 40 && WindowOf(w)->focusWidget() != value; ++tabs)
@@ -364,7 +364,7 @@ TEST_F(MultiplayerSheetTest, EverySpinValueIsReachedByTabAndSteppedByTheArrowKey
             }
             w.Item(kIdOk).Click();
         });
-        EXPECT_EQ(c.setting, std::stoi(c.shown));
+        EXPECT_EQ(settings.*c.setting, std::stoi(c.shown));
     }
 }
 
