@@ -4,7 +4,6 @@
 #include "bench_support.h"
 #include "dialogs/single_map_controls.h"
 #include "dialogs/single_map_dialog.h"
-#include "platform/testing/widgets.h"
 #include "platform/ui/open_window.h"
 #include "settings/settings.h"
 #include "support/worked_example.h"
@@ -30,11 +29,21 @@ void Press(QWidget* target, Qt::Key key, const QString& text) {
     QApplication::sendEvent(target, &release);
 }
 
+// The text field of the extra commands' box, found by the box's resource number.
+QLineEdit* CommandLineEdit() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (auto* combo : window->findChildren<QComboBox*>()) {
+            if (combo->property("rid").toInt() == single_map::kCommandLine)
+                return combo->lineEdit();
+        }
+    }
+    return nullptr;
+}
+
 void BM_PreviewPerKeyPress(benchmark::State& state) {
-    auto* combo = qobject_cast<QComboBox*>(WidgetOf(g_dialog->Item(single_map::kCommandLine)));
-    if (combo == nullptr || combo->lineEdit() == nullptr)
+    QLineEdit* edit = CommandLineEdit();
+    if (edit == nullptr)
         std::abort();
-    QLineEdit* edit = combo->lineEdit();
     edit->setFocus();
     edit->end(false);
     size_t presses = 0;

@@ -48,7 +48,9 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
     settings.gamedir1 = scratch.dir() + "game/zarn2.wad";
     settings.programpath = FAKE_ENGINE_PATH;
     SaveSettings(settingsDir, settings);
-    setenv("FAKE_ENGINE_SLEEP", "1", 1);
+    // The game runs until the test has sent its input.
+    const fs::path gameEnds = scratch.path() / "game ends";
+    setenv("FAKE_ENGINE_UNTIL", gameEnds.c_str(), 1);
 
     bool greyed = false, busy = false, ranDuring = false;
     test::ScriptedUser user;
@@ -56,7 +58,11 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
         QWidget* window = WindowOf(main);
         QWidget* launch = WidgetOf(main.Item(main_dialog::kLaunch));
         launch->setFocus();
-        QTimer::singleShot(300, window, [&, window] {
+        QTimer whileRunning;
+        QObject::connect(&whileRunning, &QTimer::timeout, window, [&, window] {
+            if (engine.Runs().empty())
+                return; // not started yet
+            whileRunning.stop();
             greyed = !window->isEnabled();
             busy = QApplication::overrideCursor() &&
                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -67,7 +73,9 @@ TEST(GameRunning, InputDuringTheGameIsThrownAwayAndTheWindowComesBackAsItWas) {
             QTest::keyClick(window->windowHandle(), Qt::Key_L, Qt::AltModifier);
             QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
             CloseBox(window);
+            test::WriteFile(gameEnds, "");
         });
+        whileRunning.start(10);
         main.Item(main_dialog::kLaunch).Click();
         QCoreApplication::processEvents(); // anything kept back would act now
 

@@ -67,6 +67,7 @@ FakeEngineLog::~FakeEngineLog() {
     unsetenv("FAKE_ENGINE_SIGNAL");
     unsetenv("FAKE_ENGINE_SLEEP");
     unsetenv("FAKE_ENGINE_STDERR");
+    unsetenv("FAKE_ENGINE_UNTIL");
 }
 
 } // namespace test

@@ -23,7 +23,8 @@ std::vector<EngineRun> ReadEngineLog(const std::filesystem::path& path);
 
 // Points the fake engine at the log `path` (FAKE_ENGINE_LOG) for this object's life; at its end
 // the log and whatever else a test asked of the engine (FAKE_ENGINE_EXIT, FAKE_ENGINE_SIGNAL,
-// FAKE_ENGINE_SLEEP, FAKE_ENGINE_STDERR) are unset, so that no later test inherits them.
+// FAKE_ENGINE_SLEEP, FAKE_ENGINE_STDERR, FAKE_ENGINE_UNTIL) are unset, so that no later test
+// inherits them.
 class FakeEngineLog {
   public:
     explicit FakeEngineLog(std::filesystem::path path);

@@ -14,13 +14,23 @@ TEST(CompareListText, CaseIgnoredSignsBeforeDigitsBeforeLetters) {
         const char* b;
         int want;
     } cases[] = {
-        {"alias", "Echo", -1}, {"ECHO", "echo", 0},
+        {"alias", "Echo", -1},
+        {"ECHO", "echo", 0},
         {"Émile", "émile", 0}, // case is ignored beyond ASCII too
         {"alia", "alias", -1}, // a prefix sorts first
         {"[..]", "0", -1},     // directory entries before digits
         {"_wait", "2d", -1},   // signs after '9' in ASCII still sort before digits
-        {"9lives", "a", -1},   {"[doom]", "[..]", 1},
+        {"9lives", "a", -1},
+        {"[doom]", "[..]", 1},
         {"", "", 0},
+        // Characters beyond ASCII keep their rank: after the ASCII ones of theirs, before the
+        // next rank.
+        {"zebra", "éclair", -1},
+        {"_a", "§a", -1},
+        {"§", "0", -1},
+        {"9", "\u0663", -1},
+        {"\u0663", "a", -1},
+        {"ÉCLAIR", "éclair", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);

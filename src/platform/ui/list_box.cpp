@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
 
@@ -118,19 +119,28 @@ void ListBox::SetContent(const std::vector<ListRow>& rows) {
             AppendListSortKey(keys, row.text);
         }
         starts.push_back(keys.size());
+        // The first eight bytes of a key as a number decide most comparisons at once.
         struct Keyed {
+            uint64_t head;
             std::string_view key;
             size_t row;
             bool operator<(const Keyed& other) const {
+                if (head != other.head)
+                    return head < other.head;
                 const int compared = key.compare(other.key);
                 return compared != 0 ? compared < 0 : row < other.row;
             }
         };
         std::vector<Keyed> keyed;
         keyed.reserve(shown.size());
-        for (size_t i = 0; i < shown.size(); ++i)
-            keyed.push_back(
-                {std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i]), i});
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const std::string_view key =
+                std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i]);
+            uint64_t head = 0;
+            for (size_t b = 0; b < 8; ++b)
+                head = head << 8 | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+            keyed.push_back({head, key, i});
+        }
         std::sort(keyed.begin(), keyed.end());
         for (size_t i = 0; i < keyed.size(); ++i)
             order[i] = keyed[i].row;

@@ -32,13 +32,49 @@ int CompareListText(const QString& a, const QString& b) {
     return static_cast<int>(a.size() - b.size());
 }
 
+namespace {
+
+// The key's bytes: one for a lowered ASCII character, three for any other (a lead byte for its
+// rank, then its code, most significant first). Signs come first, then digits, then letters,
+// the ASCII ones of each rank before the others, so that the bytes compare as the characters do.
+struct KeyBytes {
+    unsigned char ascii[128] = {};
+    unsigned char otherLead[3] = {};
+};
+
+constexpr KeyBytes MakeKeyBytes() {
+    KeyBytes bytes;
+    unsigned char next = 0;
+    const auto isDigit = [](int c) { return c >= '0' && c <= '9'; };
+    const auto isLetter = [](int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (int c = 0; c < 128; ++c)
+        if (!isDigit(c) && !isLetter(c))
+            bytes.ascii[c] = next++;
+    bytes.otherLead[0] = next++;
+    for (int c = '0'; c <= '9'; ++c)
+        bytes.ascii[c] = next++;
+    bytes.otherLead[1] = next++;
+    for (int c = 'a'; c <= 'z'; ++c)
+        bytes.ascii[c] = bytes.ascii[c - 'a' + 'A'] = next++;
+    bytes.otherLead[2] = next++;
+    return bytes;
+}
+
+constexpr KeyBytes kKeyBytes = MakeKeyBytes();
+
+} // namespace
+
 void AppendListSortKey(std::string& keys, const QString& text) {
-    // Three bytes a character, most significant first: its rank, then its lowered code.
     for (const QChar c : text) {
         const QChar lower = c.toLower();
-        keys += static_cast<char>(Rank(lower));
-        keys += static_cast<char>(lower.unicode() >> 8);
-        keys += static_cast<char>(lower.unicode() & 0xFF);
+        const char16_t code = lower.unicode();
+        if (code < 128) {
+            keys += static_cast<char>(kKeyBytes.ascii[code]);
+            continue;
+        }
+        keys += static_cast<char>(kKeyBytes.otherLead[Rank(lower)]);
+        keys += static_cast<char>(code >> 8);
+        keys += static_cast<char>(code & 0xFF);
     }
 }
 
