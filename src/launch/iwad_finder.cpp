@@ -41,15 +41,13 @@ bool IsFolder(const std::string& path) {
     return platform::FolderReader(path).IsOpen();
 }
 
-// The names of the entries of `folder` that `keep` accepts, sorted; none when it cannot be read.
-template <typename Keep>
-std::vector<std::string> SortedNames(const std::string& folder, Keep keep) {
+// The names of the subfolders of `folder`, sorted; none when it cannot be read.
+std::vector<std::string> SortedSubfolders(const std::string& folder) {
     std::vector<std::string> names;
-    if (std::optional<std::vector<platform::FolderEntry>> entries = platform::ListFolder(folder)) {
-        for (platform::FolderEntry& entry : *entries) {
-            if (keep(entry))
-                names.push_back(std::move(entry.name));
-        }
+    for (platform::FolderEntry& entry :
+         platform::ListFolder(folder).value_or(std::vector<platform::FolderEntry>())) {
+        if (entry.folder)
+            names.push_back(std::move(entry.name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -67,8 +65,7 @@ std::vector<std::string> IwadSearchFolders() {
         folders.push_back(own);
     for (const std::string& data : DataFolders()) {
         const std::string games = Joined(data, "games");
-        for (const std::string& game :
-             SortedNames(games, [](const platform::FolderEntry& entry) { return entry.folder; }))
+        for (const std::string& game : SortedSubfolders(games))
             folders.push_back(Joined(games, game));
     }
     return folders;
@@ -83,17 +80,25 @@ FoundIwads FindInstalledIwads(const SearchWatch& watch) {
             break;
         if (watch.entering)
             watch.entering(folder);
+        // Read in the listing's order, which suits the file system; sorted once found.
         const platform::FolderReader reader(folder);
-        for (const std::string& name : SortedNames(
-                 folder, [](const platform::FolderEntry& entry) { return entry.regular; })) {
+        std::vector<std::pair<std::string, FileId>> iwads;
+        for (const platform::FolderEntry& entry :
+             platform::ListFolder(folder).value_or(std::vector<platform::FolderEntry>())) {
             if (stopped())
-                return found;
-            const std::optional<platform::FileHead> head = reader.ReadHead(name, 4);
-            if (!head || head->bytes != "IWAD")
+                break;
+            if (!entry.regular)
                 continue;
+            if (const std::optional<platform::FileHead> head = reader.ReadHead(entry, 4);
+                head && head->bytes == "IWAD")
+                iwads.emplace_back(entry.name, head->id);
+        }
+        std::sort(iwads.begin(), iwads.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [name, id] : iwads) {
             std::string path = Joined(folder, name);
             const bool keepable = path.find_first_of("\r\n") == std::string::npos;
-            if ((keepable ? seenFiles : seenSkipped).insert(head->id).second)
+            if ((keepable ? seenFiles : seenSkipped).insert(id).second)
                 (keepable ? found.files : found.skipped).push_back(std::move(path));
         }
     }

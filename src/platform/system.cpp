@@ -281,19 +281,17 @@ FolderReader::~FolderReader() {
         ::close(fd_);
 }
 
-std::optional<FileHead> FolderReader::ReadHead(const std::string& name, size_t size) const {
-    // Looked at before it is opened, and what was opened looked at again: it may have been
-    // swapped for a FIFO or a device meanwhile.
-    struct stat info;
-    if (::fstatat(fd_, name.c_str(), &info, 0) != 0)
-        return std::nullopt;
-    if (!S_ISREG(info.st_mode)) {
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+std::optional<FileHead> FolderReader::ReadHead(const FolderEntry& entry, size_t size) const {
+    // Only what the listing found a regular file is opened, and what was opened is looked at
+    // again: it may have been swapped for a FIFO or a device meanwhile.
+    if (!entry.regular) {
+        errno = entry.folder ? EISDIR : EINVAL;
         return std::nullopt;
     }
-    const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(fd_, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
+    struct stat info;
     FileHead head;
     bool ok = ::fstat(fd, &info) == 0;
     if (ok && !S_ISREG(info.st_mode)) {

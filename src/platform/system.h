@@ -75,9 +75,10 @@ class FolderReader {
     FolderReader& operator=(const FolderReader&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
-    // The first `size` bytes of the regular file `name` of the folder (links followed); none,
-    // with errno set, when it cannot be read or is not a regular file, which is never opened.
-    std::optional<FileHead> ReadHead(const std::string& name, size_t size) const;
+    // The first `size` bytes of the entry of the folder's listing, links followed; none, with
+    // errno set, when it cannot be read or is not a regular file. Only an entry the listing
+    // found a regular file is opened, never in a way that blocks, and only a regular file read.
+    std::optional<FileHead> ReadHead(const FolderEntry& entry, size_t size) const;
 
   private:
     int fd_ = -1;
