@@ -86,8 +86,15 @@ void BM_ReadEachHeaderOnce(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Find)->ArgName("files")->Arg(1000)->Arg(2000)->Arg(4000)->Arg(200'000)->Unit(
-    benchmark::kMillisecond);
+// Wall time: the search runs on a thread of its own while the window's thread waits for it.
+BENCHMARK(BM_Find)
+    ->ArgName("files")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(200'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEachHeaderOnce)
     ->ArgName("files")
     ->Arg(1000)
