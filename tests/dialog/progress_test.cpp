@@ -1,6 +1,9 @@
 // Work run off the window's thread with a progress window that can stop it.
 #include "platform/ui/progress.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -47,6 +50,28 @@ TEST(RunWithProgress, RunsTheWorkOnAThreadOfItsOwnUntilItEndsOrIsStopped) {
         EXPECT_EQ(done, stopAt ? stopAt : 4);
         const std::vector<std::string> all{"Step 1", "Step 2", "Step 3", "Step 4"};
         EXPECT_EQ(lines, std::vector(all.begin(), all.begin() + done));
+    }
+}
+
+// Escape and the close box stop the work too; the window stays until the work has returned.
+TEST(RunWithProgress, EscapeAndTheCloseBoxStopTheWork) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        const HookScope hook([&](ProgressWindow& window) {
+            QWidget* shown = QApplication::activeModalWidget();
+            ASSERT_NE(shown, nullptr);
+            if (escape)
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else
+                shown->close();
+            EXPECT_TRUE(window.IsShown()) << "closed before the work returned";
+        });
+        int done = 0;
+        std::thread::id ranOn;
+        EXPECT_FALSE(platform::ui::RunWithProgress(
+            nullptr, "Counting", [&](Progress& progress) { done = CountTo(progress, 4, ranOn); }));
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
