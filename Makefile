@@ -52,6 +52,7 @@ bench: build
 	$(BUILD)/bench/bench_wad_maps
 	$(BUILD)/bench/bench_settings_load
 	$(BUILD)/bench/bench_preview
+	$(BUILD)/bench/bench_find_iwads
 	$(BUILD)/bench/bench_launch
 	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/$(PROGRAM) $(BUILD)/bench/bare_dialog
 
