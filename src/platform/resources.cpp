@@ -15,7 +15,6 @@
 static void InitResources() {
     static const bool done = [] {
         Q_INIT_RESOURCE(resources);
-        Q_INIT_RESOURCE(templates);
         Q_INIT_RESOURCE(help);
         return true;
     }();
@@ -68,10 +67,6 @@ QIcon LoadIcon(int number) {
         if (QFileInfo(name).baseName().toInt() <= 64)
             icon.addPixmap(LoadPng(folder.filePath(name)));
     return icon;
-}
-
-std::optional<QByteArray> LoadTemplate(int number) {
-    return ReadResource(QStringLiteral(":/template/%1").arg(number));
 }
 
 std::optional<std::string> LoadBitmapFile(int number) {
