@@ -179,19 +179,28 @@ bool IsRegularFile(const std::string& folder, const std::string& name) {
 }
 
 std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name) {
-    const int dir = OpenFolder(folder);
-    if (dir < 0)
+    // A path the system takes whole is used as it is; only a longer one is walked folder by
+    // folder.
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+    const bool whole = path.size() < PATH_MAX;
+    const int dir = whole ? AT_FDCWD : OpenFolder(folder);
+    if (dir < 0 && dir != AT_FDCWD)
         return std::nullopt;
+    const char* at = whole ? path.c_str() : name.c_str();
     // Looked at before it is opened: opening a device can do something, opening a FIFO waits.
     struct stat info;
     int fd = -1;
-    if (::fstatat(dir, name.c_str(), &info, 0) == 0) {
+    if (::fstatat(dir, at, &info, 0) == 0) {
         if (S_ISREG(info.st_mode))
-            fd = ::openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            fd = ::openat(dir, at, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         else
             errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     }
-    CloseKeepingErrno(dir);
+    if (!whole)
+        CloseKeepingErrno(dir);
     if (fd < 0)
         return std::nullopt;
     std::string content;
