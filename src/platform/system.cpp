@@ -38,6 +38,30 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// Reads from `fd` into `text`: as many bytes as it holds, or, with `toTheEnd`, to the end of
+// the file whatever its length. `text` is left as long as what was read; false with errno set
+// when a read fails.
+bool ReadInto(int fd, std::string& text, bool toTheEnd) {
+    size_t have = 0;
+    for (;;) {
+        if (have == text.size()) {
+            if (!toTheEnd)
+                break;
+            text.resize(std::max<size_t>(text.size() * 2, 1));
+        }
+        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        have += static_cast<size_t>(n);
+    }
+    text.resize(have);
+    return true;
+}
+
 // Closes a descriptor, keeping errno.
 void CloseKeepingErrno(int fd) {
     const int savedErrno = errno;
@@ -212,24 +236,11 @@ std::optional<std::string> ReadRegularFile(const std::string& folder, const std:
     }
     // Read straight into the text, sized for the whole file and a byte more (to see its end in
     // one read); a file that grows meanwhile is read to its end all the same.
-    size_t have = 0;
     content.resize(ok ? static_cast<size_t>(info.st_size) + 1 : 0);
-    while (ok) {
-        if (have == content.size())
-            content.resize(content.size() * 2);
-        const ssize_t n = ::read(fd, content.data() + have, content.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        have += static_cast<size_t>(n);
-    }
+    ok = ok && ReadInto(fd, content, true);
     CloseKeepingErrno(fd);
     if (!ok)
         return std::nullopt;
-    content.resize(have);
     return content;
 }
 
@@ -309,21 +320,10 @@ std::optional<FileHead> FolderReader::ReadHead(const FolderEntry& entry, size_t 
     }
     head.id = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
     head.bytes.resize(ok ? size : 0);
-    size_t have = 0;
-    while (ok && have < size) {
-        const ssize_t n = ::read(fd, head.bytes.data() + have, size - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        have += static_cast<size_t>(n);
-    }
+    ok = ok && ReadInto(fd, head.bytes, false);
     CloseKeepingErrno(fd);
     if (!ok)
         return std::nullopt;
-    head.bytes.resize(have);
     return head;
 }
 
