@@ -1,8 +1,10 @@
+#include "launch/launch_plan.h"
 #include "launch/response_file.h"
 #include "settings/settings.h"
 #include "support/engine_arguments.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
+#include "util/paths.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -513,19 +515,29 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
         c.setup(settings, demo);
-        const bool whole = CheckResponseFileNames(settings, c.iwadPath,
-                                                  c.playback ? &demo : nullptr, c.multiplayer);
-        EXPECT_EQ(whole, c.refused.empty());
+        settings.gamedir1 = c.iwadPath;
+        const LaunchMode mode = c.playback      ? LaunchMode::Playback
+                                : c.multiplayer ? LaunchMode::Multiplayer
+                                                : LaunchMode::SingleMap;
+        const LaunchRequest request{mode, c.playback ? std::optional(demo) : std::nullopt};
+        // The engine runs in the IWAD's folder.
+        LaunchFacts facts;
+        facts.iwad = FindLaunchIwad(settings, c.playback ? &demo : nullptr);
+        facts.gameFolder = DirectoryOf(c.iwadPath);
+        const LaunchPlan plan = PlanLaunch(settings, request, facts);
+        EXPECT_EQ(plan.starts, c.refused.empty());
         if (c.refused.empty()) {
-            EXPECT_TRUE(messages.messages.empty());
+            EXPECT_TRUE(plan.messages.empty());
             continue;
         }
-        EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{"The file name '" + c.refused +
-                                           "' holds a double quote or a line break, which cannot "
-                                           "be passed to the engine.\r\n" +
-                                           c.consequence});
+        const PlanMessage refusal{"The file name '" + c.refused +
+                                      "' holds a double quote or a line break, which cannot be "
+                                      "passed to the engine.\r\n" +
+                                      c.consequence,
+                                  platform::MessageIcon::Error};
+        EXPECT_EQ(plan.messages, std::vector<PlanMessage>{refusal});
     }
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 // The engine runs in the user's folder for a read-only game: the IWAD and the files named relative
