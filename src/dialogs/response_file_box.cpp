@@ -15,7 +15,8 @@ LaunchFacts PreviewFacts(const Settings& settings, bool multiplayer) {
 }
 
 LaunchPlan PreviewPlan(const Settings& settings, bool multiplayer, const LaunchFacts& facts) {
-    return PlanLaunch(WithQuietSlotSelection(settings), PreviewRequest(multiplayer), facts);
+    // The IWAD is the facts' own: a selection out of range was read quietly there.
+    return PlanLaunch(settings, PreviewRequest(multiplayer), facts);
 }
 
 void ShowResponseFile(platform::ui::Form& dialog, int id, const Settings& settings,
