@@ -21,16 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kResponseFile = "zarnargs.tmp";
-
-constexpr const char* kRecording = "tempdemo.lmp";
-
 // Writes the plan's response file into the current directory, the game directory `gameDir`;
 // false (reported) unless it was written whole. The game directory may hold files others put
 // there: a link, FIFO or device at the name is refused, never written through or waited on, and
 // a file there is replaced by a new one, never written into.
 bool WriteResponseFile(const std::string& gameDir, const std::string& text) {
-    const platform::FileOutcome written = platform::WriteWholeFile(kResponseFile, text);
+    const platform::FileOutcome written = platform::WriteWholeFile(kResponseFileName, text);
     if (written)
         return true;
     if (written.status == platform::FileOutcome::kNotOpened) {
@@ -38,7 +34,7 @@ bool WriteResponseFile(const std::string& gameDir, const std::string& text) {
         return false;
     }
     platform::ShowMessageBox(Format("Could not write the response file '%s'\r\n%s",
-                                    JoinPath(gameDir, kResponseFile).c_str(),
+                                    JoinPath(gameDir, kResponseFileName).c_str(),
                                     written.reason.c_str()),
                              platform::MessageIcon::Error);
     return false;
@@ -48,7 +44,7 @@ bool WriteResponseFile(const std::string& gameDir, const std::string& text) {
 // records the next one over it. Anything at the name but a directory is moved, a planted link
 // too, which the engine would otherwise write through. False (reported) when it cannot be moved.
 bool KeepEarlierRecording(const std::string& gameDir) {
-    const std::string recording = JoinPath(gameDir, kRecording);
+    const std::string recording = JoinPath(gameDir, kRecordingName);
     const platform::FileKind kind = platform::KindOf(recording);
     if (kind == platform::FileKind::None || kind == platform::FileKind::Directory)
         return true;
@@ -95,7 +91,7 @@ std::optional<Recording> CarryOut(const LaunchPlan& plan) {
     // An unnamed earlier recording is moved aside first, so this run's is the only one there.
     if (plan.recording && !KeepEarlierRecording(gameDir))
         return std::nullopt;
-    const std::string recordingPath = JoinPath(gameDir, kRecording);
+    const std::string recordingPath = JoinPath(gameDir, kRecordingName);
     const std::optional<fs::file_time_type> recordingBefore = LastWritten(recordingPath);
     const platform::ProgramRun run = platform::RunProgramAndWait(plan.program, plan.arguments);
     if (!run.started) {

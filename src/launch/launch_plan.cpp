@@ -12,9 +12,6 @@ namespace {
 
 using platform::MessageIcon;
 
-constexpr const char* kResponseFile = "zarnargs.tmp";
-constexpr const char* kRecording = "tempdemo.lmp";
-
 // What the new demo dialog stores as the recording's add-on files.
 std::string RecordedAddFiles(const Settings& settings, LaunchMode mode) {
     if (mode == LaunchMode::Multiplayer)
@@ -91,12 +88,12 @@ LaunchPlan PlanLaunch(const Settings& settings, const LaunchRequest& request,
     // An engine path given relative to the game folder names a file beside the game's data.
     if (iwadFolder && !plan.program.empty() && plan.program[0] != '/')
         plan.program = JoinPath(*iwadFolder, plan.program);
-    plan.arguments = {std::string("@") + kResponseFile};
+    plan.arguments = {std::string("@") + kResponseFileName};
     // The engine's name is kept whole even past the 12 characters the demo info dialog allows: a
     // cut name would name a program that does not exist when the demo is played back.
     if (Records(settings, request.mode)) {
         plan.recording = Recording{
-            JoinPath(facts.gameFolder, kRecording), FileNameOf(settings.programpath, true),
+            JoinPath(facts.gameFolder, kRecordingName), FileNameOf(settings.programpath, true),
             FileNameOf(facts.iwad.path, true), RecordedAddFiles(settings, request.mode)};
     }
 

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+// The response file, in the game folder, and the recording the engine makes there.
+inline constexpr const char* kResponseFileName = "zarnargs.tmp";
+inline constexpr const char* kRecordingName = "tempdemo.lmp";
+
 // What is asked for: the mode, and for a playback the demo (its path and windowed flag set).
 struct LaunchRequest {
     LaunchMode mode = LaunchMode::Plain;
