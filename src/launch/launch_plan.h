@@ -21,7 +21,7 @@ inline constexpr const char* kRecordingName = "tempdemo.lmp";
 // What is asked for: the mode, and for a playback the demo (its path and windowed flag set).
 struct LaunchRequest {
     LaunchMode mode = LaunchMode::Plain;
-    std::optional<LmpInfo> demo;
+    std::optional<LmpInfo> demo = std::nullopt;
 };
 
 // A message box the launch shows.

@@ -378,16 +378,3 @@ ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* de
         WriteMultiplayerTail(file, settings, server);
     return writer.Result();
 }
-
-std::optional<std::string> WriteArgumentFile(std::ostream& file, const Settings& settings,
-                                             const LmpInfo* demo, LaunchMode mode,
-                                             const std::optional<std::string>& iwadFolder) {
-    const LaunchIwad iwad = FindLaunchIwad(settings, demo);
-    if (iwad.badSelection)
-        ErrorBox("%s", kBadSelectionMessage);
-    ResponseFileText written = ComposeResponseFile(settings, demo, mode, iwad, iwadFolder);
-    for (const std::string& error : written.tableErrors)
-        ErrorBox("%s", error.c_str());
-    file << written.text;
-    return written.unfit;
-}

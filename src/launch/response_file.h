@@ -34,12 +34,6 @@ ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* de
                                      const LaunchIwad& iwad,
                                      const std::optional<std::string>& iwadFolder);
 
-// ComposeResponseFile with the IWAD looked up here, written to `file`, its table errors (and a
-// selection out of range) shown. The first name that does not fit, or none.
-std::optional<std::string>
-WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpInfo* demo,
-                  LaunchMode mode, const std::optional<std::string>& iwadFolder = std::nullopt);
-
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line
 // feed. A line break inside the text becomes a blank, so no value can start a line of its own;
 // the text is cut to at most 1022 bytes, never inside a character, so that the line with its

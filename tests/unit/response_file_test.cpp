@@ -21,9 +21,8 @@ class ResponseFileTest : public ::testing::Test {
 
     std::string Write(const LmpInfo* demo, LaunchMode mode,
                       const std::optional<std::string>& iwadFolder = std::nullopt) const {
-        std::ostringstream file;
-        WriteArgumentFile(file, settings, demo, mode, iwadFolder);
-        return file.str();
+        return ComposeResponseFile(settings, demo, mode, FindLaunchIwad(settings, demo), iwadFolder)
+            .text;
     }
     std::string Plain() const { return Write(nullptr, LaunchMode::Plain); }
     std::string SingleMap() const { return Write(nullptr, LaunchMode::SingleMap); }
@@ -310,22 +309,23 @@ TEST_F(ResponseFileTest, ALineOfFileNamesIsWrittenWholeOrNotAtAll) {
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
         c.setup(settings, demo);
-        std::ostringstream file;
-        const std::optional<std::string> unfit = WriteArgumentFile(
-            file, settings, c.mode == LaunchMode::Playback ? &demo : nullptr, c.mode, c.iwadFolder);
-        EXPECT_EQ(unfit, c.unfit);
+        const LmpInfo* played = c.mode == LaunchMode::Playback ? &demo : nullptr;
+        const ResponseFileText file = ComposeResponseFile(
+            settings, played, c.mode, FindLaunchIwad(settings, played), c.iwadFolder);
+        EXPECT_EQ(file.unfit, c.unfit);
+        EXPECT_EQ(file.unpassable, std::nullopt);
         if (c.unfit) {
-            EXPECT_EQ(file.str().find(*c.unfit), std::string::npos) << "its line is left out";
+            EXPECT_EQ(file.text.find(*c.unfit), std::string::npos) << "its line is left out";
         }
         std::vector<std::string> lines;
-        std::istringstream in(file.str());
+        std::istringstream in(file.text);
         for (std::string line; std::getline(in, line);) {
             EXPECT_LE(line.size(), 1022u);
             lines.push_back(line);
         }
         EXPECT_EQ(lines.at(0).rfind("-IWAD ", 0), 0u) << "the other lines are written";
         if (!c.line.empty()) {
-            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << file.str();
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << file.text;
         }
     }
     EXPECT_TRUE(messages.messages.empty()) << "the launch reports it";
