@@ -493,6 +493,13 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
          played},
         {"demo IWAD", "/games/zarn2/zarn\"2.wad", [](Settings&, LmpInfo&) {}, true, "zarn\"2.wad",
          played},
+        {"the demo's own IWAD before the configuration written above it",
+         "/games/zarn2/zarn\"2.wad",
+         [](Settings& settings, LmpInfo& demo) {
+             demo.iwad = "ZARN\"2.WAD";
+             settings.configfile = "my\"cfg";
+         },
+         true, "zarn\"2.wad", played},
         {"single-map add-on", "/games/zarn2/zarn2.wad",
          [](Settings& settings, LmpInfo&) {
              settings.spuseaddfiles = 1;
