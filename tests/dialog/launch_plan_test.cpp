@@ -166,6 +166,9 @@ TEST_F(LaunchPlanTest, ThePreviewAndTheLaunchHaveOnePlanWhichTheLaunchCarriesOut
         const LaunchRequest request{c.mode, c.demo};
 
         const LaunchPlan preview = Preview(settings, request);
+        if (c.readOnly) {
+            EXPECT_FALSE(fs::exists(c.folder)) << "the preview makes no folder";
+        }
         const LaunchPlan plan = PlanTheLaunch(settings, request);
         EXPECT_EQ(preview, plan);
         EXPECT_TRUE(plan.starts);
