@@ -1,7 +1,6 @@
 #include "launch/game_folder.h"
 
 #include "platform/config_folder.h"
-#include "platform/message_box.h"
 #include "platform/safe_files.h"
 #include "platform/system.h"
 #include "util/messages.h"
@@ -115,13 +114,4 @@ GameFolderFacts FindGameFolder(const std::string& iwadPath, bool make) {
     AddTrailingSeparator(folder);
     std::optional<std::string> problem = make ? MakeUserGameFolder(dataHome, folder) : std::nullopt;
     return {std::move(folder), false, std::move(problem)};
-}
-
-std::optional<std::string> GameFolder(const std::string& iwadPath) {
-    GameFolderFacts facts = FindGameFolder(iwadPath, true);
-    if (facts.problem) {
-        platform::ShowMessageBox(*facts.problem, platform::MessageIcon::Warning);
-        return std::nullopt;
-    }
-    return std::move(facts.folder);
 }

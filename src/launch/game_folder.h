@@ -20,9 +20,6 @@ struct GameFolderFacts {
 // folder cannot be made or written.
 GameFolderFacts FindGameFolder(const std::string& iwadPath, bool make);
 
-// FindGameFolder's folder, made when needed; none after a message with its problem.
-std::optional<std::string> GameFolder(const std::string& iwadPath);
-
 // The name of the user's folder for IWAD folder `iwadDir`: its path with '-' between the folder
 // names, so that a person sees which game it serves, and a check code of the whole path that
 // keeps apart paths reading alike ("/a-b/c", "/a/b-c"). Long paths keep their end.
