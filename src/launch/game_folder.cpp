@@ -28,7 +28,8 @@ uint32_t CheckCode(const std::string& text) {
 
 // `text` with the system's reason for the failure that has just happened.
 std::string WithReason(const std::string& text) {
-    return text + "\r\n" + platform::ErrorText(errno);
+    const int code = errno;
+    return text + "\r\n" + platform::ErrorText(code);
 }
 
 // True when the engine runs in the IWAD's folder `iwadDir`: files can be made there, or it is
