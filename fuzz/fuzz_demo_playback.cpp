@@ -9,13 +9,13 @@
 #include "demos/extra_info.h"
 #include "fuzz_support.h"
 #include "launch/engine_choice.h"
-#include "launch/launch.h"
-#include "launch/response_file.h"
+#include "launch/launch_plan.h"
 #include "platform/safe_files.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/engine_arguments.h"
 #include "support/test_support.h"
+#include "util/paths.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -53,12 +53,18 @@ std::vector<std::string> Lines(const std::string& text) {
 
 Settings g_settings; // the set-up every demo is played with
 
-// None when a line of names does not fit, which a launch refuses.
-std::optional<std::string> ResponseText(const LmpInfo& demo) {
-    std::ostringstream text;
-    if (WriteArgumentFile(text, g_settings, &demo, LaunchMode::Playback))
+// The plan of the demo's playback in a game folder that may be written: none when it is
+// refused (an IWAD no slot holds, a name that cannot be passed whole, a line of names that does
+// not fit).
+std::optional<LaunchPlan> Plan(const LmpInfo& demo) {
+    const LaunchRequest request{LaunchMode::Playback, demo};
+    LaunchFacts facts;
+    facts.iwad = FindLaunchIwad(g_settings, &demo);
+    facts.gameFolder = DirectoryOf(facts.iwad.path);
+    LaunchPlan plan = PlanLaunch(g_settings, request, facts);
+    if (!plan.starts)
         return std::nullopt;
-    return text.str();
+    return plan;
 }
 
 // The lines that come from the settings, not from the demo.
@@ -88,7 +94,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_settings.configfile = "player";
     LmpInfo plain;
     plain.filename = "/games/zarn/demo1.lmp";
-    g_baseline = SettingsLines(Lines(ResponseText(plain).value()));
+    g_baseline = SettingsLines(Lines(Plan(plain).value().responseText));
     for (const std::string& line : g_baseline)
         g_options.insert(Words(line).at(0));
     g_options.insert(std::begin(kDemoOptions), std::end(kDemoOptions));
@@ -109,17 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     demo.filename = "/games/zarn/" + name;
     demo.windowed = data[0] & 1;
 
-    // A launch refuses a demo whose IWAD no slot holds, or a name that cannot be passed whole,
-    // before anything is written.
-    const std::optional<std::string> iwadPath = LaunchIwadPath(g_settings, &demo);
-    if (!iwadPath || !CheckResponseFileNames(g_settings, *iwadPath, &demo, false))
+    const std::optional<LaunchPlan> plan = Plan(demo);
+    if (!plan)
         return 0;
 
     // Written as a launch writes it, and read back whole.
-    const std::optional<std::string> written = ResponseText(demo);
-    if (!written)
-        return 0;
-    const std::string& text = *written;
+    const std::string& text = plan->responseText;
     const std::string& path = fuzz::ScratchFile();
     if (!platform::WriteWholeFile(path, text) || test::ReadFile(path) != text)
         __builtin_trap();
@@ -146,6 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const EngineChoice engine = ChooseEngine(g_settings, &demo);
     if (engine.program != g_settings.programpath || (engine.asked && engine.asked != demo.exe))
+        __builtin_trap();
+    if (plan->program != g_settings.programpath || plan->messages.size() != (engine.asked ? 1 : 0))
         __builtin_trap();
     return 0;
 }

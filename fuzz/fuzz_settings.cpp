@@ -2,10 +2,11 @@
 // the values outside the dialogs (the status text, the title picture, the response file of each
 // kind of launch) must take whatever was loaded.
 #include "app/launcher_dialog.h"
-#include "launch/response_file.h"
+#include "launch/launch_plan.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/test_support.h"
+#include "util/paths.h"
 #include "util/text.h"
 
 #include <cstddef>
@@ -26,8 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         for (const LaunchMode mode :
              {LaunchMode::SingleMap, LaunchMode::Plain, LaunchMode::Multiplayer}) {
-            std::ostringstream file;
-            WriteArgumentFile(file, settings, nullptr, mode);
+            LaunchFacts facts; // a game folder that may be written
+            facts.iwad = FindLaunchIwad(settings, nullptr);
+            facts.gameFolder = DirectoryOf(facts.iwad.path);
+            const LaunchPlan plan = PlanLaunch(settings, {mode, std::nullopt}, facts);
+            // Only a name that cannot be passed or does not fit refuses a launch of the settings.
+            if (plan.messages.empty() != (plan.starts && !facts.iwad.badSelection))
+                __builtin_trap();
         }
     }
     // Saving and loading again is stable (after one round, which brings back the defaults of

@@ -107,7 +107,10 @@ CDemosDlg::CDemosDlg(const Settings& settings, Form* owner)
 void CDemosDlg::OnInitDialog() {
     // Where the launches record; when that cannot be had (reported), the IWAD's own folder.
     const std::string iwadPath = CurrentIwadPath(m_settings);
-    m_demoDir = GameFolder(iwadPath).value_or(DirectoryOf(iwadPath));
+    const GameFolderFacts folder = FindGameFolder(iwadPath, true);
+    if (folder.problem)
+        platform::ShowMessageBox(*folder.problem, MessageIcon::Warning);
+    m_demoDir = folder.problem ? DirectoryOf(iwadPath) : folder.folder;
     FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern);
 }
 

@@ -28,7 +28,7 @@ CClientPage::CClientPage(Settings& settings) : PropertyPage(kTemplate), m_settin
 }
 
 void CClientPage::OnInitDialog() {
-    m_iwadFolder = ResponseFileIwadFolder(m_settings);
+    m_launchFacts = PreviewFacts(m_settings, true);
     SetCheckedButton(*this, kConnectLan, m_settings.clconnect);
     LoadControls(*this, kBindings, m_settings);
     Enable(*this, kServerAddress, m_settings.clconnect != 0);
@@ -82,5 +82,5 @@ void CClientPage::UpdateResponseFile() {
     shown.mppage = 0;
     SaveControls(*this, kShared, shown);
     Store(shown);
-    ShowResponseFile(*this, kResponseFile, shown, true, m_iwadFolder);
+    ShowResponseFile(*this, kResponseFile, shown, true, m_launchFacts);
 }

@@ -1,6 +1,7 @@
 // The multiplayer sheet's client page: join a game on the LAN or at a given address.
 #pragma once
 
+#include "launch/launch_plan.h"
 #include "platform/ui/property_page.h"
 #include "settings/settings.h"
 
@@ -29,6 +30,5 @@ class CClientPage : public platform::ui::PropertyPage {
 
     Settings& m_settings;
 
-    // The IWAD's folder when the engine runs elsewhere, found when the dialog opens.
-    std::optional<std::string> m_iwadFolder;
+    LaunchFacts m_launchFacts; // what the preview plans with, found as the dialog opens
 };

@@ -53,7 +53,7 @@ CServerPage::CServerPage(Settings& settings) : PropertyPage(kTemplate), m_settin
 }
 
 void CServerPage::OnInitDialog() {
-    m_iwadFolder = ResponseFileIwadFolder(m_settings);
+    m_launchFacts = PreviewFacts(m_settings, true);
     LoadControls(*this, kBindings, m_settings);
     Enable(*this, kTimeLimit, m_settings.svchktimelimit);
     Enable(*this, kFragLimit, m_settings.svchkfraglimit);
@@ -92,7 +92,7 @@ void CServerPage::UpdateResponseFile() {
     shown.mppage = 1;
     SaveControls(*this, kShared, shown);
     Store(shown);
-    ShowResponseFile(*this, kResponseFile, shown, true, m_iwadFolder);
+    ShowResponseFile(*this, kResponseFile, shown, true, m_launchFacts);
 }
 
 void CServerPage::OnKillActive() {

@@ -1,6 +1,7 @@
 // The multiplayer sheet's server page: host a game, and show the address others join at.
 #pragma once
 
+#include "launch/launch_plan.h"
 #include "platform/ui/property_page.h"
 #include "settings/settings.h"
 
@@ -31,8 +32,7 @@ class CServerPage : public platform::ui::PropertyPage {
 
     Settings& m_settings;
 
-    // The IWAD's folder when the engine runs elsewhere, found when the dialog opens.
-    std::optional<std::string> m_iwadFolder;
+    LaunchFacts m_launchFacts; // what the preview plans with, found as the dialog opens
 
     int m_addressShown = 0;    // the address was looked up in this showing of the sheet
     std::string m_mapAddFiles; // the add-on text the map list was made for

@@ -41,7 +41,7 @@ CSingleMapDlg::CSingleMapDlg(Settings& settings, Form* owner)
 
 void CSingleMapDlg::OnInitDialog() {
     const Settings& settings = m_settings;
-    m_iwadFolder = ResponseFileIwadFolder(settings);
+    m_launchFacts = PreviewFacts(settings, false);
     LoadControls(*this, kBindings, settings);
     EnableCommandLine(settings.spusecmdline);
     EnableAddFiles(settings.spuseaddfiles);
@@ -76,7 +76,7 @@ void CSingleMapDlg::ShowChanges() {
 void CSingleMapDlg::UpdateResponseFile() {
     Settings shown = m_settings;
     StoreSettings(shown);
-    ShowResponseFile(*this, kResponseFile, shown, false, m_iwadFolder);
+    ShowResponseFile(*this, kResponseFile, shown, false, m_launchFacts);
 }
 
 void CSingleMapDlg::OnOK() {

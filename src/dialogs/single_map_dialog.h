@@ -1,6 +1,7 @@
 // The single map dialog: skill, start map, game switches, add-on files and extra commands.
 #pragma once
 
+#include "launch/launch_plan.h"
 #include "platform/ui/dialog.h"
 #include "settings/settings.h"
 
@@ -30,8 +31,7 @@ class CSingleMapDlg : public platform::ui::Dialog {
     void ShowChanges();
     void UpdateResponseFile();
 
-    // The IWAD's folder when the engine runs elsewhere, found when the dialog opens.
-    std::optional<std::string> m_iwadFolder;
+    LaunchFacts m_launchFacts; // what the preview plans with, found as the dialog opens
 
     std::string m_mapAddFiles; // the add-on text the map list was made for
 

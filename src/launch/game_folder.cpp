@@ -1,7 +1,6 @@
 #include "launch/game_folder.h"
 
 #include "platform/config_folder.h"
-#include "platform/message_box.h"
 #include "platform/safe_files.h"
 #include "platform/system.h"
 #include "util/messages.h"
@@ -9,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -27,10 +27,9 @@ uint32_t CheckCode(const std::string& text) {
 }
 
 // `text` with the system's reason for the failure that has just happened.
-void ReportFolder(const std::string& text) {
+std::string WithReason(const std::string& text) {
     const int code = errno;
-    platform::ShowMessageBox(text + "\r\n" + platform::ErrorText(code),
-                             platform::MessageIcon::Warning);
+    return text + "\r\n" + platform::ErrorText(code);
 }
 
 // True when the engine runs in the IWAD's folder `iwadDir`: files can be made there, or it is
@@ -41,13 +40,13 @@ bool RunsInIwadFolder(const std::string& iwadDir) {
 
 // Makes `folder`, one of the launcher's own under the user's data folder, when missing, and
 // checks that only the user can change what is in it: the engine reads its options and files
-// there. False after a message naming the game folder `gameFolder`.
-bool UseOwnFolder(const std::string& folder, const std::string& gameFolder) {
+// there. The message naming the game folder `gameFolder` when it cannot be used.
+std::optional<std::string> UseOwnFolder(const std::string& folder, const std::string& gameFolder) {
     const bool made = platform::MakeOwnFolder(folder);
     const platform::FolderAccess access =
         made ? platform::AccessOf(folder) : platform::FolderAccess::None;
     if (access == platform::FolderAccess::Private)
-        return true;
+        return std::nullopt;
     const char* why = access == platform::FolderAccess::Link          ? "is a symbolic link"
                       : access == platform::FolderAccess::OtherOwner  ? "belongs to another user"
                       : access == platform::FolderAccess::OthersWrite ? "can be written by others"
@@ -55,15 +54,28 @@ bool UseOwnFolder(const std::string& folder, const std::string& gameFolder) {
     if (why == nullptr) {
         if (made)
             errno = ENOTDIR; // something else in the way
-        ReportFolder("Couldn't make the game folder " + gameFolder);
-        return false;
+        return WithReason("Couldn't make the game folder " + gameFolder);
     }
-    platform::ShowMessageBox(Format("Couldn't use the game folder %s\r\n%s %s: someone else could "
-                                    "change what the game reads there.",
-                                    gameFolder.c_str(),
-                                    folder == gameFolder ? "It" : folder.c_str(), why),
-                             platform::MessageIcon::Warning);
-    return false;
+    return Format("Couldn't use the game folder %s\r\n%s %s: someone else could change what the "
+                  "game reads there.",
+                  gameFolder.c_str(), folder == gameFolder ? "It" : folder.c_str(), why);
+}
+
+// Makes the user's game folder `folder` under `dataHome` and checks it; the message when it
+// cannot be used.
+std::optional<std::string> MakeUserGameFolder(const std::string& dataHome,
+                                              const std::string& folder) {
+    // The data folder is the user's to place (a link to another disk, say); the launcher's own
+    // folders in it are made by the launcher and must be no one else's.
+    if (!platform::MakeFolders(dataHome))
+        return WithReason("Couldn't make the game folder " + folder);
+    if (std::optional<std::string> problem = UseOwnFolder(JoinPath(dataHome, kDataFolder), folder))
+        return problem;
+    if (std::optional<std::string> problem = UseOwnFolder(folder, folder))
+        return problem;
+    if (!platform::CanCreateFilesIn(folder))
+        return WithReason("Couldn't write in the game folder " + folder);
+    return std::nullopt;
 }
 
 } // namespace
@@ -94,33 +106,13 @@ std::string UserGameFolderName(const std::string& iwadDir) {
     return Format("%s-%08x", readable.c_str(), static_cast<unsigned>(CheckCode(iwadDir)));
 }
 
-std::optional<std::string> IwadFolderOfEngineElsewhere(const std::string& iwadPath) {
+GameFolderFacts FindGameFolder(const std::string& iwadPath, bool make) {
     const std::string iwadDir = DirectoryOf(iwadPath);
     if (RunsInIwadFolder(iwadDir))
-        return std::nullopt;
-    return iwadDir;
-}
-
-std::optional<std::string> GameFolder(const std::string& iwadPath) {
-    const std::string iwadDir = DirectoryOf(iwadPath);
-    if (RunsInIwadFolder(iwadDir))
-        return iwadDir;
-
+        return {iwadDir, true, std::nullopt};
     const std::string dataHome = platform::DataHome();
-    const std::string launcherData = JoinPath(dataHome, kDataFolder);
-    std::string folder = JoinPath(launcherData, UserGameFolderName(iwadDir));
+    std::string folder = JoinPath(JoinPath(dataHome, kDataFolder), UserGameFolderName(iwadDir));
     AddTrailingSeparator(folder);
-    // The data folder is the user's to place (a link to another disk, say); the launcher's own
-    // folders in it are made by the launcher and must be no one else's.
-    if (!platform::MakeFolders(dataHome)) {
-        ReportFolder("Couldn't make the game folder " + folder);
-        return std::nullopt;
-    }
-    if (!UseOwnFolder(launcherData, folder) || !UseOwnFolder(folder, folder))
-        return std::nullopt;
-    if (!platform::CanCreateFilesIn(folder)) {
-        ReportFolder("Couldn't write in the game folder " + folder);
-        return std::nullopt;
-    }
-    return folder;
+    std::optional<std::string> problem = make ? MakeUserGameFolder(dataHome, folder) : std::nullopt;
+    return {std::move(folder), false, std::move(problem)};
 }

@@ -5,17 +5,20 @@
 #include <optional>
 #include <string>
 
-// The game folder for the IWAD at `iwadPath`, ending with '/'. When files cannot be made in the
-// IWAD's folder (game data installed read-only), the user's folder for it under the user's data
-// folder, made when missing. A missing IWAD folder is given back as it is, for the caller to
-// report. None, after a message naming the folder and the system's reason, when the user's
-// folder cannot be made or written.
-std::optional<std::string> GameFolder(const std::string& iwadPath);
+// Where the engine runs for an IWAD, as FindGameFolder finds it.
+struct GameFolderFacts {
+    std::string folder;                 // the game folder, ending with '/'
+    bool isIwadFolder = true;           // it is the IWAD's own folder
+    std::optional<std::string> problem; // why the user's folder cannot be used, for a message
+};
 
-// The IWAD's folder when a launch would run the engine in the user's folder instead (no file can
-// be made in it); none otherwise. Makes nothing and reports nothing: for showing what a launch
-// would write.
-std::optional<std::string> IwadFolderOfEngineElsewhere(const std::string& iwadPath);
+// The game folder for the IWAD at `iwadPath`. When files cannot be made in the IWAD's folder
+// (game data installed read-only), the user's folder for it under the user's data folder; `make`
+// makes it when missing and checks it, else it is only named. A missing IWAD folder is given
+// back as it is, for the caller to report. Asks the system once whether the IWAD's folder may be
+// written. Shows nothing: `problem` names the folder and the system's reason when the user's
+// folder cannot be made or written.
+GameFolderFacts FindGameFolder(const std::string& iwadPath, bool make);
 
 // The name of the user's folder for IWAD folder `iwadDir`: its path with '-' between the folder
 // names, so that a person sees which game it serves, and a check code of the whole path that

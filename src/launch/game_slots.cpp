@@ -12,21 +12,52 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
 constexpr std::uintmax_t kFourthEpisodeSize = 12'408'292;
 
+int g_slotLookups = 0; // counted for the tests that show how often a launch looks
+
 } // namespace
 
-std::string CurrentIwadPath(const Settings& settings) {
+std::optional<std::string> SelectedIwadPath(const Settings& settings) {
     if (settings.gamedir >= 0 && settings.gamedir <= 3)
         return settings.*kGameSlotPaths[static_cast<size_t>(settings.gamedir)];
-    ErrorBox("Invalid 'cfg_gamedir'");
+    return std::nullopt;
+}
+
+std::string CurrentIwadPath(const Settings& settings) {
+    if (const std::optional<std::string> path = SelectedIwadPath(settings))
+        return *path;
+    ErrorBox("%s", kBadSelectionMessage);
     return settings.gamedir1;
 }
 
+int IwadSlotLookups() {
+    return g_slotLookups;
+}
+
+std::optional<std::string> DemoIwad(const LmpInfo* demo) {
+    if (demo == nullptr || !demo->iwad || demo->iwad->empty())
+        return std::nullopt;
+    return demo->iwad;
+}
+
+LaunchIwad FindLaunchIwad(const Settings& settings, const LmpInfo* demo) {
+    if (const std::optional<std::string> iwad = DemoIwad(demo)) {
+        if (std::optional<std::string> slot = FindIwadSlot(settings, *iwad))
+            return {std::move(*slot)};
+        return {*iwad, true};
+    }
+    if (std::optional<std::string> path = SelectedIwadPath(settings))
+        return {std::move(*path)};
+    return {settings.gamedir1, false, true};
+}
+
 std::optional<std::string> FindIwadSlot(const Settings& settings, const std::string& name) {
+    ++g_slotLookups;
     if (name.empty())
         return std::nullopt;
     for (const auto slot : kGameSlotPaths) {

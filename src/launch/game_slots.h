@@ -1,6 +1,7 @@
 // The four game slots (IWAD paths), the selected one, and the map names of its game.
 #pragma once
 
+#include "launch/lmp_info.h"
 #include "settings/settings.h"
 
 #include <array>
@@ -22,6 +23,12 @@ constexpr size_t kGameSlots = 4;
 inline constexpr std::array<std::string Settings::*, kGameSlots> kGameSlotPaths = {
     &Settings::gamedir1, &Settings::gamedir2, &Settings::gamedir3, &Settings::gamedir4};
 
+// The message for a selection out of range.
+inline constexpr const char* kBadSelectionMessage = "Invalid 'cfg_gamedir'";
+
+// The IWAD path of the selected slot; none when the selection is out of range.
+std::optional<std::string> SelectedIwadPath(const Settings& settings);
+
 // The IWAD path of the selected slot; slot 0's, after an error box, when the selection is out of
 // range.
 std::string CurrentIwadPath(const Settings& settings);
@@ -29,6 +36,22 @@ std::string CurrentIwadPath(const Settings& settings);
 // The IWAD path of the first slot whose file name is `name`, letter case ignored; none for an
 // empty name. The engine is given the slot's file name, as it is on disk.
 std::optional<std::string> FindIwadSlot(const Settings& settings, const std::string& name);
+
+// For tests: how many times FindIwadSlot has looked a name up so far.
+int IwadSlotLookups();
+
+// The demo's IWAD text when it names one; an empty text names none.
+std::optional<std::string> DemoIwad(const LmpInfo* demo);
+
+// The IWAD a launch uses, looked up once: the slot the demo's IWAD text names, else the selected
+// slot's.
+struct LaunchIwad {
+    std::string path;          // the slot's IWAD path; the demo's own text when no slot holds it
+    bool inNoSlot = false;     // the demo names an IWAD that no slot holds
+    bool badSelection = false; // the selection is out of range: slot 0 stands in
+    bool operator==(const LaunchIwad&) const = default;
+};
+LaunchIwad FindLaunchIwad(const Settings& settings, const LmpInfo* demo);
 
 GameType GetGameType(const Settings& settings);
 

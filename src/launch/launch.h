@@ -3,25 +3,21 @@
 #pragma once
 
 #include "launch/launch_mode.h"
+#include "launch/launch_plan.h"
 #include "launch/lmp_info.h"
 #include "settings/settings.h"
 
 #include <optional>
-#include <string>
 
-// A recording launch's demo, left for the user to name, with what its extra information holds.
-struct Recording {
-    std::string path;  // the recording: the game directory and "tempdemo.lmp"
-    std::string exe;   // file name of the engine that was run
-    std::string iwad;  // file name of the IWAD that was used
-    std::string pwads; // the add-on files of the launch, or empty
-};
+// The plan a launch carries out: the facts gathered, the user's game folder made when needed.
+LaunchPlan PlanTheLaunch(const Settings& settings, const LaunchRequest& request);
 
-// The IWAD a launch uses: the slot that `demo`'s IWAD text names (none, reported, when no slot
-// holds it), or the selected slot's.
-std::optional<std::string> LaunchIwadPath(const Settings& settings, const LmpInfo* demo);
+// Carries `plan` out: shows its messages, and unless it is refused, writes its response file in
+// its working folder, made the current directory, and runs its program there. Returns when the
+// engine has ended: the recording of a recording launch, whatever the engine wrote and however it
+// ended; none when nothing was to be recorded or the game did not run.
+std::optional<Recording> CarryOut(const LaunchPlan& plan);
 
-// A launch with `settings`. `demo` is the demo to play back (mode Playback) or none. Returns when
-// the engine has ended: the recording of a recording launch, whatever the engine wrote and however
-// it ended; none when nothing was to be recorded or the game did not run.
+// A launch with `settings`: PlanTheLaunch carried out. `demo` is the demo to play back (mode
+// Playback) or none.
 std::optional<Recording> Launch(const Settings& settings, const LmpInfo* demo, LaunchMode mode);

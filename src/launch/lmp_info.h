@@ -13,4 +13,5 @@ struct LmpInfo {
     std::optional<std::string> pwads;    // PWAD chunk: the add-on files, as one text
     std::optional<std::string> comments; // COMM chunk: the user's comments
     int32_t windowed = 0;                // bit 0: play back in a window
+    bool operator==(const LmpInfo&) const = default;
 };

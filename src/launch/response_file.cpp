@@ -9,26 +9,15 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr size_t kLineLimit = 1023; // bytes of a line the engine reads, its line feed included
 constexpr size_t kLineBytes = kLineLimit - 1;
-
-// The IWAD's folder while the response file of an engine that runs in another folder is written.
-std::optional<std::string> g_iwadFolder;
-
-// The first name found too long for its line while the response file is written.
-std::optional<std::string> g_unfitName;
-
-// A file name as the engine finds it from its own folder: while the response file of an engine
-// that runs elsewhere is written, a name relative to the IWAD's folder is made full.
-std::string FullName(const std::string& name) {
-    if (!g_iwadFolder || name.empty() || name[0] == '/')
-        return name;
-    return JoinPath(*g_iwadFolder, name);
-}
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -69,23 +58,66 @@ void WriteLine(std::ostream& file, std::string_view line) {
     file.write(whole.data(), static_cast<std::streamsize>(whole.size()));
 }
 
-// Appends a line that names files: an option and its names. Cut, it would hand the engine a
-// name that is not the file's (part of it, a quote left open), so a line too long for the engine
-// is left out instead, and its first name that does not fit is kept for the launch to refuse.
-// As a printf "%s" would, a NUL ends the text.
-void WriteNamesLine(std::ostream& file, const std::string& text) {
-    const std::string line = OnOneLine(text.substr(0, text.find('\0')));
-    if (line.size() > kLineBytes) {
-        for (const NameRun& run : NameRuns(line)) {
-            if (run.end > kLineBytes) {
-                if (!g_unfitName)
-                    g_unfitName = run.name;
-                return;
-            }
+// Where a name is checked among the others: the IWAD's is reported first, then the
+// configuration's, then the others in the order they are written.
+enum NameRank { kIwadName, kConfigName, kOtherName };
+
+// One response file being written: its lines, and what keeps a launch from using them.
+class Writer {
+  public:
+    explicit Writer(std::optional<std::string> iwadFolder) : m_iwadFolder(std::move(iwadFolder)) {}
+
+    std::ostream& file() { return m_file; }
+    bool namesMadeFull() const { return m_iwadFolder.has_value(); }
+
+    // A file name as the engine finds it from its own folder: for an engine that runs
+    // elsewhere, a name relative to the IWAD's folder is made full. The name as given is
+    // checked to be passable.
+    std::string Name(const std::string& name, NameRank rank = kOtherName) {
+        Check(name, rank);
+        if (!m_iwadFolder || name.empty() || name[0] == '/')
+            return name;
+        return JoinPath(*m_iwadFolder, name);
+    }
+
+    void Check(const std::string& name, NameRank rank = kOtherName) {
+        if (!CanPassFileName(name) && (!m_result.unpassable || rank < m_unpassableRank)) {
+            m_result.unpassable = name;
+            m_unpassableRank = rank;
         }
     }
-    WriteLine(file, line); // what is past the limit names no file
-}
+
+    // Appends a line that names files: an option and its names. Cut, it would hand the engine
+    // a name that is not the file's (part of it, a quote left open), so a line too long for the
+    // engine is left out instead, and its first name that does not fit is kept for the launch
+    // to refuse. As a printf "%s" would, a NUL ends the text.
+    void NamesLine(const std::string& text) {
+        const std::string line = OnOneLine(text.substr(0, text.find('\0')));
+        if (line.size() > kLineBytes) {
+            for (const NameRun& run : NameRuns(line)) {
+                if (run.end > kLineBytes) {
+                    if (!m_result.unfit)
+                        m_result.unfit = run.name;
+                    return;
+                }
+            }
+        }
+        WriteLine(m_file, line); // what is past the limit names no file
+    }
+
+    void TableError(std::string text) { m_result.tableErrors.push_back(std::move(text)); }
+
+    ResponseFileText Result() {
+        m_result.text = m_file.str();
+        return std::move(m_result);
+    }
+
+  private:
+    const std::optional<std::string> m_iwadFolder;
+    std::ostringstream m_file;
+    ResponseFileText m_result;
+    NameRank m_unpassableRank = kOtherName;
+};
 
 // A double-quoted value ends at the next double quote: one inside it is dropped, so that the rest
 // of the value cannot become arguments of its own.
@@ -114,21 +146,21 @@ std::vector<std::string> DemoFileNameList(const std::string& text) {
 }
 
 // Names as the response file carries them (made full where needed), joined by blanks.
-std::string JoinedFileNames(const std::vector<std::string>& names) {
+std::string JoinedFileNames(Writer& writer, const std::vector<std::string>& names) {
     std::string joined;
     for (const std::string& name : names) {
         if (!joined.empty())
             joined += ' ';
-        joined += ResponseFileName(FullName(name));
+        joined += ResponseFileName(writer.Name(name));
     }
     return joined;
 }
 
-// The IWAD a playback names: the file of the slot the demo's IWAD text matches, by its name on
-// disk. Without a match (a launch refuses that before writing) the demo's own text stands.
-std::string DemoIwadFileName(const Settings& settings, const std::string& iwad) {
-    const std::optional<std::string> slot = FindIwadSlot(settings, iwad);
-    return slot ? FileNameOf(*slot, true) : AsDemoFileName(FileNameOf(iwad, true));
+// The IWAD by its name on disk: the file of the slot the launch uses. A demo's IWAD that no slot
+// holds (a launch refuses that) is written as the demo's own text.
+std::string IwadFileName(const LaunchIwad& iwad) {
+    return iwad.inNoSlot ? AsDemoFileName(FileNameOf(iwad.path, true))
+                         : FileNameOf(iwad.path, true);
 }
 
 // A name that starts with a blank or a control character means no configuration file; the name
@@ -144,12 +176,12 @@ bool IsServerFiles(const SettingEntry& row) {
 }
 
 // The server's add-on files: each name an argument of its own, in double quotes.
-void WriteServerFiles(std::ostream& file, const char* option, const std::string& text) {
+void WriteServerFiles(Writer& writer, const char* option, const std::string& text) {
     std::string names;
     for (const std::string& name : SplitFileNames(text))
-        names += ' ' + ResponseFileName(FullName(name), true);
+        names += ' ' + ResponseFileName(writer.Name(name), true);
     if (!names.empty())
-        WriteNamesLine(file, option + names);
+        writer.NamesLine(option + names);
 }
 
 bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
@@ -165,12 +197,13 @@ bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
     }
 }
 
-void WriteRow(std::ostream& file, const Settings& settings, const SettingEntry& row) {
+void WriteRow(Writer& writer, const Settings& settings, const SettingEntry& row) {
+    std::ostream& file = writer.file();
     const bool isString = row.type() == SETTING_STRING;
     switch (row.flags & CMD_KIND_MASK) {
     case CMD_BOOL:
         if (isString)
-            ErrorBox("CMD_BOOL not support string values! debug!");
+            writer.TableError("CMD_BOOL not support string values! debug!");
         else if (row.number(settings) != row.defaultInt)
             WriteArgLine(file, "%s", row.argument);
         break;
@@ -185,7 +218,7 @@ void WriteRow(std::ostream& file, const Settings& settings, const SettingEntry& 
                 (row.defaultString == nullptr ||
                  !EqualsIgnoringCase(row.text(settings), row.defaultString))) {
                 if (IsServerFiles(row))
-                    WriteServerFiles(file, row.argument, row.text(settings));
+                    WriteServerFiles(writer, row.argument, row.text(settings));
                 else
                     WriteArgLine(file, "%s \"%s\"", row.argument,
                                  WithoutQuotes(row.text(settings)).c_str());
@@ -196,7 +229,7 @@ void WriteRow(std::ostream& file, const Settings& settings, const SettingEntry& 
         break;
     case CMD_VALUE:
         if (!isString)
-            ErrorBox("CMD_VALUE debug!");
+            writer.TableError("CMD_VALUE debug!");
         else if (!IsBlank(row.text(settings)))
             WriteArgLine(file, "%s", row.text(settings).c_str());
         break;
@@ -205,16 +238,21 @@ void WriteRow(std::ostream& file, const Settings& settings, const SettingEntry& 
     }
 }
 
-void WriteDemoTail(std::ostream& file, const Settings& settings, const LmpInfo& demo) {
-    if (const std::optional<std::string> iwad = DemoIwad(&demo))
-        WriteNamesLine(file,
-                       "-IWAD " + ResponseFileName(FullName(DemoIwadFileName(settings, *iwad))));
+void WriteIwad(Writer& writer, const LaunchIwad& iwad) {
+    // When the engine runs in the IWAD's directory, the name alone is enough.
+    writer.NamesLine("-IWAD " + ResponseFileName(writer.Name(IwadFileName(iwad), kIwadName)));
+}
+
+void WriteDemoTail(Writer& writer, const LmpInfo& demo, const LaunchIwad& iwad) {
+    if (DemoIwad(&demo))
+        WriteIwad(writer, iwad);
     // The launcher's own absolute path: one name, whatever it holds.
-    WriteNamesLine(file, "-playdemo " + ResponseFileName(demo.filename));
+    writer.Check(demo.filename);
+    writer.NamesLine("-playdemo " + ResponseFileName(demo.filename));
     if (demo.windowed & 1)
-        WriteArgLine(file, "-win");
+        WriteArgLine(writer.file(), "-win");
     if (demo.pwads)
-        WriteNamesLine(file, "-file " + DemoFileNames(*demo.pwads));
+        writer.NamesLine("-file " + JoinedFileNames(writer, DemoFileNameList(*demo.pwads)));
 }
 
 void WriteMultiplayerTail(std::ostream& file, const Settings& settings, bool server) {
@@ -251,7 +289,8 @@ void WriteArgLine(std::ostream& file, const char* format, ...) {
 }
 
 std::string DemoFileNames(const std::string& text) {
-    return JoinedFileNames(DemoFileNameList(text));
+    Writer writer(std::nullopt);
+    return JoinedFileNames(writer, DemoFileNameList(text));
 }
 
 std::string ResponseFileName(const std::string& name, bool quoted) {
@@ -271,64 +310,30 @@ bool CanPassFileName(const std::string& name) {
     return name.find_first_of("\"\n\r") == std::string::npos;
 }
 
+std::string UnpassableNameText(const std::string& name, const char* consequence) {
+    return FormatErrorText("The file name '%s' holds a double quote or a line break, which cannot "
+                           "be passed to the engine.\r\n%s",
+                           name.c_str(), consequence);
+}
+
 void ReportUnpassableName(const std::string& name, const char* consequence) {
-    ErrorBox("The file name '%s' holds a double quote or a line break, which cannot be passed to "
-             "the engine.\r\n%s",
-             name.c_str(), consequence);
+    platform::ShowMessageBox(UnpassableNameText(name, consequence), platform::MessageIcon::Error);
 }
 
-void ReportUnfitName(const std::string& name, const char* consequence) {
-    // Shown whole: the name may be long.
-    platform::ShowMessageBox("The file name '" + name +
-                                 "' does not fit on its line of the response file: a line holds "
-                                 "at most " +
-                                 std::to_string(kLineBytes) + " bytes.\r\n" + consequence,
-                             platform::MessageIcon::Error);
+std::string UnfitNameText(const std::string& name, const char* consequence) {
+    // Whole: the name may be long.
+    return "The file name '" + name +
+           "' does not fit on its line of the response file: a line holds at most " +
+           std::to_string(kLineBytes) + " bytes.\r\n" + consequence;
 }
 
-std::optional<std::string> DemoIwad(const LmpInfo* demo) {
-    if (demo == nullptr || !demo->iwad || demo->iwad->empty())
-        return std::nullopt;
-    return demo->iwad;
-}
-
-bool CheckResponseFileNames(const Settings& settings, const std::string& iwadPath,
-                            const LmpInfo* demo, bool multiplayer) {
-    std::vector<std::string> names = {FileNameOf(iwadPath, true)};
-    if (const std::optional<std::string> config = ConfigFileName(settings))
-        names.push_back(*config);
-    if (demo != nullptr) {
-        names.push_back(demo->filename);
-        if (demo->pwads) {
-            for (const std::string& name : DemoFileNameList(*demo->pwads))
-                names.push_back(name);
-        }
-    } else if (multiplayer && settings.mppage != 0) {
-        for (const std::string& name : SplitFileNames(settings.svaddfiles))
-            names.push_back(name);
-    } else if (!multiplayer && settings.spuseaddfiles != 0) {
-        for (const std::string& name : SplitFileNames(settings.spaddfiles))
-            names.push_back(name);
-    }
-    for (const std::string& name : names) {
-        if (!CanPassFileName(name)) {
-            ReportUnpassableName(name, demo != nullptr ? "The demo is not played."
-                                                       : "The game is not started.");
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<std::string> WriteArgumentFile(std::ostream& file, const Settings& settings,
-                                             const LmpInfo* demo, LaunchMode mode,
-                                             const std::optional<std::string>& iwadFolder) {
-    g_iwadFolder = iwadFolder;
-    g_unfitName.reset();
-    // When the engine runs in the IWAD's directory, the name alone is enough.
+ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* demo, LaunchMode mode,
+                                     const LaunchIwad& iwad,
+                                     const std::optional<std::string>& iwadFolder) {
+    Writer writer(iwadFolder);
+    std::ostream& file = writer.file();
     if (!DemoIwad(demo))
-        WriteNamesLine(file, "-IWAD " + ResponseFileName(
-                                            FullName(FileNameOf(CurrentIwadPath(settings), true))));
+        WriteIwad(writer, iwad);
 
     const bool multiplayer = mode == LaunchMode::Multiplayer;
     const bool server = multiplayer && settings.mppage != 0;
@@ -336,10 +341,16 @@ std::optional<std::string> WriteArgumentFile(std::ostream& file, const Settings&
         if (settings.spusecmdline != 0 && !settings.spcmdline.empty())
             WriteArgLine(file, "%s", settings.spcmdline.c_str());
         // As typed, unless its names must be made full.
-        if (settings.spuseaddfiles != 0 && !settings.spaddfiles.empty())
-            WriteNamesLine(file, "-file " + (g_iwadFolder ? JoinedFileNames(
-                                                                SplitFileNames(settings.spaddfiles))
-                                                          : settings.spaddfiles));
+        if (settings.spuseaddfiles != 0 && !settings.spaddfiles.empty()) {
+            const std::vector<std::string> names = SplitFileNames(settings.spaddfiles);
+            if (writer.namesMadeFull()) {
+                writer.NamesLine("-file " + JoinedFileNames(writer, names));
+            } else {
+                for (const std::string& name : names)
+                    writer.Check(name);
+                writer.NamesLine("-file " + settings.spaddfiles);
+            }
+        }
     }
 
     for (const SettingEntry& row : SettingsTable()) {
@@ -351,18 +362,19 @@ std::optional<std::string> WriteArgumentFile(std::ostream& file, const Settings&
             continue;
         if (demo != nullptr && (row.flags & CMD_DEMO) == 0)
             continue;
-        WriteRow(file, settings, row);
+        WriteRow(writer, settings, row);
     }
 
     if (settings.originalwpn == 0 && demo == nullptr)
         WriteArgLine(file, "+weaponpref %s", settings.weaponorder.c_str());
-    if (const std::optional<std::string> config = ConfigFileName(settings))
-        WriteNamesLine(file, "-config " + ResponseFileName(*config));
+    if (const std::optional<std::string> config = ConfigFileName(settings)) {
+        writer.Check(*config, kConfigName);
+        writer.NamesLine("-config " + ResponseFileName(*config));
+    }
 
     if (demo != nullptr)
-        WriteDemoTail(file, settings, *demo);
+        WriteDemoTail(writer, *demo, iwad);
     else if (multiplayer)
         WriteMultiplayerTail(file, settings, server);
-    g_iwadFolder.reset();
-    return std::exchange(g_unfitName, std::nullopt);
+    return writer.Result();
 }

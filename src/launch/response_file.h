@@ -2,6 +2,7 @@
 // the settings table for a launch mode, or from a demo's extra information for its playback.
 #pragma once
 
+#include "launch/game_slots.h"
 #include "launch/launch_mode.h"
 #include "launch/lmp_info.h"
 #include "settings/settings.h"
@@ -12,17 +13,26 @@
 #include <string>
 #include <vector>
 
-// Writes every line of the response file for `settings` to `file` (open and empty; the caller opens
-// and closes it). `demo` is the demo to play back, or null. Texts taken from a demo are outside
-// input: they only ever name files, never add options of their own. `iwadFolder` is given when the
-// engine runs in another folder than the IWAD's (a game folder of the user's own): the IWAD and the
-// files named relative to the IWAD's folder are then written by their full paths, so that the
-// engine finds them. A line that names files is never cut: one too long for the engine is left out,
-// and the first name on it that does not fit is returned; a launch then does not start. None when
-// every line is whole.
-std::optional<std::string>
-WriteArgumentFile(std::ostream& file, const Settings& settings, const LmpInfo* demo,
-                  LaunchMode mode, const std::optional<std::string>& iwadFolder = std::nullopt);
+// A response file as it is written for a launch, and what keeps the launch from using it.
+struct ResponseFileText {
+    std::string text;
+    std::optional<std::string> unfit;      // the first name too long for its line (left out)
+    std::optional<std::string> unpassable; // the first name CanPassFileName refuses
+    std::vector<std::string> tableErrors;  // rows of the settings table that cannot be written
+};
+
+// Every line of the response file for `settings`. `demo` is the demo to play back, or null;
+// `iwad` is the IWAD the launch uses (FindLaunchIwad). Texts taken from a demo are outside
+// input: they only ever name files, never add options of their own. `iwadFolder` is given when
+// the engine runs in another folder than the IWAD's (a game folder of the user's own): the IWAD
+// and the files named relative to the IWAD's folder are then written by their full paths, so
+// that the engine finds them. A line that names files is never cut: one too long for the engine
+// is left out, and the first name on it that does not fit is given back; a launch then does not
+// start. So is the first name that cannot be passed whole (the IWAD's first, then the
+// configuration's, then the others in the order written).
+ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* demo, LaunchMode mode,
+                                     const LaunchIwad& iwad,
+                                     const std::optional<std::string>& iwadFolder);
 
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line
 // feed. A line break inside the text becomes a blank, so no value can start a line of its own;
@@ -49,16 +59,11 @@ std::vector<std::string> SplitFileNames(const std::string& text);
 // a double quote, and a line break would end the line.
 bool CanPassFileName(const std::string& name);
 
-// The message box for a name that cannot be passed; `consequence` says what is left undone.
+// The message for a name that cannot be passed; `consequence` says what is left undone.
+std::string UnpassableNameText(const std::string& name, const char* consequence);
+
+// The message box of UnpassableNameText.
 void ReportUnpassableName(const std::string& name, const char* consequence);
 
-// The message box for a name that WriteArgumentFile found too long for its line.
-void ReportUnfitName(const std::string& name, const char* consequence);
-
-// The demo's IWAD text when it names one; an empty text names none.
-std::optional<std::string> DemoIwad(const LmpInfo* demo);
-
-// Checks every file name the response file of this launch would carry, the IWAD at `iwadPath`
-// among them; reports the first that cannot be passed and returns false: nothing is started.
-bool CheckResponseFileNames(const Settings& settings, const std::string& iwadPath,
-                            const LmpInfo* demo, bool multiplayer);
+// The message for a name that ComposeResponseFile found too long for its line.
+std::string UnfitNameText(const std::string& name, const char* consequence);

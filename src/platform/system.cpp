@@ -425,7 +425,16 @@ void RemoveStaleTemporaries(const std::string& path) {
     ::closedir(dir);
 }
 
+namespace {
+int g_folderProbes = 0;
+} // namespace
+
+int FolderProbes() {
+    return g_folderProbes;
+}
+
 bool CanCreateFilesIn(const std::string& dir) {
+    ++g_folderProbes;
     struct stat info;
     if (::stat(dir.c_str(), &info) != 0)
         return false;

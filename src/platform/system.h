@@ -123,6 +123,9 @@ void FailWritesAfter(std::optional<size_t> afterBytes, int error = 28 /* ENOSPC 
 // the launcher (ACLs counted; a read-only mount refuses root too). Nothing is made there.
 bool CanCreateFilesIn(const std::string& dir);
 
+// For tests: how many times CanCreateFilesIn has asked so far.
+int FolderProbes();
+
 // Test seam: while set, `folder` and every folder below it act as a read-only mount:
 // CanCreateFilesIn and MakeFolders fail there with EROFS. Clear it with std::nullopt.
 void SimulateReadOnlyFolder(std::optional<std::string> folder);

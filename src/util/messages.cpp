@@ -21,6 +21,14 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
+std::string FormatErrorText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatBounded(512, format, args);
+    va_end(args);
+    return text;
+}
+
 platform::MessageAnswer ErrorBox(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -15,6 +15,9 @@ std::string Format(const char* format, ...) ZVL_PRINTF(1, 2);
 // printf formatting into a buffer of `size` characters: the result is cut at size - 1.
 std::string FormatBounded(size_t size, const char* format, va_list args) ZVL_PRINTF(2, 0);
 
+// The text ErrorBox shows: printf formatting, cut at 511 characters.
+std::string FormatErrorText(const char* format, ...) ZVL_PRINTF(1, 2);
+
 // Shows the formatted text (cut at 511 characters) in a modal box with the error icon.
 platform::MessageAnswer ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);
 

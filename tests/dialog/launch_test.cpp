@@ -94,8 +94,7 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) {
     settings.sprecorddemo = 1; // left on by the single map dialog
     ASSERT_TRUE(InitDirectInput());
-    std::ostringstream expected;
-    WriteArgumentFile(expected, settings, nullptr, LaunchMode::Plain);
+    const std::string expected = PlanTheLaunch(settings, {LaunchMode::Plain}).responseText;
 
     test::ScriptedUser user; // no dialog may open
     LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
@@ -104,7 +103,7 @@ TEST_F(LaunchTest, PlainLaunchRunsTheEngineInTheGameDirectoryAndRecordsNothing) 
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
     EXPECT_EQ(runs[0].cwd + "/", GameDir(1));
-    EXPECT_EQ(runs[0].lines, Lines(expected.str()));
+    EXPECT_EQ(runs[0].lines, Lines(expected));
     EXPECT_EQ(runs[0].lines.at(0), "-IWAD zarn2.wad");
     EXPECT_TRUE(runs[0].recorded.empty());
     EXPECT_EQ(Cwd() + "/", GameDir(1));
@@ -714,9 +713,8 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
     test::WriteFile(response, std::string(5000, 'x'));
     LaunchAndOfferRecording(nullptr, settings, LaunchMode::Plain);
     ASSERT_EQ(engine.Runs().size(), 1u);
-    std::ostringstream expected;
-    WriteArgumentFile(expected, settings, nullptr, LaunchMode::Plain);
-    EXPECT_EQ(test::ReadFile(response), expected.str());
+    const std::string expected = PlanTheLaunch(settings, {LaunchMode::Plain}).responseText;
+    EXPECT_EQ(test::ReadFile(response), expected);
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -726,8 +724,7 @@ TEST_F(LaunchTest, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
 TEST_F(LaunchTest, AResponseFileOfAnotherWriterIsReplacedNotWrittenInto) {
     const std::string response = GameDir(1) + "zarnargs.tmp";
     const std::string profile = scratch.dir() + "profile";
-    std::ostringstream expected;
-    WriteArgumentFile(expected, settings, nullptr, LaunchMode::Plain);
+    const std::string expected = PlanTheLaunch(settings, {LaunchMode::Plain}).responseText;
     int writer = -1;
     struct Case {
         const char* name;
@@ -764,8 +761,8 @@ TEST_F(LaunchTest, AResponseFileOfAnotherWriterIsReplacedNotWrittenInto) {
         c.check();
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
-        EXPECT_EQ(runs[0].lines, Lines(expected.str()));
-        EXPECT_EQ(test::ReadFile(response), expected.str());
+        EXPECT_EQ(runs[0].lines, Lines(expected));
+        EXPECT_EQ(test::ReadFile(response), expected);
         EXPECT_EQ(test::TreeOf(GameDir(1)), std::vector<std::string>{"zarnargs.tmp"})
             << "no temporary file left";
     }

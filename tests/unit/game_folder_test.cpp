@@ -59,10 +59,19 @@ class GameFolderTest : public testing::Test {
     std::string userFolder() const {
         return (home.dataFolder() / UserGameFolderName(game().string() + "/")).string() + "/";
     }
-    std::vector<test::Message> Warning(const std::string& text, int error) const {
-        return {{text + "\r\n" + std::strerror(error), MessageIcon::Warning,
-                 platform::MessageButtons::Ok}};
+    static std::string WithReason(const std::string& text, int error) {
+        return text + "\r\n" + std::strerror(error);
     }
+    // The folder a launch gets, none when it cannot have one: then `problem` says why.
+    std::optional<std::string> Made(const std::string& path) {
+        GameFolderFacts facts = FindGameFolder(path, true);
+        problem = facts.problem;
+        if (problem)
+            return std::nullopt;
+        return facts.folder;
+    }
+
+    std::optional<std::string> problem;
 
     test::ScratchDir scratch;
     test::ScratchHome home{scratch.path()};
@@ -70,7 +79,7 @@ class GameFolderTest : public testing::Test {
 };
 
 TEST_F(GameFolderTest, AWritableIwadFolderIsTheGameFolderAndKeepsNoTrace) {
-    EXPECT_EQ(GameFolder(iwad()), game().string() + "/");
+    EXPECT_EQ(Made(iwad()), game().string() + "/");
     EXPECT_TRUE(fs::is_empty(game()));
     EXPECT_FALSE(fs::exists(home.dataFolder()));
     EXPECT_TRUE(messages.messages.empty());
@@ -78,19 +87,19 @@ TEST_F(GameFolderTest, AWritableIwadFolderIsTheGameFolderAndKeepsNoTrace) {
 
 TEST_F(GameFolderTest, AMissingIwadFolderIsLeftToTheLaunchToReport) {
     const std::string missing = scratch.dir() + "gone/zarn2.wad";
-    EXPECT_EQ(GameFolder(missing), scratch.dir() + "gone/");
+    EXPECT_EQ(Made(missing), scratch.dir() + "gone/");
     test::WriteFile(scratch.path() / "file", "");
-    EXPECT_EQ(GameFolder(scratch.dir() + "file/zarn2.wad"), scratch.dir() + "file/");
+    EXPECT_EQ(Made(scratch.dir() + "file/zarn2.wad"), scratch.dir() + "file/");
     EXPECT_FALSE(fs::exists(home.dataFolder()));
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(GameFolderTest, AReadOnlyIwadFolderGetsTheUsersFolderMadeOnce) {
     const test::ReadOnlyFolder readOnly(scratch.path() / "games");
-    EXPECT_EQ(GameFolder(iwad()), userFolder());
+    EXPECT_EQ(Made(iwad()), userFolder());
     EXPECT_TRUE(fs::is_directory(userFolder()));
     test::WriteFile(fs::path(userFolder()) / "demo1.lmp", "kept");
-    EXPECT_EQ(GameFolder(iwad()), userFolder()) << "the same folder, found again";
+    EXPECT_EQ(Made(iwad()), userFolder()) << "the same folder, found again";
     EXPECT_EQ(test::ReadFile(fs::path(userFolder()) / "demo1.lmp"), "kept");
     EXPECT_TRUE(fs::is_empty(game()));
     EXPECT_TRUE(messages.messages.empty());
@@ -113,7 +122,7 @@ TEST_F(GameFolderTest, TheUsersDataFolderFollowsTheEnvironment) {
         SCOPED_TRACE(c.name);
         test::ScopedEnvironment environment;
         environment.Set("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(GameFolder(iwad()), (c.expected / "zarn-velmire-launcher" / name).string() + "/");
+        EXPECT_EQ(Made(iwad()), (c.expected / "zarn-velmire-launcher" / name).string() + "/");
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -123,18 +132,18 @@ TEST_F(GameFolderTest, AUsersFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason
         const char* name;
         std::function<void()> prepare;
         fs::path readOnly; // the game alone, or the game and the home on one read-only mount
-        std::vector<test::Message> expected;
+        std::string expected;
     } cases[] = {
         {"a file in the way",
          [&] {
              fs::create_directories(home.path() / ".local");
              test::WriteFile(home.path() / ".local/share", "");
          },
-         game(), Warning("Couldn't make the game folder " + userFolder(), ENOTDIR)},
+         game(), WithReason("Couldn't make the game folder " + userFolder(), ENOTDIR)},
         {"a read-only home", [] {}, scratch.path(),
-         Warning("Couldn't make the game folder " + userFolder(), EROFS)},
+         WithReason("Couldn't make the game folder " + userFolder(), EROFS)},
         {"there but read-only", [&] { fs::create_directories(userFolder()); }, scratch.path(),
-         Warning("Couldn't write in the game folder " + userFolder(), EROFS)},
+         WithReason("Couldn't write in the game folder " + userFolder(), EROFS)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,8 +151,9 @@ TEST_F(GameFolderTest, AUsersFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason
         messages.messages.clear();
         c.prepare();
         const test::ReadOnlyFolder readOnly(c.readOnly);
-        EXPECT_EQ(GameFolder(iwad()), std::nullopt);
-        EXPECT_EQ(messages.messages, c.expected);
+        EXPECT_EQ(Made(iwad()), std::nullopt);
+        EXPECT_EQ(problem, c.expected);
+        EXPECT_TRUE(messages.messages.empty()) << "the caller shows it";
     }
 }
 
@@ -155,15 +165,13 @@ TEST_F(GameFolderTest, AUsersFolderOthersCouldChangeIsRefused) {
     const fs::path own = fs::path(userFolder()).parent_path();
     const fs::path planted = scratch.path() / "planted";
     auto refused = [&](const std::string& which, const std::string& why) {
-        return std::vector<test::Message>{
-            {"Couldn't use the game folder " + userFolder() + "\r\n" + which + " " + why +
-                 ": someone else could change what the game reads there.",
-             MessageIcon::Warning, platform::MessageButtons::Ok}};
+        return "Couldn't use the game folder " + userFolder() + "\r\n" + which + " " + why +
+               ": someone else could change what the game reads there.";
     };
     struct Case {
         const char* name;
         std::function<void()> prepare;
-        std::vector<test::Message> expected;
+        std::string expected;
     } cases[] = {
         {"the launcher's folder is a link",
          [&] {
@@ -203,8 +211,9 @@ TEST_F(GameFolderTest, AUsersFolderOthersCouldChangeIsRefused) {
         fs::create_directory(planted);
         messages.messages.clear();
         c.prepare();
-        EXPECT_EQ(GameFolder(iwad()), std::nullopt);
-        EXPECT_EQ(messages.messages, c.expected);
+        EXPECT_EQ(Made(iwad()), std::nullopt);
+        EXPECT_EQ(problem, c.expected);
+        EXPECT_TRUE(messages.messages.empty()) << "the caller shows it";
         EXPECT_TRUE(fs::is_empty(planted)) << "nothing made through the link";
     }
 
@@ -213,16 +222,26 @@ TEST_F(GameFolderTest, AUsersFolderOthersCouldChangeIsRefused) {
         messages.messages.clear();
         fs::create_directories(own);
         ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
-        EXPECT_EQ(GameFolder(iwad()), std::nullopt);
-        EXPECT_EQ(messages.messages, refused("It", "belongs to another user"));
+        EXPECT_EQ(Made(iwad()), std::nullopt);
+        EXPECT_EQ(problem, refused("It", "belongs to another user"));
     }
+}
+
+// What a preview finds: the user's folder named, nothing made.
+TEST_F(GameFolderTest, LookingOnlyNamesTheUsersFolder) {
+    const test::ReadOnlyFolder readOnly(scratch.path() / "games");
+    const GameFolderFacts facts = FindGameFolder(iwad(), false);
+    EXPECT_EQ(facts.folder, userFolder());
+    EXPECT_FALSE(facts.isIwadFolder);
+    EXPECT_EQ(facts.problem, std::nullopt);
+    EXPECT_FALSE(fs::exists(home.dataFolder()));
 }
 
 // Made by the launcher, its folders are the user's alone whatever the umask.
 TEST_F(GameFolderTest, TheUsersFolderIsMadeWritableByTheUserAlone) {
     const test::ReadOnlyFolder readOnly(scratch.path() / "games");
     const mode_t oldMask = umask(0);
-    EXPECT_EQ(GameFolder(iwad()), userFolder());
+    EXPECT_EQ(Made(iwad()), userFolder());
     umask(oldMask);
     for (const fs::path& folder : {home.dataFolder(), fs::path(userFolder()).parent_path()}) {
         SCOPED_TRACE(folder.string());
@@ -230,7 +249,7 @@ TEST_F(GameFolderTest, TheUsersFolderIsMadeWritableByTheUserAlone) {
                       (fs::perms::group_write | fs::perms::others_write),
                   fs::perms::none);
     }
-    EXPECT_EQ(GameFolder(iwad()), userFolder()) << "and used again";
+    EXPECT_EQ(Made(iwad()), userFolder()) << "and used again";
     EXPECT_TRUE(messages.messages.empty());
 }
 

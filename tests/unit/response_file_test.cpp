@@ -1,8 +1,10 @@
+#include "launch/launch_plan.h"
 #include "launch/response_file.h"
 #include "settings/settings.h"
 #include "support/engine_arguments.h"
 #include "support/test_support.h"
 #include "support/worked_example.h"
+#include "util/paths.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -19,9 +21,8 @@ class ResponseFileTest : public ::testing::Test {
 
     std::string Write(const LmpInfo* demo, LaunchMode mode,
                       const std::optional<std::string>& iwadFolder = std::nullopt) const {
-        std::ostringstream file;
-        WriteArgumentFile(file, settings, demo, mode, iwadFolder);
-        return file.str();
+        return ComposeResponseFile(settings, demo, mode, FindLaunchIwad(settings, demo), iwadFolder)
+            .text;
     }
     std::string Plain() const { return Write(nullptr, LaunchMode::Plain); }
     std::string SingleMap() const { return Write(nullptr, LaunchMode::SingleMap); }
@@ -308,22 +309,23 @@ TEST_F(ResponseFileTest, ALineOfFileNamesIsWrittenWholeOrNotAtAll) {
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
         c.setup(settings, demo);
-        std::ostringstream file;
-        const std::optional<std::string> unfit = WriteArgumentFile(
-            file, settings, c.mode == LaunchMode::Playback ? &demo : nullptr, c.mode, c.iwadFolder);
-        EXPECT_EQ(unfit, c.unfit);
+        const LmpInfo* played = c.mode == LaunchMode::Playback ? &demo : nullptr;
+        const ResponseFileText file = ComposeResponseFile(
+            settings, played, c.mode, FindLaunchIwad(settings, played), c.iwadFolder);
+        EXPECT_EQ(file.unfit, c.unfit);
+        EXPECT_EQ(file.unpassable, std::nullopt);
         if (c.unfit) {
-            EXPECT_EQ(file.str().find(*c.unfit), std::string::npos) << "its line is left out";
+            EXPECT_EQ(file.text.find(*c.unfit), std::string::npos) << "its line is left out";
         }
         std::vector<std::string> lines;
-        std::istringstream in(file.str());
+        std::istringstream in(file.text);
         for (std::string line; std::getline(in, line);) {
             EXPECT_LE(line.size(), 1022u);
             lines.push_back(line);
         }
         EXPECT_EQ(lines.at(0).rfind("-IWAD ", 0), 0u) << "the other lines are written";
         if (!c.line.empty()) {
-            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << file.str();
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << file.text;
         }
     }
     EXPECT_TRUE(messages.messages.empty()) << "the launch reports it";
@@ -491,6 +493,13 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
          played},
         {"demo IWAD", "/games/zarn2/zarn\"2.wad", [](Settings&, LmpInfo&) {}, true, "zarn\"2.wad",
          played},
+        {"the demo's own IWAD before the configuration written above it",
+         "/games/zarn2/zarn\"2.wad",
+         [](Settings& settings, LmpInfo& demo) {
+             demo.iwad = "ZARN\"2.WAD";
+             settings.configfile = "my\"cfg";
+         },
+         true, "zarn\"2.wad", played},
         {"single-map add-on", "/games/zarn2/zarn2.wad",
          [](Settings& settings, LmpInfo&) {
              settings.spuseaddfiles = 1;
@@ -513,19 +522,29 @@ TEST_F(ResponseFileTest, NamesThatCannotBePassedWholeAreRefused) {
         LmpInfo demo;
         demo.filename = "/games/zarn2/demo1.lmp";
         c.setup(settings, demo);
-        const bool whole = CheckResponseFileNames(settings, c.iwadPath,
-                                                  c.playback ? &demo : nullptr, c.multiplayer);
-        EXPECT_EQ(whole, c.refused.empty());
+        settings.gamedir1 = c.iwadPath;
+        const LaunchMode mode = c.playback      ? LaunchMode::Playback
+                                : c.multiplayer ? LaunchMode::Multiplayer
+                                                : LaunchMode::SingleMap;
+        const LaunchRequest request{mode, c.playback ? std::optional(demo) : std::nullopt};
+        // The engine runs in the IWAD's folder.
+        LaunchFacts facts;
+        facts.iwad = FindLaunchIwad(settings, c.playback ? &demo : nullptr);
+        facts.gameFolder = DirectoryOf(c.iwadPath);
+        const LaunchPlan plan = PlanLaunch(settings, request, facts);
+        EXPECT_EQ(plan.starts, c.refused.empty());
         if (c.refused.empty()) {
-            EXPECT_TRUE(messages.messages.empty());
+            EXPECT_TRUE(plan.messages.empty());
             continue;
         }
-        EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{"The file name '" + c.refused +
-                                           "' holds a double quote or a line break, which cannot "
-                                           "be passed to the engine.\r\n" +
-                                           c.consequence});
+        const PlanMessage refusal{"The file name '" + c.refused +
+                                      "' holds a double quote or a line break, which cannot be "
+                                      "passed to the engine.\r\n" +
+                                      c.consequence,
+                                  platform::MessageIcon::Error};
+        EXPECT_EQ(plan.messages, std::vector<PlanMessage>{refusal});
     }
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 // The engine runs in the user's folder for a read-only game: the IWAD and the files named relative
