@@ -67,8 +67,10 @@ std::string DesktopEntryText(const DesktopEntry& entry) {
         text += "Path=" + EscapeValue(entry.workingDirectory) + "\n";
     if (!entry.icon.empty())
         text += "Icon=" + EscapeValue(entry.icon) + "\n";
-    text += "Terminal=false\n"
-            "Categories=Game;\n";
+    text += "Terminal=false\n";
+    if (!entry.windowClass.empty())
+        text += "StartupWMClass=" + EscapeValue(entry.windowClass) + "\n";
+    text += "Categories=Game;\n";
     return text;
 }
 
@@ -95,11 +97,10 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     }
 
     DesktopEntry entry;
-    entry.name = FileNameOf(linkPath, false);
-    // The comment is shown beside the name; the same text twice says nothing more.
-    if (description != entry.name)
-        entry.comment = description;
+    entry.name = description;
     entry.program = *target;
+    // Shells pair the program's windows with the entry, and its icon, by their class.
+    entry.windowClass = platform::App().name;
     // A portable set-up is found by the folder the program starts in; any other start finds
     // the user's own settings wherever it starts. The program's folder is never one to write in.
     if (context.settings.portable)
@@ -119,6 +120,12 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     return true;
 }
 
+std::string ShortcutFileName(ShortcutPlace place) {
+    return (place == ShortcutPlace::Desktop ? std::string(kShortcutName)
+                                            : platform::App().desktopId) +
+           ".desktop";
+}
+
 void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
     const bool desktop = place == ShortcutPlace::Desktop;
     const char* question = desktop ? "A shortcut to Zarn Velmire Launcher will be\r\n"
@@ -135,6 +142,13 @@ void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
         ReportLastError("SHGetSpecialFolderLocation FAILED");
         return;
     }
-    const std::string linkPath = JoinPath(*folder, std::string(kShortcutName) + ".desktop");
-    CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, context);
+    const std::string linkPath = JoinPath(*folder, ShortcutFileName(place));
+    if (!CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, context))
+        return;
+    platform::ShowMessageBox((desktop ? "A shortcut to Zarn Velmire Launcher was created on your "
+                                        "desktop:\r\n"
+                                      : "A shortcut to Zarn Velmire Launcher was added to the "
+                                        "Start Menu:\r\n") +
+                                 linkPath,
+                             platform::MessageIcon::Information);
 }

@@ -28,6 +28,10 @@ const char* const kDesktopQuestion = "A shortcut to Zarn Velmire Launcher will b
                                      "your desktop, do you want to do this ?";
 const char* const kMenuQuestion = "A shortcut to Zarn Velmire Launcher will be added to\r\nthe "
                                   "Start Menu, do you want to do this ?";
+const char* const kDesktopDone =
+    "A shortcut to Zarn Velmire Launcher was created on your desktop:\r\n";
+const char* const kMenuDone =
+    "A shortcut to Zarn Velmire Launcher was added to the Start Menu:\r\n";
 
 // The string escapes of a desktop entry value undone.
 std::string UnescapeValue(const std::string& value) {
@@ -160,8 +164,9 @@ class ShortcutTest : public ::testing::Test {
 
     fs::path home() const { return scratch_.path() / "home"; }
     fs::path desktopEntry() const { return home() / "Desktop/Zarn Velmire Launcher.desktop"; }
+    // The installed entry's name, so that the user's own takes its place in the menu.
     fs::path menuEntry() const {
-        return home() / ".local/share/applications/Zarn Velmire Launcher.desktop";
+        return home() / ".local/share/applications/org.zarnvelmire.launcher.desktop";
     }
     fs::path icon() const {
         return home() / ".local/share/icons/hicolor/256x256/apps/zarn-velmire-launcher.png";
@@ -178,16 +183,18 @@ class ShortcutTest : public ::testing::Test {
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
-    for (const auto& [place, question, entry] :
-         {std::tuple{ShortcutPlace::Desktop, kDesktopQuestion, desktopEntry()},
-          std::tuple{ShortcutPlace::StartMenu, kMenuQuestion, menuEntry()}}) {
+TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgramAndSaySo) {
+    for (const auto& [place, question, done, entry] :
+         {std::tuple{ShortcutPlace::Desktop, kDesktopQuestion, kDesktopDone, desktopEntry()},
+          std::tuple{ShortcutPlace::StartMenu, kMenuQuestion, kMenuDone, menuEntry()}}) {
         SCOPED_TRACE(entry.string());
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
         AddShortcut(place, context);
-        EXPECT_EQ(recorder.messages, (std::vector<test::Message>{{question, MessageIcon::Question,
-                                                                  MessageButtons::YesNo}}));
+        EXPECT_EQ(recorder.messages,
+                  (std::vector<test::Message>{
+                      {question, MessageIcon::Question, MessageButtons::YesNo},
+                      {done + entry.string(), MessageIcon::Information, MessageButtons::Ok}}));
         ASSERT_TRUE(fs::exists(entry));
         ExpectValid(entry);
 
@@ -199,6 +206,8 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
         EXPECT_FALSE(keys.contains("Path")) << keys["Path"];
         EXPECT_EQ(keys["Name"], "Zarn Velmire Launcher");
         EXPECT_EQ(keys["Type"], "Application");
+        EXPECT_FALSE(keys.contains("Comment")) << keys["Comment"];
+        EXPECT_EQ(keys["StartupWMClass"], "Zarn Velmire Launcher");
         EXPECT_EQ(keys["Icon"], icon().string());
         EXPECT_EQ(test::ReadFile(icon()).substr(1, 3), "PNG");
         EXPECT_NE(fs::status(entry).permissions() & fs::perms::owner_exec, fs::perms::none);
@@ -222,7 +231,9 @@ TEST_F(ShortcutTest, ASecondClickOverwritesWithoutAsking) {
     test::WriteFile(desktopEntry(), "[Desktop Entry]\nName=stale\n");
     AddShortcut(ShortcutPlace::Desktop, context);
     EXPECT_EQ(test::ReadFile(desktopEntry()), first);
-    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kDesktopQuestion}));
+    const std::string done = kDesktopDone + desktopEntry().string();
+    EXPECT_EQ(recorder.Texts(),
+              (std::vector<std::string>{kDesktopQuestion, done, kDesktopQuestion, done}));
 }
 
 TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
@@ -237,6 +248,7 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
         "tab\there",
         "new\nline",
         " leading space",
+        "Spiele f\xc3\xbcr zwei",
     };
     for (const std::string& folder : folders) {
         SCOPED_TRACE(folder);
@@ -251,6 +263,19 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
         EXPECT_EQ(ExecArguments(keys["Exec"]), std::vector<std::string>{program});
         EXPECT_EQ(keys["Path"], programIn(folder).parent_path().string() + "/");
     }
+}
+
+// The lines as written: a blank and a non-ASCII letter need neither escapes nor quotes but the
+// Exec argument's own.
+TEST_F(ShortcutTest, ExecAndPathLinesOfAFolderWithABlankAndANonAsciiLetter) {
+    const std::string folder = (home().parent_path() / "Spiele f\xc3\xbcr zwei").string();
+    context.settings = {folder + "/", true};
+    test::MessageRecorder recorder;
+    ASSERT_TRUE(
+        CreateShortcut(folder + "/launcher", desktopEntry().string(), kShortcutName, 0, context));
+    const std::string text = test::ReadFile(desktopEntry());
+    EXPECT_NE(text.find("\nExec=\"" + folder + "/launcher\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPath=" + folder + "/\n"), std::string::npos) << text;
 }
 
 TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
@@ -300,7 +325,8 @@ TEST_F(ShortcutTest, FailuresAreReported) {
         {"icon folder unusable",
          home() / ".local/share/icons",
          desktopEntry(),
-         {kDesktopQuestion, "SetIconLocation FAILED", std::strerror(ENOTDIR)},
+         {kDesktopQuestion, "SetIconLocation FAILED", std::strerror(ENOTDIR),
+          kDesktopDone + desktopEntry().string()},
          true},
     };
     for (const Case& c : cases) {
