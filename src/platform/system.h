@@ -43,6 +43,9 @@ struct FolderEntry {
 // come with the names; only links and names of unknown kind are looked at one by one.
 std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder);
 
+// True when `path` is a regular file, after links, that the user may run.
+bool IsProgramFile(const std::string& path);
+
 // The system's description of an error number.
 std::string ErrorText(int error);
 
