@@ -42,9 +42,9 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
 
 enum class ShortcutPlace { Desktop, StartMenu };
 
-// The file name of a shortcut: on the desktop the launcher's name; in the menu
-// the installed program's desktop entry name, so that the user's entry takes the place of the
-// installed one instead of showing beside it.
+// The file name of a shortcut: on the desktop the launcher's name; in the menu the installed
+// program's desktop entry name, so that the user's entry takes the place of the installed one
+// instead of showing beside it.
 std::string ShortcutFileName(ShortcutPlace place);
 
 // The "Add Desktop Icon" and "Add to Start Menu" buttons: asks first, then writes the launcher's
