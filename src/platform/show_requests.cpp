@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,11 +24,13 @@ namespace platform {
 
 namespace {
 
-// The whole exchange: one request line, one answer line.
-constexpr char kRequest[] = "show\n";
+// The whole exchange: one request line, "show" and, when the second start has one, the
+// activation token the desktop gave it; one answer line.
+constexpr char kRequest[] = "show";
 constexpr char kAnswer[] = "shown\n";
-constexpr qsizetype kRequestSize = sizeof kRequest - 1;
 constexpr qsizetype kAnswerSize = sizeof kAnswer - 1;
+constexpr qsizetype kLongestToken = 256;
+constexpr qsizetype kLongestRequest = sizeof kRequest + kLongestToken + 1;
 // A caller that says nothing, or something else, is dropped after this long.
 constexpr int kRequestMilliseconds = 2000;
 // How long a second start waits for the first to answer: it may be busy for a moment.
@@ -39,6 +42,22 @@ bool PeerIsThisUser(qintptr fd) {
     socklen_t size = sizeof peer;
     return fd >= 0 && ::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == ::geteuid();
+}
+
+// Tokens are opaque: any printable characters but blanks.
+bool IsToken(const QByteArray& token) {
+    return !token.isEmpty() && token.size() <= kLongestToken &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+// The request line `line` (without its line end) and its token, when it is one.
+std::optional<QByteArray> ParseRequest(const QByteArray& line) {
+    if (line == kRequest)
+        return QByteArray();
+    const QByteArray prefix = QByteArray(kRequest) + ' ';
+    if (line.startsWith(prefix) && IsToken(line.mid(prefix.size())))
+        return line.mid(prefix.size());
+    return std::nullopt;
 }
 
 bool IsShownWindow(const QWidget* window) {
@@ -96,7 +115,12 @@ class ShowAtServerTime : public QObject, public QAbstractNativeEventFilter {
             qApp->removeNativeEventFilter(this);
     }
 
-    void Show() {
+    void Show(const QByteArray& token) {
+        // On Wayland the compositor activates a window only with a token of the user's action,
+        // which the toolkit takes from there.
+        if (!token.isEmpty() &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            qputenv("XDG_ACTIVATION_TOKEN", token);
         QWidget* window = FrontWindow();
         if (window == nullptr || atom_ == XCB_ATOM_NONE) {
             BringWindowsToFront();
@@ -161,15 +185,18 @@ class ShowRequestListener::Server : public QLocalServer {
         QTimer::singleShot(kRequestMilliseconds, caller, [caller] { caller->abort(); });
         connect(caller, &QLocalSocket::readyRead, caller, [this, caller] {
             // The request is short: more than it without a line end is not one.
-            const QByteArray text = caller->peek(kRequestSize);
-            if (!text.contains('\n') && text.size() < kRequestSize)
+            const QByteArray text = caller->peek(kLongestRequest);
+            const qsizetype end = text.indexOf('\n');
+            if (end < 0 && text.size() < kLongestRequest)
                 return;
-            if (text != kRequest) {
+            const std::optional<QByteArray> token =
+                end < 0 ? std::nullopt : ParseRequest(text.left(end));
+            if (!token) {
                 caller->abort();
                 return;
             }
-            caller->read(kRequestSize);
-            show_->Show();
+            caller->read(end + 1);
+            show_->Show(*token);
             caller->write(kAnswer, kAnswerSize);
             caller->disconnectFromServer(); // once the answer is written
         });
@@ -205,7 +232,11 @@ bool AskToShowWindows(const std::string& folder) {
     socket.connectToServer(QFile::decodeName(QByteArray::fromStdString(*name)));
     if (!socket.waitForConnected(kAnswerMilliseconds) || !PeerIsThisUser(socket.socketDescriptor()))
         return false;
-    socket.write(kRequest, kRequestSize);
+    QByteArray request = kRequest;
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (IsToken(token))
+        request += ' ' + token;
+    socket.write(request + '\n');
     QByteArray answer;
     while (answer.size() < kAnswerSize && socket.waitForReadyRead(kAnswerMilliseconds))
         answer += socket.read(kAnswerSize - answer.size());

@@ -112,11 +112,9 @@ TEST_F(ShowRequestsTest, OnlyTheRequestItselfIsAnswered) {
     const ShowRequestListener listener(folder());
     ASSERT_TRUE(listener.Listening());
     const QString name = QString::fromStdString(ShowRequestSocket(folder()).value_or(""));
-    for (const QByteArray& request : {QByteArray("hello\n"), QByteArray("show me\n"),
-                                      QByteArray("sho\n"), QByteArray("SHOW\n")}) {
-        SCOPED_TRACE(request.toStdString());
-        // What came back, and whether the connection was then closed.
-        const auto [answer, closed] = FromAnotherProcess<std::pair<QByteArray, bool>>([&] {
+    // What came back for `request`, and whether the connection was then closed.
+    const auto send = [&](const QByteArray& request) {
+        return FromAnotherProcess<std::pair<QByteArray, bool>>([&] {
             QLocalSocket caller;
             caller.connectToServer(name);
             EXPECT_TRUE(caller.waitForConnected(5000));
@@ -126,16 +124,29 @@ TEST_F(ShowRequestsTest, OnlyTheRequestItselfIsAnswered) {
                                 caller.waitForDisconnected(10000);
             return std::pair(caller.readAll(), closed);
         });
-        EXPECT_EQ(answer, QByteArray());
-        EXPECT_TRUE(closed);
+    };
+    const QByteArray longest = "show " + QByteArray(256, 'x');
+    for (const QByteArray& request :
+         {QByteArray("hello\n"), QByteArray("sho\n"), QByteArray("SHOW\n"), QByteArray("show \n"),
+          QByteArray("show a b\n"), QByteArray("show a\tb\n"), QByteArray("show \xc3\xa4\n"),
+          longest + "x\n", longest + "x"}) {
+        SCOPED_TRACE(request.toStdString());
+        EXPECT_EQ(send(request), std::pair(QByteArray(), true));
         EXPECT_TRUE(window.isMinimized());
     }
+    // The desktop's token of the user's action may come with it.
+    EXPECT_EQ(send(longest + "\n"), std::pair(QByteArray("shown\n"), true));
+    EXPECT_FALSE(window.isMinimized());
+    window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
 
     auto silent = std::async(std::launch::async, [&] {
         QLocalSocket caller;
         caller.connectToServer(name);
         return caller.waitForConnected(5000) && caller.waitForDisconnected(20000);
     });
+    // The second start passes on its own token, when it has one.
+    environment.Set("XDG_ACTIVATION_TOKEN", "gnome-shell/launcher/2-host_TIME42");
     EXPECT_TRUE(FromAnotherProcess<bool>([&] { return AskToShowWindows(folder()); }));
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(QTest::qWaitFor(
