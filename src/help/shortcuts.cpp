@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "util/messages.h"
 #include "util/paths.h"
+#include "util/text.h"
 
 #include <cerrno>
 #include <string_view>
@@ -53,6 +54,20 @@ std::string QuoteExecArgument(std::string_view argument) {
     return quoted + '"';
 }
 
+// Desktop entries are UTF-8 throughout: a path in another encoding cannot be written into one.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = CharacterLength(text, i);
+        const char32_t code = CodePoint(text.substr(i, length));
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (static_cast<unsigned char>(text[i]) >= 0x80 &&
+            (length == 1 || code < least || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string DesktopEntryText(const DesktopEntry& entry) {
@@ -95,6 +110,10 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
         ReportError("SetPath FAILED", ENOENT);
         return false;
     }
+    if (!IsUtf8(*target)) {
+        ReportError("SetPath FAILED", EILSEQ);
+        return false;
+    }
 
     DesktopEntry entry;
     entry.name = description;
@@ -103,8 +122,12 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     entry.windowClass = platform::App().name;
     // A portable set-up is found by the folder the program starts in; any other start finds
     // the user's own settings wherever it starts. The program's folder is never one to write in.
-    if (context.settings.portable)
-        entry.workingDirectory = context.settings.path;
+    if (context.settings.portable) {
+        if (IsUtf8(context.settings.path))
+            entry.workingDirectory = context.settings.path;
+        else
+            ReportError("SetWorkingDirectory FAILED", EILSEQ);
+    }
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))

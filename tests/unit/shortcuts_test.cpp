@@ -361,6 +361,34 @@ TEST_F(ShortcutTest, WithoutTheShellServiceNothingIsWritten) {
     EXPECT_FALSE(fs::exists(menuEntry()));
 }
 
+// A desktop entry holds UTF-8 only: a program in a folder named in another encoding cannot be
+// named in one; a portable set-up's folder that cannot be starts the user's own settings.
+TEST_F(ShortcutTest, PathsThatAreNotUtf8) {
+    const std::vector<std::string> names = {"Spiele f\xfcr zwei", "over\xc0\xaflong",
+                                            "surrogate \xed\xa0\x80", "cut \xe2\x82"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string folder = (home().parent_path() / name).string();
+        test::MessageRecorder recorder;
+        EXPECT_FALSE(CreateShortcut(folder + "/launcher", desktopEntry().string(), kShortcutName, 0,
+                                    context));
+        EXPECT_EQ(recorder.Texts(),
+                  (std::vector<std::string>{"SetPath FAILED", std::strerror(EILSEQ)}));
+        EXPECT_FALSE(fs::exists(desktopEntry()));
+
+        context.settings = {folder + "/", true};
+        recorder.messages.clear();
+        EXPECT_TRUE(CreateShortcut(programIn("games").string(), desktopEntry().string(),
+                                   kShortcutName, 0, context));
+        EXPECT_EQ(recorder.Texts(),
+                  (std::vector<std::string>{"SetWorkingDirectory FAILED", std::strerror(EILSEQ)}));
+        ExpectValid(desktopEntry());
+        EXPECT_FALSE(ReadEntry(desktopEntry()).contains("Path"));
+        fs::remove(desktopEntry());
+        context.settings.portable = false;
+    }
+}
+
 TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {
     for (const std::optional<std::string>& target :
          {std::optional<std::string>(), std::optional<std::string>("launcher")}) {
