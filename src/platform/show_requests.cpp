@@ -163,7 +163,7 @@ std::optional<std::string> ShowRequestSocket(const std::string& folder) {
     const QByteArray hash = QCryptographicHash::hash(
         QFile::encodeName(canonical.isEmpty() ? path : canonical), QCryptographicHash::Sha256);
     return runtime.toStdString() + '/' + App().desktopId + '-' +
-           hash.toHex().left(32).toStdString() + ".socket";
+           hash.toHex().left(24).toStdString() + ".socket";
 }
 
 class ShowRequestListener::Server : public QLocalServer {
