@@ -32,8 +32,8 @@ class ShowRequestListener {
 
 // Asks the launcher that listens for `folder` to bring its windows to the front, passing on the
 // desktop's activation token of this start (XDG_ACTIVATION_TOKEN) when there is one; true once
-// it says it has. False when none listens there (none runs, one that cannot be asked, a socket left
-// behind) or it does not answer within a few seconds.
+// it says it has. False when none listens there (none runs, one that cannot be asked, a socket
+// left behind) or it does not answer within a few seconds.
 bool AskToShowWindows(const std::string& folder);
 
 } // namespace platform
