@@ -52,8 +52,10 @@ bench: build
 	$(BUILD)/bench/bench_wad_maps
 	$(BUILD)/bench/bench_settings_load
 	$(BUILD)/bench/bench_preview
+	$(BUILD)/bench/bench_find_iwads
 	$(BUILD)/bench/bench_launch
-	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/$(PROGRAM) $(BUILD)/bench/bare_dialog
+	bench/startup_bench.sh $(BUILD)/bench/bench_startup $(BUILD)/src/$(PROGRAM) \
+		$(BUILD)/bench/main_window_floor $(BUILD)/bench/bare_dialog
 
 # The program, its desktop entry, icons and metainfo under $(PREFIX) (DESTDIR is honoured).
 install: build

@@ -1,13 +1,14 @@
-// The launcher's cold start until its main window is shown, and its peak memory, against a bare
-// Qt program that shows one empty dialog (and, to show what text alone costs, the same dialog
-// with one label). Every run starts a new process on the X server named by DISPLAY
-// (bench/startup_bench.sh gives it a private Xvfb) and ends it with Escape.
+// The launcher's cold start until its main window is shown, and its peak memory, against the
+// floor: the same window built in code with plain Qt (bench/main_window_floor.cpp). For
+// reference, the same floor written without its two start-up measures (--plain), and a bare Qt
+// program that shows one empty dialog. Every run starts a new process on the X server named by
+// DISPLAY (bench/startup_bench.sh gives it a private Xvfb) and ends it with Escape.
 //
 // Shown: the server's MapNotify for the window with the expected title. We listen on the root
 // window for its children being mapped, so the moment is the server's own event, not a poll.
 // Peak memory: the process's maximum resident set size, from wait4 once it has ended.
 //
-// usage: bench_startup LAUNCHER BARE_DIALOG [EARLIER_LAUNCHER] [benchmark flags]
+// usage: bench_startup LAUNCHER FLOOR BARE_DIALOG [EARLIER_LAUNCHER] [benchmark flags]
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -44,8 +45,8 @@ using namespace std::chrono_literals;
 // Time for the shown window to be painted before it is asked to quit.
 constexpr auto kSettle = 300ms;
 constexpr auto kShowLimit = 30s;
-constexpr double kTimeTarget = 1.25;
-constexpr double kMemoryTarget = 1.15;
+constexpr double kTimeTarget = 1.05;
+constexpr double kMemoryTarget = 1.05;
 
 // The settings of a player who has set the launcher up: it opens straight on its main window.
 constexpr const char* kSettings = "programpath\t\t\"/games/zarn2/zarnv\"\n"
@@ -313,25 +314,26 @@ void StartUntilShown(benchmark::State& state, XServer& x, const Program& program
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(
-            stderr,
-            "usage: bench_startup LAUNCHER BARE_DIALOG [EARLIER_LAUNCHER] [benchmark flags]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: bench_startup LAUNCHER FLOOR BARE_DIALOG [EARLIER_LAUNCHER] "
+                             "[benchmark flags]\n");
         return 2;
     }
     const std::string launcherPath = fs::absolute(argv[1]).string();
-    const std::string barePath = fs::absolute(argv[2]).string();
+    const std::string floorPath = fs::absolute(argv[2]).string();
+    const std::string barePath = fs::absolute(argv[3]).string();
+    const std::string title = "Zarn Velmire Launcher";
     std::vector<Program> programs = {
         {"bare_dialog", {barePath}, "Bare dialog", false},
-        {"bare_dialog_label", {barePath, "--label"}, "Bare dialog", false},
-        {"launcher", {launcherPath}, "Zarn Velmire Launcher", true},
+        {"floor_plain_qt", {floorPath, "--plain"}, title, false},
+        {"floor", {floorPath}, title, false},
+        {"launcher", {launcherPath}, title, true},
     };
     // Another build of the launcher, measured in the same runs: what a change gained.
-    int firstFlag = 3;
-    if (argc > 3 && std::strncmp(argv[3], "--", 2) != 0) {
-        programs.push_back(
-            {"earlier_launcher", {fs::absolute(argv[3]).string()}, "Zarn Velmire Launcher", true});
-        firstFlag = 4;
+    int firstFlag = 4;
+    if (argc > 4 && std::strncmp(argv[4], "--", 2) != 0) {
+        programs.push_back({"earlier_launcher", {fs::absolute(argv[4]).string()}, title, true});
+        firstFlag = 5;
     }
     // Many interleaved runs, so that whatever else the machine does falls on both alike; flags
     // given on the command line come later and win.
@@ -374,14 +376,14 @@ int main(int argc, char** argv) {
         std::printf("  %-28s %11.1f ms %12.1f MiB\n", program.name.c_str(), m.seconds * 1e3,
                     m.peakBytes / (1024.0 * 1024.0));
     }
-    const Sample& empty = medians["bare_dialog"];
-    const Sample& label = medians["bare_dialog_label"];
+    const Sample& floor = medians["floor"];
     const Sample& launcher = medians["launcher"];
-    std::printf("Launcher against the empty dialog:\n");
-    PrintRatio("time", launcher.seconds / empty.seconds, kTimeTarget);
-    PrintRatio("memory", launcher.peakBytes / empty.peakBytes, kMemoryTarget);
-    std::printf("Launcher against the labelled dialog: time %.2fx, memory %.2fx\n",
-                launcher.seconds / label.seconds, launcher.peakBytes / label.peakBytes);
+    std::printf("Launcher against the same window built in code:\n");
+    PrintRatio("time", launcher.seconds / floor.seconds, kTimeTarget);
+    PrintRatio("memory", launcher.peakBytes / floor.peakBytes, kMemoryTarget);
+    const Sample& empty = medians["bare_dialog"];
+    std::printf("For reference, against the empty dialog: time %.2fx, memory %.2fx\n",
+                launcher.seconds / empty.seconds, launcher.peakBytes / empty.peakBytes);
     if (const auto earlier = medians.find("earlier_launcher"); earlier != medians.end())
         std::printf("Launcher against the earlier launcher: time %.2fx, memory %.2fx\n",
                     launcher.seconds / earlier->second.seconds,

@@ -6,6 +6,7 @@
 #include "launch/game_slots.h"
 #include "launch/iwad_finder.h"
 #include "platform/message_box.h"
+#include "platform/ui/progress.h"
 #include "settings/control_bindings.h"
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
@@ -98,7 +99,15 @@ void CGameSetupDlg::FindIwads(bool report) {
     for (int i = 0; i < kSlots; ++i)
         slots[i] = Item(kFirstPathEdit + i).Text();
     const std::vector<std::string> before = slots;
-    const FoundIwads found = FindInstalledIwads();
+    FoundIwads found;
+    const bool finished = platform::ui::RunWithProgress(
+        this, "Find game data", [&found](platform::ui::Progress& progress) {
+            found = FindInstalledIwads({
+                .entering =
+                    [&](const std::string& folder) { progress.Report("Looking in " + folder); },
+                .stopped = [&] { return progress.Stopped(); },
+            });
+        });
     if (FillEmptySlots(slots, found.files) > 0) {
         for (int i = 0; i < kSlots; ++i) {
             if (slots[i] != before[i])
@@ -109,7 +118,8 @@ void CGameSetupDlg::FindIwads(bool report) {
                                      platform::MessageIcon::Information);
         return;
     }
-    if (!report)
+    // Stopped by the user, who needs no word on what it did not get to.
+    if (!report || !finished)
         return;
     if (std::none_of(slots.begin(), slots.end(), IsEmptySlot)) {
         platform::ShowMessageBox("Every game slot is set. Empty one for Find to fill it.",

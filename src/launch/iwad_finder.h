@@ -2,6 +2,7 @@
 // game slots that are still empty.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,15 @@ struct FoundIwads {
     std::vector<std::string> skipped;
 };
 
-FoundIwads FindInstalledIwads();
+// What a search tells as it goes, and how it is asked to stop; either may be left empty.
+struct SearchWatch {
+    std::function<void(const std::string& folder)> entering; // before each folder is read
+    std::function<bool()> stopped; // asked before each file; true ends the search at once
+};
+
+// Each file is read once, its first four bytes only; a search stopped early gives what it had
+// found until then.
+FoundIwads FindInstalledIwads(const SearchWatch& watch = {});
 
 // A slot path of nothing but blanks: a slot Find may fill.
 bool IsEmptySlot(const std::string& path);

@@ -7,15 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <png.h>
 
 // The resource files live in a static library, so the linker keeps them only when the code
 // asks for them by name.
 static void InitResources() {
     static const bool done = [] {
         Q_INIT_RESOURCE(resources);
-        Q_INIT_RESOURCE(templates);
         Q_INIT_RESOURCE(help);
         return true;
     }();
@@ -41,13 +41,31 @@ std::optional<std::string> ReadResourceBytes(const QString& path) {
     return bytes->toStdString();
 }
 
-// Our pictures are all PNG. Reading them as such, without looking for a handler that knows
-// better, spares loading every image plugin (QIcon::addFile and QPixmap would), which costs the
-// start noticeably.
+// Our pictures are all PNG, decoded here with the library Qt's own PNG reader uses. A
+// QImageReader, even told the format, first lists every image-format plugin installed (each
+// file opened and read), which costs the start noticeably.
 QPixmap LoadPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    const std::optional<QByteArray> bytes = ReadResource(path);
+    if (!bytes)
+        return {};
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes->constData(), bytes->size()))
+        return {};
+    const bool opaque = (png.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+    // QImage's 32-bit formats are words 0xAARRGGBB: their bytes run the other way round on a
+    // little-endian machine.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (image.isNull()) {
+        png_image_free(&png);
+        return {};
+    }
+    if (!png_image_finish_read(&png, nullptr, image.bits(), static_cast<int>(image.bytesPerLine()),
+                               nullptr))
+        return {}; // it has freed what it held
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
@@ -68,10 +86,6 @@ QIcon LoadIcon(int number) {
         if (QFileInfo(name).baseName().toInt() <= 64)
             icon.addPixmap(LoadPng(folder.filePath(name)));
     return icon;
-}
-
-std::optional<QByteArray> LoadTemplate(int number) {
-    return ReadResource(QStringLiteral(":/template/%1").arg(number));
 }
 
 std::optional<std::string> LoadBitmapFile(int number) {

@@ -273,6 +273,57 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder) {
     return entries;
 }
 
+std::optional<FileId> IdentifyFile(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileId{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+}
+
+FolderReader::FolderReader(const std::string& folder) : fd_(OpenFolder(folder)) {}
+
+FolderReader::~FolderReader() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<FileHead> FolderReader::ReadHead(const FolderEntry& entry, size_t size) const {
+    // Only what the listing found a regular file is opened, and what was opened is looked at
+    // again: it may have been swapped for a FIFO or a device meanwhile.
+    if (!entry.regular) {
+        errno = entry.folder ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    const int fd = ::openat(fd_, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info;
+    FileHead head;
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ok = false;
+        errno = EINVAL;
+    }
+    head.id = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+    head.bytes.resize(ok ? size : 0);
+    size_t have = 0;
+    while (ok && have < size) {
+        const ssize_t n = ::read(fd, head.bytes.data() + have, size - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        have += static_cast<size_t>(n);
+    }
+    CloseKeepingErrno(fd);
+    if (!ok)
+        return std::nullopt;
+    head.bytes.resize(have);
+    return head;
+}
+
 std::string ErrorText(int error) {
     return std::strerror(error);
 }

@@ -2,6 +2,8 @@
 // Every function leaves errno set when it fails, for ReportLastError.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +44,45 @@ struct FolderEntry {
 // in the order the system gives them; none, with errno set, when it cannot be read. Most kinds
 // come with the names; only links and names of unknown kind are looked at one by one.
 std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder);
+
+// What tells one file from another however it is reached (links, hard links, two spellings).
+struct FileId {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+struct FileIdHash {
+    size_t operator()(const FileId& id) const { return id.inode * 31 + id.device; }
+};
+
+// The identity of what `path` leads to, links followed; none, with errno set, when nothing is
+// there.
+std::optional<FileId> IdentifyFile(const std::string& path);
+
+// The start of a regular file and its identity.
+struct FileHead {
+    FileId id;
+    std::string bytes; // fewer than asked for when the file is shorter
+};
+
+// One folder opened once, for reading the starts of many of its files.
+class FolderReader {
+  public:
+    // `folder`: a path of any length; empty: the current directory.
+    explicit FolderReader(const std::string& folder);
+    ~FolderReader();
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The first `size` bytes of the entry of the folder's listing, links followed; none, with
+    // errno set, when it cannot be read or is not a regular file. Only an entry the listing
+    // found a regular file is opened, never in a way that blocks, and only a regular file read.
+    std::optional<FileHead> ReadHead(const FolderEntry& entry, size_t size) const;
+
+  private:
+    int fd_ = -1;
+};
 
 // True when `path` is a regular file, after links, that the user may run.
 bool IsProgramFile(const std::string& path);

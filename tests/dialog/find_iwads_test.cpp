@@ -5,6 +5,7 @@
 #include "dialogs/game_setup_dialog.h"
 #include "launch/iwad_finder.h"
 #include "platform/testing/widgets.h"
+#include "platform/ui/progress.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/scoped_environment.h"
@@ -12,9 +13,12 @@
 #include "support/test_support.h"
 #include "support/wad_files.h"
 
+#include <QEvent>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using platform::ui::OpenWindow;
 
@@ -22,6 +26,32 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
+
+// Runs `onPaint` at each paint event of a widget.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget* widget, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            onPaint_();
+        return false;
+    }
+
+  private:
+    std::function<void()> onPaint_;
+};
+
+// The progress window's hook, removed at the end of the test.
+struct ProgressHookScope {
+    explicit ProgressHookScope(platform::ui::ProgressHook hook) {
+        platform::ui::SetProgressHook(std::move(hook));
+    }
+    ~ProgressHookScope() { platform::ui::SetProgressHook(nullptr); }
+};
 
 Names SlotFields(const OpenWindow& w) {
     Names fields;
@@ -121,6 +151,43 @@ TEST_F(FindIwadsTest, FindNotesTheFilesWhosePathASlotCannotKeep) {
         w.PressKey(OpenWindow::Key::Escape);
     });
     CGameSetupDlg(settings).DoModal();
+}
+
+// The search runs off the window's thread: held inside the second folder, it waits while the
+// game setup window paints, and Stop ends it with the first folder's file kept.
+TEST_F(FindIwadsTest, TheWindowPaintsWhileFindSearchesAndStopKeepsWhatWasFound) {
+    const std::string data = (scratch.path() / "data/games/").string();
+    Names lines;
+    Names fieldsWhilePainting;
+    user.Then([&](OpenWindow& w) {
+        QWidget* field = WidgetOf(w.Item(game_setup::kFirstPathEdit));
+        platform::ui::ProgressWindow* held = nullptr;
+        const PaintWatch watch(field, [&] {
+            if (!held)
+                return;
+            fieldsWhilePainting = SlotFields(w);
+            held->PressStop();
+            std::exchange(held, nullptr)->Release();
+        });
+        const ProgressHookScope hook([&](platform::ui::ProgressWindow& progress) {
+            lines.push_back(progress.Text());
+            EXPECT_TRUE(progress.IsShown());
+            EXPECT_EQ(progress.Caption(), "Find game data");
+            if (lines.size() == 2) {
+                held = &progress;
+                progress.HoldWork(); // until the window has painted
+                field->update();
+            }
+        });
+        w.Item(game_setup::kFindIwads).Click();
+        EXPECT_EQ(held, nullptr) << "the game setup window did not paint during the search";
+        EXPECT_EQ(SlotFields(w), (Names{found[0], "", "", ""}));
+        w.PressKey(OpenWindow::Key::Escape);
+    });
+    CGameSetupDlg(settings).DoModal();
+    EXPECT_EQ(lines, (Names{"Looking in " + data + "zarn", "Looking in " + data + "zärn plus"}));
+    EXPECT_EQ(fieldsWhilePainting, (Names{"", "", "", ""})) << "filled only at the end";
+    EXPECT_TRUE(messages.messages.empty()) << "a stopped search says nothing of what it missed";
 }
 
 TEST_F(FindIwadsTest, TheFirstRunShowsTheFoundIwadsForTheUserToConfirm) {

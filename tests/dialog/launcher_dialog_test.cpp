@@ -1,3 +1,4 @@
+#include "app/launcher_app.h"
 #include "app/launcher_dialog.h"
 #include "app/main_dialog_controls.h"
 #include "platform/resources.h"
@@ -26,6 +27,18 @@ bool ShowsBitmap(OpenWindow& window, int number) {
     const QImage bitmap = QImage::fromData(reinterpret_cast<const uchar*>(png->data()),
                                            static_cast<int>(png->size()), "PNG");
     return picture->pixmap().toImage() == QPixmap::fromImage(bitmap).toImage();
+}
+
+// The window's icon at `size` is the picture Qt's own reader makes of that size's file.
+bool ShowsIcon(OpenWindow& window, int size) {
+    const std::optional<std::string> png = platform::LoadIconFile(kLauncherIcon, size);
+    if (!png)
+        return false;
+    const QImage icon = QImage::fromData(reinterpret_cast<const uchar*>(png->data()),
+                                         static_cast<int>(png->size()), "PNG");
+    const QImage shown = WindowOf(window)->windowIcon().pixmap(QSize(size, size)).toImage();
+    return shown.convertToFormat(QImage::Format_ARGB32) ==
+           icon.convertToFormat(QImage::Format_ARGB32);
 }
 
 TEST(LauncherDialog, StatusText) {
@@ -93,6 +106,8 @@ TEST(LauncherDialog, FirstRunWelcomesThenQuitSavesTheAdvancedCounter) {
         const QList<QSize> sizes = WindowOf(main)->windowIcon().availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64)));
         EXPECT_FALSE(sizes.contains(QSize(128, 128)) || sizes.contains(QSize(256, 256)));
+        EXPECT_TRUE(ShowsIcon(main, 16));
+        EXPECT_TRUE(ShowsIcon(main, 64));
         main.PressKey(OpenWindow::Key::Escape);
     });
     CLauncherDlg dialog({settingsDir, false}, settings, false);

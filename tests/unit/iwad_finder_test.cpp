@@ -1,4 +1,5 @@
 #include "launch/iwad_finder.h"
+#include "support/fifo.h"
 #include "support/scoped_environment.h"
 #include "support/test_support.h"
 #include "support/wad_files.h"
@@ -82,6 +83,25 @@ TEST_F(IwadFinderTest, DefaultsAndFoldersThatCannotBeUsed) {
         EXPECT_TRUE(folder.starts_with("/usr/local/share/games/") ||
                     folder.starts_with("/usr/share/games/"))
             << folder;
+}
+
+// A file reached through a link comes once, by the first path found; a FIFO is never opened
+// (that would wait for a writer), and a slot naming a file by another path keeps it out.
+TEST_F(IwadFinderTest, EachFileComesOnceAndOnlyRegularFilesAreOpened) {
+    const std::string real = Iwad("data home/games/zarn/zarn2.wad");
+    const std::string other = Iwad("shared 1/games/zarn/tnt.wad");
+    fs::create_directories(root / "own/folder.wad");
+    fs::create_symlink(real, root / "own/link.wad");
+    fs::create_directories(root / "shared 2/games");
+    fs::create_directory_symlink(root / "shared 1/games/zarn", root / "shared 2/games/zarn");
+    test::Fifo fifo(root / "own/fifo.wad");
+    const FoundIwads found = FindInstalledIwads();
+    EXPECT_TRUE(fifo.Done()) << "the FIFO was opened";
+    EXPECT_EQ(found.files, (Names{(root / "own/link.wad").string(), other}));
+
+    Names slots{real, "", ""};
+    EXPECT_EQ(FillEmptySlots(slots, found.files), 1);
+    EXPECT_EQ(slots, (Names{real, other, ""}));
 }
 
 TEST(IwadFinder, FillsOnlyTheEmptySlotsWithFilesNoSlotNames) {

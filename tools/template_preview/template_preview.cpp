@@ -1,10 +1,11 @@
-// Loads a dialog template (.ui) the way the launcher does and either saves a picture of it or
-// shows it as a window:
+// Loads any dialog template (.ui) as the launcher makes its compiled ones and either saves a
+// picture of it or shows it as a window:
 //   template_preview in.ui out.png      render off screen into a PNG
 //   template_preview --show in.ui       show it; prints "accepted" or "rejected" when it closes
 #include "platform/internal/form_access.h"
-#include "platform/internal/template_loader.h"
 #include "platform/internal/window_report.h"
+#include "platform/internal/window_template.h"
+#include "template_loader.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,7 +25,7 @@ std::unique_ptr<QWidget> Load(const char* path) {
         std::fprintf(stderr, "template_preview: cannot open %s\n", path);
         return nullptr;
     }
-    const std::unique_ptr<platform::ui::TemplateLoader> loader = platform::ui::MakeTemplateLoader();
+    const std::unique_ptr<TemplateLoader> loader = MakeTemplateLoader();
     std::unique_ptr<QWidget> root(loader->load(&file));
     if (!root) {
         std::fprintf(stderr, "template_preview: %s: %s\n", path, qPrintable(loader->errorString()));

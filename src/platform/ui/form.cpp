@@ -4,23 +4,22 @@
 #include "platform/internal/qt_resources.h"
 #include "platform/internal/qt_text.h"
 #include "platform/internal/single_line.h"
-#include "platform/internal/template_loader.h"
 #include "platform/internal/up_down_widget.h"
+#include "platform/internal/window_template.h"
 #include "platform/message_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
-#include <QXmlStreamReader>
 
 namespace platform::ui {
 
@@ -85,18 +84,6 @@ class EnterToDialog : public QObject {
         return true;
     }
 };
-
-// The controls of a template in its tab order, by object name.
-QStringList TabStopNames(const QByteArray& xml) {
-    QStringList names;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("tabstop"))
-            names << reader.readElementText();
-    }
-    return names;
-}
 
 } // namespace
 
@@ -168,19 +155,22 @@ void Form::SetIcon(int number) {
 }
 
 QWidget* FormAccess::LoadWindow(int templateId, QWidget* parent) {
-    const std::optional<QByteArray> bytes = LoadTemplate(templateId);
-    QWidget* root = nullptr;
-    if (bytes) {
-        QBuffer buffer;
-        buffer.setData(*bytes);
-        buffer.open(QIODevice::ReadOnly);
-        root = MakeTemplateLoader()->load(&buffer, parent);
-        if (root)
-            root->setProperty(kTabStops, TabStopNames(*bytes));
-    }
-    if (!root)
+    const WindowTemplate* found = FindWindowTemplate(templateId);
+    if (!found) {
         ShowMessageBox("Cannot load dialog template " + std::to_string(templateId) + ".",
                        MessageIcon::Error);
+        return nullptr;
+    }
+    QWidget* root = found->make(parent);
+    // The toolkit would make a dialog's push buttons default ones as they take the focus, and
+    // the first of them the default when the window opens: only the template says which
+    // button is the default.
+    for (auto* button : root->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    QStringList tabStops;
+    for (const char* name : found->tabStops)
+        tabStops << QLatin1String(name);
+    root->setProperty(kTabStops, tabStops);
     return root;
 }
 
