@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/system.h"
 #include "util/messages.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -66,6 +67,27 @@ bool IsUtf8(std::string_view text) {
         i += length;
     }
     return true;
+}
+
+// What the menu button wrote before its entry had the installed entry's name, a second entry
+// of the launcher in the menu: a file of exactly that making, which no one has changed since.
+bool IsOlderMenuEntry(std::string_view text) {
+    constexpr std::string_view head = "[Desktop Entry]\nType=Application\nVersion=1.4\n"
+                                      "Name=Zarn Velmire Launcher\n";
+    constexpr std::string_view tail = "Terminal=false\nCategories=Game;\n";
+    if (!text.starts_with(head) || !text.ends_with(tail) || text.size() < head.size() + tail.size())
+        return false;
+    std::string_view keys = text.substr(head.size(), text.size() - head.size() - tail.size());
+    // In between, in this order: Exec, then Path and Icon when they were written.
+    for (const std::string_view key : {"Exec=", "Path=", "Icon="}) {
+        if (!keys.starts_with(key)) {
+            if (key == "Exec=")
+                return false;
+            continue;
+        }
+        keys.remove_prefix(keys.find('\n') + 1); // every line of it ends so
+    }
+    return keys.empty();
 }
 
 } // namespace
@@ -168,10 +190,18 @@ void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
     const std::string linkPath = JoinPath(*folder, ShortcutFileName(place));
     if (!CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, context))
         return;
-    platform::ShowMessageBox((desktop ? "A shortcut to Zarn Velmire Launcher was created on your "
-                                        "desktop:\r\n"
-                                      : "A shortcut to Zarn Velmire Launcher was added to the "
-                                        "Start Menu:\r\n") +
-                                 linkPath,
-                             platform::MessageIcon::Information);
+    std::string done = (desktop ? "A shortcut to Zarn Velmire Launcher was created on your "
+                                  "desktop:\r\n"
+                                : "A shortcut to Zarn Velmire Launcher was added to the Start "
+                                  "Menu:\r\n") +
+                       linkPath;
+    if (!desktop) {
+        // The one this button made before would show beside it.
+        const std::string olderName = std::string(kShortcutName) + ".desktop";
+        const std::optional<std::string> older = platform::ReadRegularFile(*folder, olderName);
+        const std::string olderPath = JoinPath(*folder, olderName);
+        if (older && IsOlderMenuEntry(*older) && platform::DeleteFile(olderPath))
+            done += "\r\nIt takes the place of the older\r\n" + olderPath;
+    }
+    platform::ShowMessageBox(done, platform::MessageIcon::Information);
 }

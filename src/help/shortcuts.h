@@ -49,4 +49,5 @@ std::string ShortcutFileName(ShortcutPlace place);
 
 // The "Add Desktop Icon" and "Add to Start Menu" buttons: asks first, then writes the launcher's
 // shortcut there, replacing one of the same name without asking, and says which file it wrote.
+// In the menu it also removes the entry it made under the launcher's name before, unchanged.
 void AddShortcut(ShortcutPlace place, const ShortcutContext& context);

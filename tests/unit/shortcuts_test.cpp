@@ -214,6 +214,47 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgramAndSaySo) {
     }
 }
 
+// The menu entry the button made under the launcher's name shows beside the new one: it goes,
+// and the box says so; a file of that name that is not just as the button wrote it stays.
+TEST_F(ShortcutTest, TheMenuEntryTakesThePlaceOfTheOneMadeBefore) {
+    const fs::path older = menuEntry().parent_path() / "Zarn Velmire Launcher.desktop";
+    const std::string head = "[Desktop Entry]\nType=Application\nVersion=1.4\n"
+                             "Name=Zarn Velmire Launcher\nExec=\"/opt/zarn velmire/launcher\"\n";
+    const std::string tail = "Terminal=false\nCategories=Game;\n";
+    const struct {
+        std::string text;
+        bool removed;
+    } cases[] = {
+        {head + tail, true},
+        {head + "Path=/media/usb/zarn/\nIcon=/home/me/icon.png\n" + tail, true},
+        {head + "Icon=/home/me/icon.png\n" + tail, true},
+        {head + "NoDisplay=true\n" + tail, false},
+        {head + "Icon=/home/me/icon.png\nPath=/media/usb/zarn/\n" + tail, false},
+        {head + tail + "[Desktop Action New]\nName=New\n", false},
+        {"[Desktop Entry]\nType=Application\nName=Zarn Velmire Launcher\nExec=zvl\n", false},
+    };
+    fs::create_directories(older.parent_path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::WriteFile(older, c.text);
+        test::MessageRecorder recorder;
+        recorder.answer = MessageAnswer::Yes;
+        AddShortcut(ShortcutPlace::StartMenu, context);
+        std::string done = kMenuDone + menuEntry().string();
+        if (c.removed)
+            done += "\r\nIt takes the place of the older\r\n" + older.string();
+        EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kMenuQuestion, done}));
+        EXPECT_EQ(fs::exists(older), !c.removed);
+        EXPECT_TRUE(fs::exists(menuEntry()));
+    }
+    // The desktop's shortcut keeps its name: nothing of the menu's goes.
+    test::WriteFile(older, head + tail);
+    test::MessageRecorder recorder;
+    recorder.answer = MessageAnswer::Yes;
+    AddShortcut(ShortcutPlace::Desktop, context);
+    EXPECT_TRUE(fs::exists(older));
+}
+
 TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::No;
