@@ -4,6 +4,7 @@
 #include "platform/config_folder.h"
 #include "platform/desktop.h"
 #include "platform/folder_lock.h"
+#include "platform/show_requests.h"
 #include "platform/system.h"
 #include "settings/settings_folder.h"
 #include "util/messages.h"
@@ -24,7 +25,12 @@ bool CLauncherApp::InitInstance() {
     // it cannot be, the save at quit says why.
     platform::MakeFolders(folder);
     platform::FolderLock lock(folder + "launcher.lock");
-    if (lock.Lock() == platform::FolderLock::Result::HeldElsewhere) {
+    const platform::FolderLock::Result locked = lock.Lock();
+    if (locked == platform::FolderLock::Result::HeldElsewhere) {
+        // The user wants the launcher: the one that runs comes to the front. Only one that
+        // cannot be asked (or does not answer) leaves it to the user.
+        if (platform::AskToShowWindows(folder))
+            return false;
         platform::ShowMessageBox(
             "Zarn Velmire Launcher is already running with the settings in\r\n" + folder,
             platform::MessageIcon::Information);
@@ -33,6 +39,10 @@ bool CLauncherApp::InitInstance() {
     }
     // Only now is no other launcher saving here: what a killed save left behind can go.
     platform::RemoveStaleTemporaries(folder + kSettingsFileName);
+    // A later start with these settings asks this one to show itself.
+    std::optional<platform::ShowRequestListener> showRequests;
+    if (locked == platform::FolderLock::Result::Locked)
+        showRequests.emplace(folder);
 
     m_shellService = platform::ShellServiceAvailable();
     if (!m_shellService)

@@ -15,7 +15,8 @@ class CLauncherApp {
   public:
     // Runs the whole launcher; false once the main dialog has closed.
     bool InitInstance();
-    // The process exit code: 1 when another launcher already ran with the same settings.
+    // The process exit code: 1 when another launcher already ran with the same settings and
+    // could not be brought to the front.
     int ExitInstance();
 
   private:

@@ -1,6 +1,8 @@
 #include "dialogs/browse_for_file.h"
 
+#include "platform/system.h"
 #include "platform/ui/file_dialog.h"
+#include "util/messages.h"
 #include "util/text.h"
 
 #include <vector>
@@ -20,5 +22,10 @@ std::optional<std::string> BrowseForFile(platform::ui::Form* owner, const std::s
     const std::vector<std::string> chosen = platform::ui::GetOpenFileNames(request, owner);
     if (chosen.empty() || CharacterCount(chosen.front()) > kLongestPath)
         return std::nullopt;
+    // The dialog offers programs only, but takes any name typed into it.
+    if (executablesOnly && !platform::IsProgramFile(chosen.front())) {
+        ErrorBox("This file is not a program that can be run:\r\n%s", chosen.front().c_str());
+        return std::nullopt;
+    }
     return chosen.front();
 }

@@ -15,6 +15,7 @@ inline constexpr const char* kWadFilter = "WAD files (*.wad)|*.wad||";
 
 // The dialog opens on `path` (its folder, with its file name preselected). Returns the chosen
 // file's full path, or none when the user cancels or the path is longer than the 259
-// characters a path field takes from it.
+// characters a path field takes from it. With `executablesOnly`, a chosen file that cannot be
+// run is refused, and the user told so.
 std::optional<std::string> BrowseForFile(platform::ui::Form* owner, const std::string& path,
                                          const std::string& filter, bool executablesOnly = false);

@@ -4,8 +4,10 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/system.h"
 #include "util/messages.h"
 #include "util/paths.h"
+#include "util/text.h"
 
 #include <cerrno>
 #include <string_view>
@@ -53,6 +55,41 @@ std::string QuoteExecArgument(std::string_view argument) {
     return quoted + '"';
 }
 
+// Desktop entries are UTF-8 throughout: a path in another encoding cannot be written into one.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = CharacterLength(text, i);
+        const char32_t code = CodePoint(text.substr(i, length));
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (static_cast<unsigned char>(text[i]) >= 0x80 &&
+            (length == 1 || code < least || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// What the menu button wrote before its entry had the installed entry's name, a second entry
+// of the launcher in the menu: a file of exactly that making, which no one has changed since.
+bool IsOlderMenuEntry(std::string_view text) {
+    constexpr std::string_view head = "[Desktop Entry]\nType=Application\nVersion=1.4\n"
+                                      "Name=Zarn Velmire Launcher\n";
+    constexpr std::string_view tail = "Terminal=false\nCategories=Game;\n";
+    if (!text.starts_with(head) || !text.ends_with(tail) || text.size() < head.size() + tail.size())
+        return false;
+    std::string_view keys = text.substr(head.size(), text.size() - head.size() - tail.size());
+    // In between, in this order: Exec, then Path and Icon when they were written.
+    for (const std::string_view key : {"Exec=", "Path=", "Icon="}) {
+        if (!keys.starts_with(key)) {
+            if (key == "Exec=")
+                return false;
+            continue;
+        }
+        keys.remove_prefix(keys.find('\n') + 1); // every line of it ends so
+    }
+    return keys.empty();
+}
+
 } // namespace
 
 std::string DesktopEntryText(const DesktopEntry& entry) {
@@ -67,8 +104,10 @@ std::string DesktopEntryText(const DesktopEntry& entry) {
         text += "Path=" + EscapeValue(entry.workingDirectory) + "\n";
     if (!entry.icon.empty())
         text += "Icon=" + EscapeValue(entry.icon) + "\n";
-    text += "Terminal=false\n"
-            "Categories=Game;\n";
+    text += "Terminal=false\n";
+    if (!entry.windowClass.empty())
+        text += "StartupWMClass=" + EscapeValue(entry.windowClass) + "\n";
+    text += "Categories=Game;\n";
     return text;
 }
 
@@ -93,17 +132,24 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
         ReportError("SetPath FAILED", ENOENT);
         return false;
     }
+    if (!IsUtf8(*target)) {
+        ReportError("SetPath FAILED", EILSEQ);
+        return false;
+    }
 
     DesktopEntry entry;
-    entry.name = FileNameOf(linkPath, false);
-    // The comment is shown beside the name; the same text twice says nothing more.
-    if (description != entry.name)
-        entry.comment = description;
+    entry.name = description;
     entry.program = *target;
+    // Shells pair the program's windows with the entry, and its icon, by their class.
+    entry.windowClass = platform::App().name;
     // A portable set-up is found by the folder the program starts in; any other start finds
     // the user's own settings wherever it starts. The program's folder is never one to write in.
-    if (context.settings.portable)
-        entry.workingDirectory = context.settings.path;
+    if (context.settings.portable) {
+        if (IsUtf8(context.settings.path))
+            entry.workingDirectory = context.settings.path;
+        else
+            ReportError("SetWorkingDirectory FAILED", EILSEQ);
+    }
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
@@ -117,6 +163,12 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
         return false;
     }
     return true;
+}
+
+std::string ShortcutFileName(ShortcutPlace place) {
+    return (place == ShortcutPlace::Desktop ? std::string(kShortcutName)
+                                            : platform::App().desktopId) +
+           ".desktop";
 }
 
 void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
@@ -135,6 +187,21 @@ void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
         ReportLastError("SHGetSpecialFolderLocation FAILED");
         return;
     }
-    const std::string linkPath = JoinPath(*folder, std::string(kShortcutName) + ".desktop");
-    CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, context);
+    const std::string linkPath = JoinPath(*folder, ShortcutFileName(place));
+    if (!CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, context))
+        return;
+    std::string done = (desktop ? "A shortcut to Zarn Velmire Launcher was created on your "
+                                  "desktop:\r\n"
+                                : "A shortcut to Zarn Velmire Launcher was added to the Start "
+                                  "Menu:\r\n") +
+                       linkPath;
+    if (!desktop) {
+        // The one this button made before would show beside it.
+        const std::string olderName = std::string(kShortcutName) + ".desktop";
+        const std::optional<std::string> older = platform::ReadRegularFile(*folder, olderName);
+        const std::string olderPath = JoinPath(*folder, olderName);
+        if (older && IsOlderMenuEntry(*older) && platform::DeleteFile(olderPath))
+            done += "\r\nIt takes the place of the older\r\n" + olderPath;
+    }
+    platform::ShowMessageBox(done, platform::MessageIcon::Information);
 }

@@ -22,6 +22,7 @@ struct DesktopEntry {
     std::string program;          // an absolute path, started with no arguments
     std::string workingDirectory; // left out when empty
     std::string icon;             // left out when empty
+    std::string windowClass;      // the class of the program's windows; left out when empty
 };
 
 // The text of a desktop entry for an application. The program path is quoted for the Exec key,
@@ -32,15 +33,21 @@ std::string DesktopEntryText(const DesktopEntry& entry);
 std::optional<std::string> GetProgramPath();
 
 // Writes the shortcut file `linkPath` that starts `target`, in the settings folder of `context`
-// when that is a portable set-up's and in no particular folder otherwise. Its name is the file's
-// name, `description` its comment, and when `iconIndex` is not negative it gets the launcher's
-// icon. Every failure is reported; a shortcut without a usable target is not written, one without
-// its icon is. True when the file was written.
+// when that is a portable set-up's and in no particular folder otherwise. `description` is the
+// name it shows, and when `iconIndex` is not negative it gets the launcher's icon. Every failure
+// is reported; a shortcut without a usable target is not written, one without its icon is. True
+// when the file was written.
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
                     const std::string& description, int iconIndex, const ShortcutContext& context);
 
 enum class ShortcutPlace { Desktop, StartMenu };
 
+// The file name of a shortcut: on the desktop the launcher's name; in the menu the installed
+// program's desktop entry name, so that the user's entry takes the place of the installed one
+// instead of showing beside it.
+std::string ShortcutFileName(ShortcutPlace place);
+
 // The "Add Desktop Icon" and "Add to Start Menu" buttons: asks first, then writes the launcher's
-// shortcut there, replacing one of the same name without asking. Success shows nothing.
+// shortcut there, replacing one of the same name without asking, and says which file it wrote.
+// In the menu it also removes the entry it made under the launcher's name before, unchanged.
 void AddShortcut(ShortcutPlace place, const ShortcutContext& context);

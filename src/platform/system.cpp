@@ -202,6 +202,12 @@ bool IsRegularFile(const std::string& folder, const std::string& name) {
     return regular;
 }
 
+bool IsProgramFile(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
 std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name) {
     // A path the system takes whole is used as it is; only a longer one is walked folder by
     // folder.

@@ -84,6 +84,9 @@ class FolderReader {
     int fd_ = -1;
 };
 
+// True when `path` is a regular file, after links, that the user may run.
+bool IsProgramFile(const std::string& path);
+
 // The system's description of an error number.
 std::string ErrorText(int error);
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace platform::ui;
 using test::TestDialog;
@@ -262,6 +263,27 @@ TEST(FileDialog, StarDotStarListsEveryFile) {
     request.multiSelect = true;
     EXPECT_TRUE(GetOpenFileNames(request).empty());
     EXPECT_EQ(listed, expected);
+}
+
+// The desktop's dialog (or its portal) wherever its filters can say what is asked for; only a
+// picker that offers programs alone keeps the toolkit's own. (Tests have no desktop's dialog:
+// the toolkit's shows either way.)
+TEST(FileDialog, TheDesktopsOwnUnlessOnlyProgramsAreOffered) {
+    for (const bool executables : {false, true}) {
+        SCOPED_TRACE(executables);
+        std::optional<bool> toolkitsOwn;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            toolkitsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            dialog->reject();
+        });
+        OpenFileRequest request;
+        request.filter = "WAD files|*.wad||";
+        request.executablesOnly = executables;
+        EXPECT_TRUE(GetOpenFileNames(request).empty());
+        EXPECT_EQ(toolkitsOwn, executables);
+    }
 }
 
 TEST(FileDialog, OffersFilesOfAnyLetterCaseFromTheStartFolder) {

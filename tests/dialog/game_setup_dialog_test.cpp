@@ -178,13 +178,13 @@ TEST_F(GameSetupTest, BrowsingSetsOnlyTheField) {
         bool executables;
         std::string shown;
     } cases[] = {
-        {"the program",
+        {"the program", // one that can be run
          game_setup::kBrowseProgram,
-         {"/games/zarn/zarnvel"},
+         {FAKE_ENGINE_PATH},
          game_setup::kProgramEdit,
          kProgramFilter,
          true,
-         "/games/zarn/zarnvel"},
+         FAKE_ENGINE_PATH},
         {"slot 0",
          game_setup::kFirstBrowseSlot,
          {"/games/zarn/ZARN.WAD"},

@@ -7,9 +7,11 @@ namespace {
 
 QtMessageHandler g_standardHandler = nullptr;
 
-// The offscreen platform says so each time a window is sized; nothing a test needs to read.
+// The offscreen platform says so each time a window is sized or raised; nothing a test needs
+// to read.
 void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+    if (!text.contains(QLatin1String("does not support propagateSizeHints")) &&
+        !text.contains(QLatin1String("does not support raise()")))
         g_standardHandler(type, context, text);
 }
 

@@ -28,6 +28,10 @@ const char* const kDesktopQuestion = "A shortcut to Zarn Velmire Launcher will b
                                      "your desktop, do you want to do this ?";
 const char* const kMenuQuestion = "A shortcut to Zarn Velmire Launcher will be added to\r\nthe "
                                   "Start Menu, do you want to do this ?";
+const char* const kDesktopDone =
+    "A shortcut to Zarn Velmire Launcher was created on your desktop:\r\n";
+const char* const kMenuDone =
+    "A shortcut to Zarn Velmire Launcher was added to the Start Menu:\r\n";
 
 // The string escapes of a desktop entry value undone.
 std::string UnescapeValue(const std::string& value) {
@@ -160,8 +164,9 @@ class ShortcutTest : public ::testing::Test {
 
     fs::path home() const { return scratch_.path() / "home"; }
     fs::path desktopEntry() const { return home() / "Desktop/Zarn Velmire Launcher.desktop"; }
+    // The installed entry's name, so that the user's own takes its place in the menu.
     fs::path menuEntry() const {
-        return home() / ".local/share/applications/Zarn Velmire Launcher.desktop";
+        return home() / ".local/share/applications/org.zarnvelmire.launcher.desktop";
     }
     fs::path icon() const {
         return home() / ".local/share/icons/hicolor/256x256/apps/zarn-velmire-launcher.png";
@@ -178,16 +183,18 @@ class ShortcutTest : public ::testing::Test {
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
-    for (const auto& [place, question, entry] :
-         {std::tuple{ShortcutPlace::Desktop, kDesktopQuestion, desktopEntry()},
-          std::tuple{ShortcutPlace::StartMenu, kMenuQuestion, menuEntry()}}) {
+TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgramAndSaySo) {
+    for (const auto& [place, question, done, entry] :
+         {std::tuple{ShortcutPlace::Desktop, kDesktopQuestion, kDesktopDone, desktopEntry()},
+          std::tuple{ShortcutPlace::StartMenu, kMenuQuestion, kMenuDone, menuEntry()}}) {
         SCOPED_TRACE(entry.string());
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
         AddShortcut(place, context);
-        EXPECT_EQ(recorder.messages, (std::vector<test::Message>{{question, MessageIcon::Question,
-                                                                  MessageButtons::YesNo}}));
+        EXPECT_EQ(recorder.messages,
+                  (std::vector<test::Message>{
+                      {question, MessageIcon::Question, MessageButtons::YesNo},
+                      {done + entry.string(), MessageIcon::Information, MessageButtons::Ok}}));
         ASSERT_TRUE(fs::exists(entry));
         ExpectValid(entry);
 
@@ -199,10 +206,53 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgram) {
         EXPECT_FALSE(keys.contains("Path")) << keys["Path"];
         EXPECT_EQ(keys["Name"], "Zarn Velmire Launcher");
         EXPECT_EQ(keys["Type"], "Application");
+        EXPECT_FALSE(keys.contains("Comment")) << keys["Comment"];
+        EXPECT_EQ(keys["StartupWMClass"], "Zarn Velmire Launcher");
         EXPECT_EQ(keys["Icon"], icon().string());
         EXPECT_EQ(test::ReadFile(icon()).substr(1, 3), "PNG");
         EXPECT_NE(fs::status(entry).permissions() & fs::perms::owner_exec, fs::perms::none);
     }
+}
+
+// The menu entry the button made under the launcher's name shows beside the new one: it goes,
+// and the box says so; a file of that name that is not just as the button wrote it stays.
+TEST_F(ShortcutTest, TheMenuEntryTakesThePlaceOfTheOneMadeBefore) {
+    const fs::path older = menuEntry().parent_path() / "Zarn Velmire Launcher.desktop";
+    const std::string head = "[Desktop Entry]\nType=Application\nVersion=1.4\n"
+                             "Name=Zarn Velmire Launcher\nExec=\"/opt/zarn velmire/launcher\"\n";
+    const std::string tail = "Terminal=false\nCategories=Game;\n";
+    const struct {
+        std::string text;
+        bool removed;
+    } cases[] = {
+        {head + tail, true},
+        {head + "Path=/media/usb/zarn/\nIcon=/home/me/icon.png\n" + tail, true},
+        {head + "Icon=/home/me/icon.png\n" + tail, true},
+        {head + "NoDisplay=true\n" + tail, false},
+        {head + "Icon=/home/me/icon.png\nPath=/media/usb/zarn/\n" + tail, false},
+        {head + tail + "[Desktop Action New]\nName=New\n", false},
+        {"[Desktop Entry]\nType=Application\nName=Zarn Velmire Launcher\nExec=zvl\n", false},
+    };
+    fs::create_directories(older.parent_path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::WriteFile(older, c.text);
+        test::MessageRecorder recorder;
+        recorder.answer = MessageAnswer::Yes;
+        AddShortcut(ShortcutPlace::StartMenu, context);
+        std::string done = kMenuDone + menuEntry().string();
+        if (c.removed)
+            done += "\r\nIt takes the place of the older\r\n" + older.string();
+        EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kMenuQuestion, done}));
+        EXPECT_EQ(fs::exists(older), !c.removed);
+        EXPECT_TRUE(fs::exists(menuEntry()));
+    }
+    // The desktop's shortcut keeps its name: nothing of the menu's goes.
+    test::WriteFile(older, head + tail);
+    test::MessageRecorder recorder;
+    recorder.answer = MessageAnswer::Yes;
+    AddShortcut(ShortcutPlace::Desktop, context);
+    EXPECT_TRUE(fs::exists(older));
 }
 
 TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
@@ -222,7 +272,9 @@ TEST_F(ShortcutTest, ASecondClickOverwritesWithoutAsking) {
     test::WriteFile(desktopEntry(), "[Desktop Entry]\nName=stale\n");
     AddShortcut(ShortcutPlace::Desktop, context);
     EXPECT_EQ(test::ReadFile(desktopEntry()), first);
-    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kDesktopQuestion}));
+    const std::string done = kDesktopDone + desktopEntry().string();
+    EXPECT_EQ(recorder.Texts(),
+              (std::vector<std::string>{kDesktopQuestion, done, kDesktopQuestion, done}));
 }
 
 TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
@@ -237,6 +289,7 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
         "tab\there",
         "new\nline",
         " leading space",
+        "Spiele f\xc3\xbcr zwei",
     };
     for (const std::string& folder : folders) {
         SCOPED_TRACE(folder);
@@ -251,6 +304,19 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
         EXPECT_EQ(ExecArguments(keys["Exec"]), std::vector<std::string>{program});
         EXPECT_EQ(keys["Path"], programIn(folder).parent_path().string() + "/");
     }
+}
+
+// The lines as written: a blank and a non-ASCII letter need neither escapes nor quotes but the
+// Exec argument's own.
+TEST_F(ShortcutTest, ExecAndPathLinesOfAFolderWithABlankAndANonAsciiLetter) {
+    const std::string folder = (home().parent_path() / "Spiele f\xc3\xbcr zwei").string();
+    context.settings = {folder + "/", true};
+    test::MessageRecorder recorder;
+    ASSERT_TRUE(
+        CreateShortcut(folder + "/launcher", desktopEntry().string(), kShortcutName, 0, context));
+    const std::string text = test::ReadFile(desktopEntry());
+    EXPECT_NE(text.find("\nExec=\"" + folder + "/launcher\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPath=" + folder + "/\n"), std::string::npos) << text;
 }
 
 TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
@@ -300,7 +366,8 @@ TEST_F(ShortcutTest, FailuresAreReported) {
         {"icon folder unusable",
          home() / ".local/share/icons",
          desktopEntry(),
-         {kDesktopQuestion, "SetIconLocation FAILED", std::strerror(ENOTDIR)},
+         {kDesktopQuestion, "SetIconLocation FAILED", std::strerror(ENOTDIR),
+          kDesktopDone + desktopEntry().string()},
          true},
     };
     for (const Case& c : cases) {
@@ -333,6 +400,34 @@ TEST_F(ShortcutTest, WithoutTheShellServiceNothingIsWritten) {
     }
     EXPECT_FALSE(fs::exists(desktopEntry()));
     EXPECT_FALSE(fs::exists(menuEntry()));
+}
+
+// A desktop entry holds UTF-8 only: a program in a folder named in another encoding cannot be
+// named in one; a portable set-up's folder that cannot be starts the user's own settings.
+TEST_F(ShortcutTest, PathsThatAreNotUtf8) {
+    const std::vector<std::string> names = {"Spiele f\xfcr zwei", "over\xc0\xaflong",
+                                            "surrogate \xed\xa0\x80", "cut \xe2\x82"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string folder = (home().parent_path() / name).string();
+        test::MessageRecorder recorder;
+        EXPECT_FALSE(CreateShortcut(folder + "/launcher", desktopEntry().string(), kShortcutName, 0,
+                                    context));
+        EXPECT_EQ(recorder.Texts(),
+                  (std::vector<std::string>{"SetPath FAILED", std::strerror(EILSEQ)}));
+        EXPECT_FALSE(fs::exists(desktopEntry()));
+
+        context.settings = {folder + "/", true};
+        recorder.messages.clear();
+        EXPECT_TRUE(CreateShortcut(programIn("games").string(), desktopEntry().string(),
+                                   kShortcutName, 0, context));
+        EXPECT_EQ(recorder.Texts(),
+                  (std::vector<std::string>{"SetWorkingDirectory FAILED", std::strerror(EILSEQ)}));
+        ExpectValid(desktopEntry());
+        EXPECT_FALSE(ReadEntry(desktopEntry()).contains("Path"));
+        fs::remove(desktopEntry());
+        context.settings.portable = false;
+    }
 }
 
 TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {

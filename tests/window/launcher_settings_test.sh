@@ -2,7 +2,8 @@
 # The settings of a portable set-up in the real launcher: hand-edited numbers at the ends of
 # their range open every dialog that uses them (the sanitizer build checks the arithmetic); a
 # history entry typed in another letter case is kept as typed; a second launcher in the same
-# folder says so and ends; quitting saves into the start folder and nothing into the home, and
+# folder brings the first one's window to the front and ends, one that cannot reach it says
+# that a launcher runs; quitting saves into the start folder and nothing into the home, and
 # a temporary file a killed save left there is gone while the user's launcher.cfg.backup stays.
 # Usage: launcher_settings_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
@@ -57,16 +58,34 @@ press_until_closed "$single" Return # Enter in the field ends the dialog through
 wait_until grep -q "^ended	" "$FAKE_ENGINE_LOG" 2>/dev/null ||
     harness_fail "the engine did not run: $(cat "$harness_dir/launcher.out")"
 wait_ready "$main" || harness_fail "the main window did not come back after the game"
-# A second launcher with the same settings folder says so and ends.
+# A second launcher with the same settings folder brings the first one's window to the front
+# and ends without a window of its own. The input focus goes elsewhere first (there is no
+# window manager to do it): the window must become the active one again.
+main_is() {
+    window_report "$main" | grep -q "^window $main $1 "
+}
+root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+xdotool windowfocus "$root" || harness_fail "cannot take the focus from the launcher"
+wait_until main_is inactive || harness_fail "the main window stayed active"
 start_program "$harness_dir/second.out" "$launcher"
-second_pid=$program_pid
-notice=$(wait_window "Zarn Velmire Launcher" "$main") ||
-    harness_fail "the second launcher showed nothing: $(cat "$harness_dir/second.out")"
+wait_program ||
+    harness_fail "the second launcher ended with $?: $(cat "$harness_dir/second.out")"
+wait_until main_is active || harness_fail "the first launcher's window was not brought back"
+[ "$(cat "$ZVL_WINDOW_REPORT"/* | grep -c '^window ')" = 1 ] ||
+    harness_fail "another window shows: $(cat "$ZVL_WINDOW_REPORT"/*)"
 screenshot settings-second-launcher
+# One that cannot ask the first (its socket is gone) says that a launcher runs, and ends.
+rm "$XDG_RUNTIME_DIR"/org.zarnvelmire.launcher-*.socket ||
+    harness_fail "no socket in $XDG_RUNTIME_DIR: $(ls -A "$XDG_RUNTIME_DIR")"
+start_program "$harness_dir/third.out" "$launcher"
+third_pid=$program_pid
+notice=$(wait_window "Zarn Velmire Launcher" "$main") ||
+    harness_fail "the third launcher showed nothing: $(cat "$harness_dir/third.out")"
+screenshot settings-third-launcher
 press_until_closed "$notice" Return
-wait "$second_pid"
+wait "$third_pid"
 status=$?
-[ "$status" = 1 ] || harness_fail "the second launcher ended with $status: $(cat "$harness_dir/second.out")"
+[ "$status" = 1 ] || harness_fail "the third launcher ended with $status: $(cat "$harness_dir/third.out")"
 kill -0 "$first_pid" || harness_fail "the first launcher did not stay"
 
 press_until_closed "$main" Escape
@@ -82,4 +101,4 @@ grep -q '^clconnect		2147483647$' launcher.cfg || harness_fail "an untouched num
 [ -z "$(ls -A "$run_dir" | grep -v -e '^launcher\.cfg$' -e '^launcher\.cfg\.backup$')" ] ||
     harness_fail "left in the start folder: $(ls -A "$run_dir")"
 [ "$(cat launcher.cfg.backup)" = "the user's own copy" ] || harness_fail "the user's launcher.cfg.backup is gone"
-echo "settings: extreme numbers, the typed case, one launcher per folder, saved in place"
+echo "settings: extreme numbers, the typed case, one launcher per folder raised by a second, saved in place"

@@ -83,7 +83,9 @@ std::vector<std::string> GetOpenFileNames(const OpenFileRequest& request, Form* 
         return Handler()(request);
 
     QFileDialog dialog(OwnerWindow(owner), ToQt(request.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own dialog (or its portal) where there is one, unless only programs are to
+    // be offered: its filters cannot say that.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, request.executablesOnly);
     dialog.setOption(QFileDialog::HideNameFilterDetails); // the patterns are spelt case-blind
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles

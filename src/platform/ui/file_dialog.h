@@ -17,8 +17,10 @@ struct OpenFileRequest {
     // A folder to start in, or a file to start at (its folder, with its name preselected).
     std::string start;
     bool multiSelect = false;
-    bool executablesOnly = false; // offer only files that can be run (and folders)
-    std::string title;            // empty: the platform's own
+    // Offer only files that can be run (and folders), in the toolkit's own dialog: the
+    // desktop's cannot filter so. A name typed in may still be any file's.
+    bool executablesOnly = false;
+    std::string title; // empty: the platform's own
 };
 
 // The chosen files, each of which exists, as absolute paths in the order the dialog gives them;
