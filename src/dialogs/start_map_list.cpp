@@ -5,9 +5,19 @@
 #include "settings/control_helpers.h"
 #include "settings/settings.h"
 
+namespace {
+
+void AddMaps(platform::ui::Form& dialog, int comboId, const std::vector<std::string>& maps) {
+    platform::ui::ComboBox combo(dialog.Item(comboId));
+    for (const std::string& name : maps)
+        combo.AddString(name);
+}
+
+} // namespace
+
 void ShowMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
                  const std::string& addFiles, const std::string& stored) {
-    FillMapList(settings, dialog, comboId, addFiles);
+    AddMaps(dialog, comboId, StartMaps(settings, addFiles));
     // An empty name would match the second map first.
     if (IsBlank(stored))
         SetComboRow(dialog, comboId, 0);
@@ -20,7 +30,7 @@ void UpdateMapList(const Settings& settings, platform::ui::Form& dialog, int com
     platform::ui::ComboBox combo(dialog.Item(comboId));
     const std::string chosen = combo.ItemText(combo.CurSel());
     combo.ResetContent();
-    FillMapList(WithQuietSlotSelection(settings), dialog, comboId, addFiles);
+    AddMaps(dialog, comboId, StartMaps(WithQuietSlotSelection(settings), addFiles));
     int row = 0;
     while (row < combo.Count() && combo.ItemText(row) != chosen)
         ++row;

@@ -1,8 +1,5 @@
 #include "launch/game_slots.h"
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/form.h"
-
 #include "launch/wad_maps.h"
 #include "settings/settings.h"
 #include "util/messages.h"
@@ -99,8 +96,7 @@ std::vector<std::string> MapNames(GameType type) {
     return names;
 }
 
-void FillMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
-                 const std::string& addFiles) {
+std::vector<std::string> StartMaps(const Settings& settings, const std::string& addFiles) {
     const std::string iwad = CurrentIwadPath(settings);
     std::vector<std::string> names = WadFileMaps(iwad);
     // Data that cannot be read, or holds no map, gets the fixed list of its game type; a bad
@@ -109,9 +105,7 @@ void FillMapList(const Settings& settings, platform::ui::Form& dialog, int combo
         names = MapNames(GetGameType(WithQuietSlotSelection(settings)));
     for (std::string& name : AddOnMaps(DirectoryOf(iwad), addFiles))
         names.push_back(std::move(name));
-    platform::ui::ComboBox combo(dialog.Item(comboId));
-    for (const std::string& name : InMapOrder(std::move(names)))
-        combo.AddString(name);
+    return InMapOrder(std::move(names));
 }
 
 Settings WithQuietSlotSelection(Settings settings) {

@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace platform::ui {
-class Form;
-}
-
 enum GameType { GAME_EPISODIC = 0, GAME_EPISODIC4 = 1, GAME_MAPS = 2 };
 
 constexpr size_t kGameSlots = 4;
@@ -62,11 +58,10 @@ bool HasFourthEpisode(const std::string& path);
 // The start map names a game of this type offers, in list order.
 std::vector<std::string> MapNames(GameType type);
 
-// Appends to combo box `comboId` of `dialog`, without clearing it, the maps of the selected
-// slot's IWAD, or the fixed list of its game type when it cannot be read or holds no map, and
-// those of the add-on files named in `addFiles`: in map order, each once.
-void FillMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
-                 const std::string& addFiles = {});
+// The maps of the selected slot's IWAD, or the fixed list of its game type when it cannot be
+// read or holds no map, and those of the add-on files named in `addFiles`: in map order, each
+// once.
+std::vector<std::string> StartMaps(const Settings& settings, const std::string& addFiles = {});
 
 // `settings` with a selection out of range read as slot 0, the slot CurrentIwadPath stands in
 // with, so that what follows each change in a dialog does not repeat the error box the dialog

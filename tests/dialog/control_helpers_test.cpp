@@ -247,7 +247,7 @@ TEST(ControlHelpers, TextsAndLimits) {
     });
 }
 
-TEST(MapList, AppendsTheCurrentGamesMaps) {
+TEST(MapList, TheCurrentGamesMaps) {
     test::ScratchDir scratch;
     const std::filesystem::path wad = scratch.path() / "ZARN.WAD";
     test::WriteFile(wad, "");
@@ -255,26 +255,16 @@ TEST(MapList, AppendsTheCurrentGamesMaps) {
     Settings settings = DefaultSettings();
     settings.gamedir = 1;
     settings.gamedir2 = wad.string();
-    WithOpenDialog([&](Form& dialog) {
-        ComboBox(dialog.Item(test_dialog::kChoice)).AddString("kept");
-        FillMapList(settings, dialog, test_dialog::kChoice);
-        const std::vector<std::string> rows =
-            test::Rows<ComboBox>(dialog.Item(test_dialog::kChoice));
-        ASSERT_EQ(rows.size(), 37u);
-        EXPECT_EQ(rows[0], "kept");
-        EXPECT_EQ(rows[1], "E1M1");
-        EXPECT_EQ(rows[27], "E3M9");
-        EXPECT_EQ(rows[36], "E4M9");
-    });
+    std::vector<std::string> maps = StartMaps(settings);
+    ASSERT_EQ(maps.size(), 36u);
+    EXPECT_EQ(maps[0], "E1M1");
+    EXPECT_EQ(maps[26], "E3M9");
+    EXPECT_EQ(maps[35], "E4M9");
     settings.gamedir2 = scratch.dir() + "zarn2.wad";
-    WithOpenDialog([&](Form& dialog) {
-        FillMapList(settings, dialog, test_dialog::kChoice);
-        const std::vector<std::string> rows =
-            test::Rows<ComboBox>(dialog.Item(test_dialog::kChoice));
-        ASSERT_EQ(rows.size(), 32u);
-        EXPECT_EQ(rows.front(), "MAP01");
-        EXPECT_EQ(rows.back(), "MAP32");
-    });
+    maps = StartMaps(settings);
+    ASSERT_EQ(maps.size(), 32u);
+    EXPECT_EQ(maps.front(), "MAP01");
+    EXPECT_EQ(maps.back(), "MAP32");
 }
 
 } // namespace
