@@ -5,6 +5,7 @@
 #include "bench_support.h"
 #include "demos/demos_dialog.h"
 #include "demos/show_demo_info.h"
+#include "dialog_bench.h"
 #include "platform/ui/open_window.h"
 #include "settings/settings.h"
 
@@ -105,15 +106,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::AbortOnMessageBox();
-    // The benchmarks run inside the real dialog, once it is open.
-    platform::ui::SetModalHook([](platform::ui::OpenWindow& window) {
-        g_dialog = window.form();
-        benchmark::RunSpecifiedBenchmarks();
-        window.Close();
-    });
     const Settings settings = DefaultSettings();
     CDemosDlg dialog(settings, nullptr);
-    dialog.DoModal();
-    benchmark::Shutdown();
+    bench::RunBenchmarksInside(dialog,
+                               [](platform::ui::OpenWindow& window) { g_dialog = window.form(); });
     return 0;
 }

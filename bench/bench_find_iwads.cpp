@@ -2,6 +2,7 @@
 // folder of 200,000 files of which four are IWADs, each against its floor: the same files'
 // first four bytes read once each in a plain loop, their names known.
 #include "bench_support.h"
+#include "dialog_bench.h"
 #include "dialogs/game_setup_controls.h"
 #include "dialogs/game_setup_dialog.h"
 #include "platform/ui/open_window.h"
@@ -115,14 +116,9 @@ int main(int argc, char** argv) {
     const bench::TempDir data("zvl-bench-find-data-");
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     setenv("XDG_DATA_DIRS", data.path().c_str(), 1);
-    platform::ui::SetModalHook([](platform::ui::OpenWindow& window) {
-        g_dialog = &window;
-        benchmark::RunSpecifiedBenchmarks();
-        window.Close();
-    });
     Settings settings = DefaultSettings();
     CGameSetupDlg dialog(settings);
-    dialog.DoModal();
-    benchmark::Shutdown();
+    bench::RunBenchmarksInside(dialog,
+                               [](platform::ui::OpenWindow& window) { g_dialog = &window; });
     return 0;
 }

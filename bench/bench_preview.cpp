@@ -2,6 +2,7 @@
 // key press in its extra commands' box, from the key to the box showing the new file, with the
 // settings of the worked example. The keys alternate: a letter, then Backspace.
 #include "bench_support.h"
+#include "dialog_bench.h"
 #include "dialogs/single_map_controls.h"
 #include "dialogs/single_map_dialog.h"
 #include "platform/ui/open_window.h"
@@ -78,14 +79,8 @@ int main(int argc, char** argv) {
     test::UseWorkedExampleSettings(settings);
     settings.gamedir1 = iwad.string();
 
-    // The benchmark runs inside the real dialog, once it is open.
-    platform::ui::SetModalHook([](platform::ui::OpenWindow& window) {
-        g_dialog = &window;
-        benchmark::RunSpecifiedBenchmarks();
-        window.Close();
-    });
     CSingleMapDlg dialog(settings, nullptr);
-    dialog.DoModal();
-    benchmark::Shutdown();
+    bench::RunBenchmarksInside(dialog,
+                               [](platform::ui::OpenWindow& window) { g_dialog = &window; });
     return 0;
 }
