@@ -1,5 +1,6 @@
 #include "platform/safe_files.h"
 
+#include "platform/internal/current_umask.h"
 #include "platform/internal/temporary_name.h"
 #include "platform/internal/write_all.h"
 
@@ -123,9 +124,8 @@ FileOutcome WriteWholeFile(const std::string& path, const std::string& content) 
     const int fd = ::mkstemps(temp.data(), internal::kTemporaryEndLength);
     if (fd < 0)
         return Failed(FileOutcome::kNotOpened);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask); // what a new file gets; one kept private does as well
+    // What a new file gets; one kept private does as well.
+    ::fchmod(fd, 0666 & ~internal::CurrentUmask());
     FileOutcome outcome;
     if (!WriteAll(fd, content)) {
         outcome = Failed(FileOutcome::kNotWritten);

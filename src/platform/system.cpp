@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include "platform/internal/current_umask.h"
 #include "platform/internal/temporary_name.h"
 #include "platform/internal/write_all.h"
 
@@ -30,12 +31,6 @@ WriteFault& Fault() {
 
 bool WriteAll(int fd, const std::string& data) {
     return internal::WriteAll(fd, data, Fault());
-}
-
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 // Reads from `fd` into `text`: as many bytes as it holds, or, with `toTheEnd`, to the end of
@@ -389,7 +384,7 @@ bool ReplaceFile(const std::string& path, const std::string& content,
     // mkstemps makes the file private to the user; give it those asked for, or the old file's
     // permissions, or those a new file gets. Only the first must take: some file systems refuse
     // any change (and a file that keeps mkstemp's stays private).
-    mode_t wanted = mode.value_or(0666) & ~CurrentUmask();
+    mode_t wanted = mode.value_or(0666) & ~internal::CurrentUmask();
     if (!mode && replacing)
         wanted = old.st_mode & 07777;
     const bool modeSet = ::fchmod(fd, wanted) == 0;
