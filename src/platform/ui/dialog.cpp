@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/application.h"
+#include "platform/internal/fit_to_screen.h"
 #include "platform/internal/form_access.h"
 #include "platform/ui/open_window.h"
 
@@ -78,12 +79,14 @@ int Dialog::DoModal() {
     if (!ended_ && QuitRequested()) {
         FormAccess::CancelDialog(*this); // the launcher is ending: as if cancelled at once
     } else if (!ended_) {
+        FitToScreen(window);
         FormAccess::SetTabOrder(FormAccess::TabStops(window));
         FormAccess::FocusFirstTabStop(window);
         // Over an owner not shown yet (the first run, before the main window), the screen's
         // centre is a better place than the owner's unsettled corner.
         if (QWidget* owner = window->parentWidget(); owner && !owner->isVisible()) {
-            window->adjustSize();
+            if (!window->testAttribute(Qt::WA_Resized))
+                window->adjustSize();
             const QRect screen = window->screen()->availableGeometry();
             window->move(screen.center() - window->rect().center());
         }

@@ -1,5 +1,6 @@
 #include "platform/ui/property_sheet.h"
 
+#include "platform/internal/fit_to_screen.h"
 #include "platform/internal/form_access.h"
 #include "platform/internal/qt_text.h"
 #include "platform/ui/dialog.h"
@@ -90,6 +91,8 @@ int PropertySheet::DoModal(Form* owner) {
                 tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
         });
     }
+    if (FitToScreen(window))
+        SetTabOrder();
     ScheduleModalHook(window, [this] { return OpenWindow(*this); });
     const int result = window->exec();
     Close();
