@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -57,7 +58,10 @@ void ExpectFitsItsScreen(OpenWindow& w) {
         EXPECT_TRUE(room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
             << "button " << id;
     }
-    // Round the whole tab ring: whatever gets the focus can be seen.
+    // Round the whole tab ring: whatever gets the focus can be seen. The window has the
+    // keyboard, as the user's window would.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     for (int i = 0; i < 40; ++i) {
         w.PressKey(OpenWindow::Key::Tab);
         QWidget* focused = window->focusWidget();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,9 @@ class UpDownWidget : public QWidget {
     // The number in the buddy when it is one within the range, else the last position set or
     // stepped to. Reading changes nothing, so a look before OK cannot change what OK reads.
     int Pos() const;
+    int Lowest() const { return std::min(lower_, upper_); }
+    int Highest() const { return std::max(lower_, upper_); }
+    QWidget* Buddy() const { return buddy_; }
 
     QSize sizeHint() const override;
 

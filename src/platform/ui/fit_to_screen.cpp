@@ -54,15 +54,15 @@ bool HoldsButton(QLayoutItem* item, int id) {
 
 } // namespace
 
-bool FitToScreen(QWidget* window) {
+void FitToScreen(QWidget* window) {
     auto* top = qobject_cast<QBoxLayout*>(window->layout());
     const QSize room = Room(window);
     if (!top || room.isEmpty())
-        return false;
+        return;
     top->activate();
     const QSize natural = window->sizeHint();
     if (natural.width() <= room.width() && natural.height() <= room.height())
-        return false;
+        return;
 
     // The foot row with the dialog's own buttons stays where it is.
     int keep = -1;
@@ -90,6 +90,7 @@ bool FitToScreen(QWidget* window) {
     }
     auto* area = new ContentArea(window);
     area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // the controls inside are the tab stops
     area->setWidgetResizable(true);
     area->setWidget(content);
     top->insertWidget(0, area, 1);
@@ -108,7 +109,6 @@ bool FitToScreen(QWidget* window) {
     if (size.width() > room.width())
         size.rheight() += area->horizontalScrollBar()->sizeHint().height();
     window->resize(size.boundedTo(room));
-    return true;
 }
 
 } // namespace platform::ui

@@ -26,6 +26,7 @@ int PropertySheet::DoModal(Form* owner) {
     window->onReject = [this] { Cancel(); };
     auto* layout = new QVBoxLayout(window);
     tabs_ = new QTabWidget(window);
+    tabs_->setAccessibleName(ToQt(caption_)); // it has no title of its own
     layout->addWidget(tabs_);
     auto* buttons = new QDialogButtonBox(window);
     QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
@@ -63,6 +64,7 @@ int PropertySheet::DoModal(Form* owner) {
         tabs_->addTab(root ? root : new QWidget, title);
     }
 
+    FitToScreen(window); // before the pages set their tab order
     window_ = window;
     current_ = -1;
     if (!pages_.empty()) {
@@ -91,8 +93,6 @@ int PropertySheet::DoModal(Form* owner) {
                 tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
         });
     }
-    if (FitToScreen(window))
-        SetTabOrder();
     ScheduleModalHook(window, [this] { return OpenWindow(*this); });
     const int result = window->exec();
     Close();

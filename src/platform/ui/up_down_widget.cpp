@@ -1,5 +1,6 @@
 #include "platform/internal/up_down_widget.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +11,54 @@
 
 namespace platform::ui {
 
+namespace {
+
+// To a screen reader the arrows and their buddy are one spin button, named as its buddy is,
+// with the position as its value.
+class AccessibleUpDown : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit AccessibleUpDown(UpDownWidget* upDown)
+        : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name && UpDown()->Buddy())
+            if (QAccessibleInterface* buddy =
+                    QAccessible::queryAccessibleInterface(UpDown()->Buddy()))
+                return buddy->text(QAccessible::Name);
+        if (type == QAccessible::Value)
+            return QString::number(UpDown()->Pos());
+        return QAccessibleWidget::text(type);
+    }
+    QVariant currentValue() const override { return UpDown()->Pos(); }
+    void setCurrentValue(const QVariant& value) override {
+        UpDown()->SetPos(value.toInt());
+        if (UpDown()->onStep)
+            UpDown()->onStep();
+    }
+    QVariant maximumValue() const override { return UpDown()->Highest(); }
+    QVariant minimumValue() const override { return UpDown()->Lowest(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    UpDownWidget* UpDown() const { return static_cast<UpDownWidget*>(widget()); }
+};
+
+QAccessibleInterface* MakeAccessibleUpDown(const QString&, QObject* object) {
+    if (auto* upDown = dynamic_cast<UpDownWidget*>(object))
+        return new AccessibleUpDown(upDown);
+    return nullptr;
+}
+
+} // namespace
+
 UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(MakeAccessibleUpDown), true);
+    (void)accessible;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -18,6 +66,8 @@ UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {
     auto* down = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
+    up->setAccessibleName(QStringLiteral("Up"));
+    down->setAccessibleName(QStringLiteral("Down"));
     for (QToolButton* button : {up, down}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -52,7 +102,7 @@ void UpDownWidget::SetBuddy(QWidget* buddy) {
 }
 
 void UpDownWidget::SetPos(int position) {
-    pos_ = std::clamp(position, std::min(lower_, upper_), std::max(lower_, upper_));
+    pos_ = std::clamp(position, Lowest(), Highest());
     WriteBuddy();
 }
 
