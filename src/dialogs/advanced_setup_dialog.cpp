@@ -1,10 +1,10 @@
 #include "dialogs/advanced_setup_dialog.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/advanced_setup_controls.h"
 #include "launch/joystick_service.h"
 #include "platform/ui/combo_box.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "util/messages.h"

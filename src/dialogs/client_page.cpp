@@ -1,10 +1,10 @@
 #include "dialogs/client_page.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/client_page_controls.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "dialogs/game_setup_dialog.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/browse_for_file.h"
 #include "dialogs/game_setup_controls.h"
 #include "dialogs/weapon_order_dialog.h"
@@ -7,8 +9,6 @@
 #include "launch/iwad_finder.h"
 #include "platform/message_box.h"
 #include "platform/ui/progress.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 #include "util/text.h"

@@ -1,13 +1,13 @@
 #include "dialogs/server_page.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/browse_add_files.h"
 #include "dialogs/local_address.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
 #include "dialogs/server_page_controls.h"
 #include "dialogs/start_map_list.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "dialogs/single_map_dialog.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/browse_add_files.h"
 #include "dialogs/response_file_box.h"
 #include "dialogs/single_map_controls.h"
 #include "dialogs/start_map_list.h"
 #include "help/console_commands_dialog.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "dialogs/weapon_order_dialog.h"
 
+#include "controls/control_helpers.h"
 #include "dialogs/weapon_order_controls.h"
 #include "platform/ui/slider.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 #include <string>

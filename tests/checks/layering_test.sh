@@ -1,6 +1,6 @@
 #!/bin/sh
 # layering.sh passes the tree as it is and fails, naming the line, on an include that runs up or
-# sideways between the folders of src/, on a toolkit header in a public platform header, on the
+# sideways between the folders of src/, on the control helpers in launch/, on a toolkit header in a public platform header, on the
 # platform's internal or test-only headers outside it, and on a folder it gives no layer.
 # Usage: layering_test.sh <tests/checks folder> <source root>
 checks=$1
@@ -32,6 +32,10 @@ plant() {
 }
 plant launch/launch.cpp '#include "demos/new_demo_dialog.h"' 'src/launch/launch.cpp:'
 plant util/paths.cpp '#include "settings/settings.h"' 'src/util/paths.cpp:'
+plant settings/settings.cpp '#include "controls/control_helpers.h"' 'src/settings/settings.cpp:'
+plant launch/wad_maps.cpp '#include "controls/control_helpers.h"' \
+    "src/launch/, which fills no control:
+src/launch/wad_maps.cpp:"
 plant help/help_texts.cpp '#  include "launch/launch.h"' 'src/help/help_texts.cpp:'
 plant dialogs/client_page.h '#include "demos/extra_info.h"' 'src/dialogs/client_page.h:'
 plant platform/ui/control.h '#include <QWidget>' \

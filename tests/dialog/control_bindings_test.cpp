@@ -1,5 +1,5 @@
+#include "controls/control_bindings.h"
 #include "platform/testing/widgets.h"
-#include "settings/control_bindings.h"
 #include "settings/settings.h"
 #include "support/test_support.h"
 #include "test_dialog.h"

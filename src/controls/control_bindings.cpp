@@ -1,6 +1,6 @@
-#include "settings/control_bindings.h"
+#include "controls/control_bindings.h"
 
-#include "settings/control_helpers.h"
+#include "controls/control_helpers.h"
 #include "settings/settings.h"
 
 void LoadControls(Form& dialog, std::span<const ControlBinding> table, const Settings& settings) {
