@@ -29,9 +29,13 @@ CClientPage::CClientPage(Settings& settings) : PropertyPage(kTemplate), m_settin
 
 void CClientPage::OnInitDialog() {
     m_launchFacts = PreviewFacts(m_settings, true);
-    SetCheckedButton(*this, kConnectLan, m_settings.clconnect);
-    LoadControls(*this, kBindings, m_settings);
-    Enable(*this, kServerAddress, m_settings.clconnect != 0);
+    Load(m_settings);
+}
+
+void CClientPage::Load(const Settings& settings) {
+    SetCheckedButton(*this, kConnectLan, settings.clconnect);
+    LoadControls(*this, kBindings, settings);
+    Enable(*this, kServerAddress, settings.clconnect != 0);
 }
 
 void CClientPage::OnSetActive() {
