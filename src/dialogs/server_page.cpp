@@ -60,7 +60,8 @@ void CServerPage::Load(const Settings& settings) {
     Enable(*this, kTimeLimit, settings.svchktimelimit);
     Enable(*this, kFragLimit, settings.svchkfraglimit);
     SetComboRow(*this, kSkill, std::max(settings.svskill, 1) - 1); // skill 1 is row 0
-    m_mapAddFiles = settings.svaddfiles;                           // the text the add-on box shows
+    // The list is made for the text the add-on box shows.
+    m_mapAddFiles = settings.svaddfiles;
     ShowMapList(settings, *this, kMap, m_mapAddFiles, settings.svmap);
 }
 
