@@ -1,9 +1,9 @@
 #include "demos/demo_info_dialog.h"
 
+#include "controls/control_helpers.h"
 #include "demos/demo_info_controls.h"
 #include "demos/extra_info.h"
 #include "platform/ui/readable_text.h"
-#include "settings/control_helpers.h"
 #include "util/paths.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "demos/demos_dialog.h"
 
+#include "controls/control_helpers.h"
 #include "demos/demo_info_dialog.h"
 #include "demos/demos_controls.h"
 #include "demos/directory_listing.h"
@@ -11,7 +12,6 @@
 #include "platform/system.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/readable_text.h"
-#include "settings/control_helpers.h"
 #include "util/messages.h"
 #include "util/paths.h"
 

@@ -1,10 +1,10 @@
 #include "demos/new_demo_dialog.h"
 
+#include "controls/control_helpers.h"
 #include "demos/extra_info.h"
 #include "demos/new_demo_controls.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
-#include "settings/control_helpers.h"
 #include "util/messages.h"
 #include "util/paths.h"
 

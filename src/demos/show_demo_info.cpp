@@ -1,8 +1,8 @@
 #include "demos/show_demo_info.h"
 
+#include "controls/control_helpers.h"
 #include "demos/demo_summary.h"
 #include "platform/ui/readable_text.h"
-#include "settings/control_helpers.h"
 
 #include <optional>
 

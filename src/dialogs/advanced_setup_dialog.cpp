@@ -1,10 +1,10 @@
 #include "dialogs/advanced_setup_dialog.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/advanced_setup_controls.h"
 #include "launch/joystick_service.h"
 #include "platform/ui/combo_box.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "util/messages.h"
@@ -16,8 +16,11 @@ namespace {
 using namespace advanced_setup;
 
 constexpr ControlBinding kSwitches[] = {
-    BindCheck(kNoMouse, &Settings::nomouse), BindCheck(kCoopSound, &Settings::coopsound),
-    BindCheck(kNoSound, &Settings::nosound), BindCheck(kNoMusic, &Settings::nomusic),
+    BindCheck(kNoMouse, &Settings::nomouse),
+    BindCheck(kCoopSound, &Settings::coopsound,
+              "Allow other programs (like MP3 players) to play while Zarn Velmire is running."),
+    BindCheck(kNoSound, &Settings::nosound),
+    BindCheck(kNoMusic, &Settings::nomusic),
     BindCheck(kNoCd, &Settings::nocd),
 };
 
@@ -36,15 +39,14 @@ void FillJoystickList(ComboBox combo) {
 
 CAdvancedSetupDlg::CAdvancedSetupDlg(Settings& settings, Form* owner)
     : Dialog(kTemplate, owner), m_settings(settings) {
-    SetToolTips({
-        {kCoopSound,
-         "Allow other programs (like MP3 players) to play while Zarn Velmire is running."},
-        {kJoystickList, "Select a joystick to use in Zarn Velmire"},
-    });
+    SetToolTips({{kJoystickList, "Select a joystick to use in Zarn Velmire"}});
 }
 
 void CAdvancedSetupDlg::OnInitDialog() {
-    const Settings& settings = m_settings;
+    Load(m_settings);
+}
+
+void CAdvancedSetupDlg::Load(const Settings& settings) {
     ComboBox modes(Item(kRenderModeList));
     for (size_t i = 0; i < kRenderModes.size(); ++i)
         modes.AddString(kRenderModes[i].name + std::string(i == 0 ? " (default)" : ""));
@@ -66,14 +68,18 @@ void CAdvancedSetupDlg::OnInitDialog() {
     LoadControls(*this, kSwitches, settings);
 }
 
-void CAdvancedSetupDlg::OnOK() {
-    Settings settings = m_settings;
+void CAdvancedSetupDlg::Store(Settings& settings) {
     SaveControls(*this, kSwitches, settings);
     settings.nojoystick = GetComboRow(*this, kJoystickList) == 0 ? 1 : 0;
     GetComboItem(*this, kJoystickList, settings.usejoystick);
     const int mode = GetComboRow(*this, kRenderModeList);
     if (mode >= 0)
         settings.displaymode = mode;
+}
+
+void CAdvancedSetupDlg::OnOK() {
+    Settings settings = m_settings;
+    Store(settings);
     m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }

@@ -14,5 +14,9 @@ class CAdvancedSetupDlg : public platform::ui::Dialog {
     void OnOK() override;
 
   private:
+    // Shows `settings` in the controls; stores the controls into `settings`.
+    void Load(const Settings& settings);
+    void Store(Settings& settings);
+
     Settings& m_settings;
 };

@@ -1,9 +1,9 @@
 #include "dialogs/browse_add_files.h"
 
+#include "controls/control_helpers.h"
 #include "launch/game_slots.h"
 #include "launch/response_file.h"
 #include "platform/ui/file_dialog.h"
-#include "settings/control_helpers.h"
 #include "util/messages.h"
 #include "util/paths.h"
 #include "util/text.h"

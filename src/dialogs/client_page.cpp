@@ -1,10 +1,10 @@
 #include "dialogs/client_page.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/client_page_controls.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 namespace {
@@ -29,9 +29,13 @@ CClientPage::CClientPage(Settings& settings) : PropertyPage(kTemplate), m_settin
 
 void CClientPage::OnInitDialog() {
     m_launchFacts = PreviewFacts(m_settings, true);
-    SetCheckedButton(*this, kConnectLan, m_settings.clconnect);
-    LoadControls(*this, kBindings, m_settings);
-    Enable(*this, kServerAddress, m_settings.clconnect != 0);
+    Load(m_settings);
+}
+
+void CClientPage::Load(const Settings& settings) {
+    SetCheckedButton(*this, kConnectLan, settings.clconnect);
+    LoadControls(*this, kBindings, settings);
+    Enable(*this, kServerAddress, settings.clconnect != 0);
 }
 
 void CClientPage::OnSetActive() {

@@ -1,5 +1,7 @@
 #include "dialogs/game_setup_dialog.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/browse_for_file.h"
 #include "dialogs/game_setup_controls.h"
 #include "dialogs/weapon_order_dialog.h"
@@ -7,8 +9,6 @@
 #include "launch/iwad_finder.h"
 #include "platform/message_box.h"
 #include "platform/ui/progress.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 #include "util/text.h"
@@ -34,6 +34,7 @@ constexpr ControlBinding kBindings[] = {
     BindText(kFirstPathEdit + 2, &Settings::gamedir3),
     BindText(kFirstPathEdit + 3, &Settings::gamedir4),
     BindHistory(kConfigCombo, &Settings::cmbconfigs, &Settings::configfile),
+    BindRadios(kFirstRadio, kSlots, &Settings::gamedir),
 };
 static_assert(kSlots == 4, "one path row per game slot");
 
@@ -59,23 +60,23 @@ CGameSetupDlg::CGameSetupDlg(Settings& settings, Form* owner)
 }
 
 void CGameSetupDlg::OnInitDialog() {
-    LoadControls(*this, kBindings, m_settings);
-    // A selection outside 0-3 (hand-edited settings) checks no slot.
-    for (int i = 0; i < kSlots; ++i)
-        SetCheck(*this, kFirstRadio + i, i == m_settings.gamedir);
+    Load(m_settings);
     if (m_findOnOpen)
         FindIwads(false);
 }
 
+void CGameSetupDlg::Load(const Settings& settings) {
+    // A selection outside 0-3 (hand-edited settings) checks no slot, and is kept by OK.
+    LoadControls(*this, kBindings, settings);
+}
+
+void CGameSetupDlg::Store(Settings& settings) {
+    SaveControls(*this, kBindings, settings);
+}
+
 void CGameSetupDlg::OnOK() {
     Settings settings = m_settings;
-    SaveControls(*this, kBindings, settings);
-    for (int i = 0; i < kSlots; ++i) {
-        if (GetCheck(*this, kFirstRadio + i) != 0) {
-            settings.gamedir = i;
-            break;
-        }
-    }
+    Store(settings);
     m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }

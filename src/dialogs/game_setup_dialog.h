@@ -20,6 +20,10 @@ class CGameSetupDlg : public platform::ui::Dialog {
     void OnOK() override;
 
   private:
+    // Shows `settings` in the controls; stores the controls into `settings`.
+    void Load(const Settings& settings);
+    void Store(Settings& settings);
+
     void OnBrowse(int buttonId);
     void OnWeaponOrder();
     // Puts installed IWADs into the empty slot fields, changing none that is set; `report`

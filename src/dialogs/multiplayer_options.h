@@ -2,7 +2,7 @@
 // with its own control numbers.
 #pragma once
 
-#include "settings/control_bindings.h"
+#include "controls/control_bindings.h"
 #include "settings/settings.h"
 
 #include <array>

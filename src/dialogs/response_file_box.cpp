@@ -1,7 +1,7 @@
 #include "dialogs/response_file_box.h"
 
+#include "controls/control_helpers.h"
 #include "launch/game_slots.h"
-#include "settings/control_helpers.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "dialogs/server_page.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/browse_add_files.h"
 #include "dialogs/local_address.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
 #include "dialogs/server_page_controls.h"
 #include "dialogs/start_map_list.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -19,13 +19,14 @@ using namespace server_page;
 constexpr ControlBinding kBindings[] = {
     BindUpDown(kTimeLimitSpin, &Settings::svtimelimit, 1, 99, kTimeLimit),
     BindUpDown(kFragLimitSpin, &Settings::svfraglimit, 1, 666, kFragLimit),
-    BindUpDown(kPlayersSpin, &Settings::svmaxplayers, 1, 32, kPlayers),
+    BindUpDown(kPlayersSpin, &Settings::svmaxplayers, 1, 32, kPlayers,
+               "Maximum number of computers who can join in your game."),
     BindCheck(kUseTimeLimit, &Settings::svchktimelimit),
     BindCheck(kUseFragLimit, &Settings::svchkfraglimit),
-    BindCheck(kNoMonsters, &Settings::svnomonsters),
+    BindCheck(kNoMonsters, &Settings::svnomonsters, "Play without monsters"),
     BindCheck(kRespawnMonsters, &Settings::svrespawnmonsters),
     BindCheck(kTeamDamage, &Settings::svteamdamage),
-    BindCheck(kNoTime, &Settings::svnotime),
+    BindCheck(kNoTime, &Settings::svnotime, "Do not compare file time between server and client"),
     BindComboRow(kGameMode, &Settings::svgamemode),
     BindComboRow(kTeamPlay, &Settings::svteammode),
     BindHistory(kAddFiles, &Settings::svcmbaddfiles, &Settings::svaddfiles),
@@ -36,12 +37,8 @@ constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, 
 } // namespace
 
 CServerPage::CServerPage(Settings& settings) : PropertyPage(kTemplate), m_settings(settings) {
-    SetToolTips({
-        {kNoTime, "Do not compare file time between server and client"},
-        {kPlayersSpin, "Maximum number of computers who can join in your game."},
-        {kAddress, "This is the IP address that other players can use to join your game."},
-        {kNoMonsters, "Play without monsters"},
-    });
+    SetToolTips(
+        {{kAddress, "This is the IP address that other players can use to join your game."}});
     OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
     OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
     OnClicked(kBrowseAddFiles, [this] {
@@ -54,13 +51,18 @@ CServerPage::CServerPage(Settings& settings) : PropertyPage(kTemplate), m_settin
 
 void CServerPage::OnInitDialog() {
     m_launchFacts = PreviewFacts(m_settings, true);
-    LoadControls(*this, kBindings, m_settings);
-    Enable(*this, kTimeLimit, m_settings.svchktimelimit);
-    Enable(*this, kFragLimit, m_settings.svchkfraglimit);
-    SetComboRow(*this, kSkill, std::max(m_settings.svskill, 1) - 1); // skill 1 is row 0
-    m_mapAddFiles = m_settings.svaddfiles; // the text the add-on box shows
-    ShowMapList(m_settings, *this, kMap, m_mapAddFiles, m_settings.svmap);
+    Load(m_settings);
     m_addressShown = 0;
+}
+
+void CServerPage::Load(const Settings& settings) {
+    LoadControls(*this, kBindings, settings);
+    Enable(*this, kTimeLimit, settings.svchktimelimit);
+    Enable(*this, kFragLimit, settings.svchkfraglimit);
+    SetComboRow(*this, kSkill, std::max(settings.svskill, 1) - 1); // skill 1 is row 0
+    // The list is made for the text the add-on box shows.
+    m_mapAddFiles = settings.svaddfiles;
+    ShowMapList(settings, *this, kMap, m_mapAddFiles, settings.svmap);
 }
 
 void CServerPage::OnSetActive() {

@@ -27,7 +27,9 @@ class CServerPage : public platform::ui::PropertyPage {
     // The response file OK on this page would write, as the options now stand.
     void UpdateResponseFile();
 
-    // What OK on the sheet stores of this page into `settings`.
+    // Shows the page's own settings of `settings` as it opens (the shared options as it is
+    // shown); stores what OK on the sheet stores of this page into `settings`.
+    void Load(const Settings& settings);
     void Store(Settings& settings);
 
     Settings& m_settings;

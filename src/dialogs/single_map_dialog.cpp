@@ -1,12 +1,12 @@
 #include "dialogs/single_map_dialog.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/browse_add_files.h"
 #include "dialogs/response_file_box.h"
 #include "dialogs/single_map_controls.h"
 #include "dialogs/start_map_list.h"
 #include "help/console_commands_dialog.h"
-#include "settings/control_bindings.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -40,15 +40,18 @@ CSingleMapDlg::CSingleMapDlg(Settings& settings, Form* owner)
 }
 
 void CSingleMapDlg::OnInitDialog() {
-    const Settings& settings = m_settings;
-    m_launchFacts = PreviewFacts(settings, false);
+    m_launchFacts = PreviewFacts(m_settings, false);
+    Load(m_settings);
+    UpdateResponseFile();
+}
+
+void CSingleMapDlg::Load(const Settings& settings) {
     LoadControls(*this, kBindings, settings);
     EnableCommandLine(settings.spusecmdline);
     EnableAddFiles(settings.spuseaddfiles);
     m_mapAddFiles = AddFilesInUse();
     ShowMapList(settings, *this, kMap, m_mapAddFiles, settings.spmap);
     SetComboRow(*this, kSkill, std::max(settings.spskill, 1) - 1); // skill 1 is row 0
-    UpdateResponseFile();
 }
 
 void CSingleMapDlg::EnableCommandLine(int on) {
@@ -75,18 +78,18 @@ void CSingleMapDlg::ShowChanges() {
 
 void CSingleMapDlg::UpdateResponseFile() {
     Settings shown = m_settings;
-    StoreSettings(shown);
+    Store(shown);
     ShowResponseFile(*this, kResponseFile, shown, false, m_launchFacts);
 }
 
 void CSingleMapDlg::OnOK() {
     Settings settings = m_settings;
-    StoreSettings(settings);
+    Store(settings);
     m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }
 
-void CSingleMapDlg::StoreSettings(Settings& settings) {
+void CSingleMapDlg::Store(Settings& settings) {
     SaveControls(*this, kBindings, settings);
     settings.spskill = GetComboRow(*this, kSkill) + 1;
     GetComboItem(*this, kMap, settings.spmap);

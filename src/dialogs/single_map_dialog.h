@@ -23,8 +23,9 @@ class CSingleMapDlg : public platform::ui::Dialog {
     void EnableCommandLine(int on);
     void EnableAddFiles(int on);
 
-    // What OK stores, into `settings`.
-    void StoreSettings(Settings& settings);
+    // Shows `settings` in the controls; stores the controls into `settings` as OK does.
+    void Load(const Settings& settings);
+    void Store(Settings& settings);
     // The add-on text the launch would use: the box's text when its check box is ticked.
     std::string AddFilesInUse();
     // After each change: the map list follows the add-on files, the response file all options.

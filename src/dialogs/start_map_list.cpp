@@ -1,8 +1,8 @@
 #include "dialogs/start_map_list.h"
 
+#include "controls/control_helpers.h"
 #include "launch/game_slots.h"
 #include "platform/ui/combo_box.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 namespace {

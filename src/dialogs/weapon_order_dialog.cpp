@@ -1,8 +1,9 @@
 #include "dialogs/weapon_order_dialog.h"
 
+#include "controls/control_bindings.h"
+#include "controls/control_helpers.h"
 #include "dialogs/weapon_order_controls.h"
 #include "platform/ui/slider.h"
-#include "settings/control_helpers.h"
 #include "settings/settings.h"
 
 #include <string>
@@ -17,6 +18,11 @@ using namespace weapon_order;
 constexpr int kWeapons = 9;
 constexpr const char* kAllZero = "000000000";
 
+constexpr ControlBinding kBindings[] = {
+    BindCheck(kOriginalCheck, &Settings::originalwpn,
+              "Set it on to use the original game's automatic weapon change."),
+};
+
 } // namespace
 
 CWeaponOrderDlg::CWeaponOrderDlg(Settings& settings, Form* owner)
@@ -24,19 +30,22 @@ CWeaponOrderDlg::CWeaponOrderDlg(Settings& settings, Form* owner)
     std::vector<std::pair<int, std::string>> tips;
     for (int i = 0; i < kWeapons; ++i)
         tips.emplace_back(kFirstSlider + i, "Set the priority value of this weapon, from 0 to 9.");
-    tips.emplace_back(kOriginalCheck,
-                      "Set it on to use the original game's automatic weapon change.");
     SetToolTips(std::move(tips));
-    OnClicked(kOriginalCheck, [this] { ShowWeaponOrder(GetCheck(*this, kOriginalCheck)); });
+    OnClicked(kOriginalCheck,
+              [this] { ShowWeaponOrder(GetCheck(*this, kOriginalCheck), m_settings.weaponorder); });
 }
 
 void CWeaponOrderDlg::OnInitDialog() {
-    SetCheck(*this, kOriginalCheck, m_settings.originalwpn);
-    ShowWeaponOrder(m_settings.originalwpn); // sets each slider's range too
+    Load(m_settings);
 }
 
-void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
-    const std::string order = flag != 0 ? kAllZero : m_settings.weaponorder;
+void CWeaponOrderDlg::Load(const Settings& settings) {
+    LoadControls(*this, kBindings, settings);
+    ShowWeaponOrder(settings.originalwpn, settings.weaponorder); // sets each slider's range too
+}
+
+void CWeaponOrderDlg::ShowWeaponOrder(int flag, const std::string& stored) {
+    const std::string order = flag != 0 ? kAllZero : stored;
     for (int i = 0; i < kWeapons; ++i) {
         Slider slider(Item(kFirstSlider + i));
         slider.SetRange(0, 9);
@@ -48,15 +57,20 @@ void CWeaponOrderDlg::ShowWeaponOrder(int flag) {
     }
 }
 
-void CWeaponOrderDlg::OnOK() {
-    Settings settings = m_settings;
-    settings.originalwpn = GetCheck(*this, kOriginalCheck);
+void CWeaponOrderDlg::Store(Settings& settings) {
+    SaveControls(*this, kBindings, settings);
+    // The original weapon change keeps the stored order for when it is switched off again.
     if (settings.originalwpn == 0) {
         std::string order;
         for (int i = 0; i < kWeapons; ++i)
             order += static_cast<char>('0' + Slider(Item(kFirstSlider + i)).Pos());
         settings.weaponorder = order;
     }
+}
+
+void CWeaponOrderDlg::OnOK() {
+    Settings settings = m_settings;
+    Store(settings);
     m_settings = settings;
     EndDialog(platform::ui::kIdOk);
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/dialog.h"
 #include "settings/settings.h"
 
+#include <string>
+
 // Shows `settings` and stores into them on OK only.
 class CWeaponOrderDlg : public platform::ui::Dialog {
   public:
@@ -14,8 +16,11 @@ class CWeaponOrderDlg : public platform::ui::Dialog {
     void OnOK() override;
 
   private:
-    // The sliders show all zeros when `flag` is non-zero, else the stored order.
-    void ShowWeaponOrder(int flag);
+    // Shows `settings` in the controls; stores the controls into `settings`.
+    void Load(const Settings& settings);
+    void Store(Settings& settings);
+    // The sliders show all zeros when `flag` is non-zero, else the `stored` order.
+    void ShowWeaponOrder(int flag, const std::string& stored);
 
     Settings& m_settings;
 };

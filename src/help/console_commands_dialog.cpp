@@ -1,10 +1,10 @@
 #include "help/console_commands_dialog.h"
 
+#include "controls/control_helpers.h"
 #include "help/console_commands_controls.h"
 #include "help/console_tree.h"
 #include "help/help_texts.h"
 #include "platform/ui/tree_view.h"
-#include "settings/control_helpers.h"
 
 namespace ui = platform::ui;
 

@@ -1,9 +1,9 @@
 #include "help/help_sheet.h"
 
+#include "controls/control_helpers.h"
 #include "help/help_texts.h"
 #include "help/misc_options_controls.h"
 #include "help/shortcuts.h"
-#include "settings/control_helpers.h"
 
 #include <utility>
 

@@ -37,9 +37,12 @@ if [ -n "$hits" ]; then
 fi
 # The folders of src/ in layers, lowest first. A folder includes its own headers and those of
 # lower layers only: no include runs up or sideways, so the layers use each other one way.
+# launch/ is the one exception below: it returns values and fills no control, so it does not
+# use controls/ either (nor links it).
 layers='platform
 util
 settings
+controls
 help launch
 demos dialogs
 app'
@@ -74,6 +77,13 @@ hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[A-Za-z_]+/' src
     }')
 if [ -n "$hits" ]; then
   echo "Includes of a folder of the same or a higher layer:"
+  echo "$hits"
+  status=1
+fi
+hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"controls/' src/launch \
+  --include='*.cpp' --include='*.h')
+if [ -n "$hits" ]; then
+  echo "Includes of the control helpers in src/launch/, which fills no control:"
   echo "$hits"
   status=1
 fi

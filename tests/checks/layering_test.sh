@@ -1,7 +1,8 @@
 #!/bin/sh
 # layering.sh passes the tree as it is and fails, naming the line, on an include that runs up or
-# sideways between the folders of src/, on a toolkit header in a public platform header, on the
-# platform's internal or test-only headers outside it, and on a folder it gives no layer.
+# sideways between the folders of src/, on the control helpers in launch/, on a toolkit header in
+# a public platform header, on the platform's internal or test-only headers outside it, and on a
+# folder it gives no layer.
 # Usage: layering_test.sh <tests/checks folder> <source root>
 checks=$1
 root=$2
@@ -32,6 +33,10 @@ plant() {
 }
 plant launch/launch.cpp '#include "demos/new_demo_dialog.h"' 'src/launch/launch.cpp:'
 plant util/paths.cpp '#include "settings/settings.h"' 'src/util/paths.cpp:'
+plant settings/settings.cpp '#include "controls/control_helpers.h"' 'src/settings/settings.cpp:'
+plant launch/wad_maps.cpp '#include "controls/control_helpers.h"' \
+    "src/launch/, which fills no control:
+src/launch/wad_maps.cpp:"
 plant help/help_texts.cpp '#  include "launch/launch.h"' 'src/help/help_texts.cpp:'
 plant dialogs/client_page.h '#include "demos/extra_info.h"' 'src/dialogs/client_page.h:'
 plant platform/ui/control.h '#include <QWidget>' \
@@ -49,4 +54,4 @@ if output=$("$checks/layering.sh" "$scratch") ||
     printf 'FAIL: a folder without a layer passed or was named wrongly:\n%s\n' "$output"
     exit 1
 fi
-echo "layering: upward and sideways includes, private platform headers and folders without a layer are refused"
+echo "layering: upward and sideways includes, control helpers in launch/, private platform headers and folders without a layer are refused"

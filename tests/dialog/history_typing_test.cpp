@@ -1,7 +1,7 @@
 // A history combo and a single-line field as the user types and pastes into them.
+#include "controls/control_helpers.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
-#include "settings/control_helpers.h"
 #include "support/scripted_user.h"
 #include "test_dialog.h"
 #include "test_dialog_controls.h"

@@ -1,4 +1,4 @@
-#include "settings/control_helpers.h"
+#include "controls/control_helpers.h"
 
 #include "platform/ui/combo_box.h"
 #include "platform/ui/up_down.h"
