@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -118,16 +117,50 @@ std::optional<int32_t> ScanNumber(std::string_view text) {
     return static_cast<int32_t>(negative ? 0u - number : number);
 }
 
-// The row of each key, looked up by hash: a file may hold many lines.
+// The row of each key, looked up by hash in a small open table: a file may hold many lines,
+// and a few of a key's bytes hash faster than the library's hash of all of them.
+class RowTable {
+  public:
+    RowTable() {
+        for (const SettingEntry& row : SettingsTable()) {
+            const std::string_view key = row.key;
+            size_t slot = Hash(key);
+            while (slots_[slot].row)
+                slot = (slot + 1) & kMask;
+            slots_[slot] = {key, &row};
+        }
+    }
+    const SettingEntry* Find(std::string_view key) const {
+        for (size_t slot = Hash(key); slots_[slot].row; slot = (slot + 1) & kMask)
+            if (slots_[slot].key == key)
+                return slots_[slot].row;
+        return nullptr;
+    }
+
+  private:
+    static constexpr size_t kMask = 255; // several times the number of settings
+    // The length and the first, second, middle and last bytes: the keys differ there.
+    static size_t Hash(std::string_view key) {
+        if (key.empty())
+            return 0;
+        const auto at = [&key](size_t i) {
+            return static_cast<uint32_t>(static_cast<uint8_t>(key[i]));
+        };
+        uint32_t hash = static_cast<uint32_t>(key.size()) * 0x9E3779B1u ^ at(0) * 0x85EBCA77u ^
+                        at(key.size() / 2) * 0xC2B2AE3Du ^ at(key.size() - 1) * 0x27D4EB2Fu ^
+                        (key.size() > 1 ? at(1) : 0u) * 0x165667B1u;
+        return (hash ^ (hash >> 15)) & kMask;
+    }
+    struct Slot {
+        std::string_view key;
+        const SettingEntry* row = nullptr;
+    };
+    Slot slots_[kMask + 1] = {};
+};
+
 const SettingEntry* RowOf(std::string_view key) {
-    static const std::unordered_map<std::string_view, const SettingEntry*> rows = [] {
-        std::unordered_map<std::string_view, const SettingEntry*> made;
-        for (const SettingEntry& row : SettingsTable())
-            made.emplace(row.key, &row);
-        return made;
-    }();
-    const auto found = rows.find(key);
-    return found == rows.end() ? nullptr : found->second;
+    static const RowTable rows;
+    return rows.Find(key);
 }
 
 void Apply(const Entry& entry, Settings& settings) {
