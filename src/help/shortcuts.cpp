@@ -55,20 +55,6 @@ std::string QuoteExecArgument(std::string_view argument) {
     return quoted + '"';
 }
 
-// Desktop entries are UTF-8 throughout: a path in another encoding cannot be written into one.
-bool IsUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = CharacterLength(text, i);
-        const char32_t code = CodePoint(text.substr(i, length));
-        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (static_cast<unsigned char>(text[i]) >= 0x80 &&
-            (length == 1 || code < least || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // What the menu button wrote before its entry had the installed entry's name, a second entry
 // of the launcher in the menu: a file of exactly that making, which no one has changed since.
 bool IsOlderMenuEntry(std::string_view text) {
