@@ -77,6 +77,8 @@ bool CLauncherApp::InitInstance() {
     platform::RemoveStaleTemporaries(folder + kStateFileName);
     for (const std::string& setup : ListSetups(m_settingsFolder))
         platform::RemoveStaleTemporaries(SetupFolder(m_settingsFolder, setup) + kSettingsFileName);
+    if (m_commandLine.setup) // the set-up used last, as for a choice in the window
+        RememberSetup(m_settingsFolder, m_setup);
     // A later start with these settings asks this one to show itself.
     std::optional<platform::ShowRequestListener> showRequests;
     if (locked == platform::FolderLock::Result::Locked)
