@@ -56,12 +56,10 @@ bool CLauncherApp::InitInstance() {
             // Switching the running one's set-up, or starting its game, under its user's hands
             // would surprise them: it is only shown, and the caller is told.
             if (m_commandLine.setup || m_commandLine.play) {
-                std::fputs((std::string(ZVL_PROGRAM) +
-                            ": a launcher already runs with the "
-                            "settings in " +
-                            OnOneLine(folder) + "; it was brought to the front instead\n")
-                               .c_str(),
-                           stderr);
+                const std::string reason =
+                    std::string(ZVL_PROGRAM) + ": a launcher already runs with the settings in " +
+                    OnOneLine(folder) + "; it was brought to the front instead\n";
+                std::fputs(reason.c_str(), stderr);
                 m_exitCode = 1;
             }
             return false;

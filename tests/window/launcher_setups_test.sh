@@ -3,7 +3,8 @@
 # engine, game data and add-on, switched from the drop-down; each launch writes its own response
 # file, both set-ups survive a restart, which starts with the one used last; and
 # `--setup NAME --play` starts that set-up's game without a click, shows the window greyed while
-# it runs and ends with it.
+# it runs and ends with it; while a launcher runs, a second such start only brings it to the
+# front.
 # Usage: launcher_setups_test.sh <launcher> <fake engine>
 . "$(dirname "$0")/harness.sh"
 launcher=$1
@@ -103,5 +104,20 @@ screenshot setups-playing
 end_launcher "the launcher started with --play"
 check_run "$harness_dir/engine two" "$harness_dir/game two é" zarn2.wad
 grep -qx 'setup=Mine é' "$settings/launcher.state" || harness_fail "--setup is not the one used last"
+
+# A second start with --setup while one runs: that one comes to the front and keeps its set-up;
+# the second says so and ends with 1.
+unset FAKE_ENGINE_UNTIL
+start_launcher "$launcher"
+main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
+timeout "$harness_seconds" "$launcher" --setup Default --play >"$harness_dir/second.out" 2>&1
+status=$?
+[ "$status" = 1 ] || harness_fail "the second start ended with $status: $(cat "$harness_dir/second.out")"
+grep -q "^zarn-velmire-launcher: a launcher already runs with the settings in $settings/; it was brought to the front instead\$" \
+    "$harness_dir/second.out" || harness_fail "the second start said: $(cat "$harness_dir/second.out")"
+runs_are 3 || harness_fail "the second start played"
+press_until_closed "$main" Escape
+end_launcher
+grep -qx 'setup=Mine é' "$settings/launcher.state" || harness_fail "the second start changed the set-up"
 
 echo "set-ups: made in the window, switched, kept over a restart, played from the command line"
