@@ -7,17 +7,40 @@
 #include "platform/show_requests.h"
 #include "platform/system.h"
 #include "settings/settings_folder.h"
+#include "settings/setups.h"
 #include "util/messages.h"
+#include "util/text.h"
+
+#include <cerrno>
+#include <cstdio>
 
 platform::AppIdentity LauncherIdentity() {
     return {kLauncherName, kLauncherIcon, ZVL_APP_ID, ZVL_ICON_NAME};
 }
 
+std::optional<CommandLineExit> CLauncherApp::Prepare(std::span<const std::string> args) {
+    std::variant<CommandLine, CommandLineExit> parsed = ParseCommandLine(args);
+    if (CommandLineExit* exit = std::get_if<CommandLineExit>(&parsed))
+        return *exit;
+    m_commandLine = std::get<CommandLine>(parsed);
+    m_startDir = platform::CurrentDirectory();
+    m_startDirError = errno;
+    m_settingsFolder = ChooseSettingsFolder(m_startDir, platform::ConfigHome());
+    if (m_commandLine.setup && !SetupExists(m_settingsFolder, *m_commandLine.setup))
+        return CommandLineExit{"",
+                               std::string(ZVL_PROGRAM) + ": there is no set-up named \"" +
+                                   OnOneLine(*m_commandLine.setup) + "\" in " +
+                                   OnOneLine(m_settingsFolder.path) + "\n",
+                               2};
+    m_setup = m_commandLine.setup.value_or(StartingSetup(m_settingsFolder));
+    return std::nullopt;
+}
+
 bool CLauncherApp::InitInstance() {
-    const std::optional<std::string> cwd = platform::CurrentDirectory();
-    if (!cwd)
+    if (!m_startDir) {
+        errno = m_startDirError;
         ReportLastError("Error retrieving current working directory");
-    m_settingsFolder = ChooseSettingsFolder(cwd, platform::ConfigHome());
+    }
     const std::string& folder = m_settingsFolder.path;
 
     // One launcher per settings folder, or the one that quits last drops the other's changes.
@@ -29,8 +52,18 @@ bool CLauncherApp::InitInstance() {
     if (locked == platform::FolderLock::Result::HeldElsewhere) {
         // The user wants the launcher: the one that runs comes to the front. Only one that
         // cannot be asked (or does not answer) leaves it to the user.
-        if (platform::AskToShowWindows(folder))
+        if (platform::AskToShowWindows(folder)) {
+            // Switching the running one's set-up, or starting its game, under its user's hands
+            // would surprise them: it is only shown, and the caller is told.
+            if (m_commandLine.setup || m_commandLine.play) {
+                const std::string reason =
+                    std::string(ZVL_PROGRAM) + ": a launcher already runs with the settings in " +
+                    OnOneLine(folder) + "; it was brought to the front instead\n";
+                std::fputs(reason.c_str(), stderr);
+                m_exitCode = 1;
+            }
             return false;
+        }
         platform::ShowMessageBox(
             "Zarn Velmire Launcher is already running with the settings in\r\n" + folder,
             platform::MessageIcon::Information);
@@ -39,6 +72,11 @@ bool CLauncherApp::InitInstance() {
     }
     // Only now is no other launcher saving here: what a killed save left behind can go.
     platform::RemoveStaleTemporaries(folder + kSettingsFileName);
+    platform::RemoveStaleTemporaries(folder + kStateFileName);
+    for (const std::string& setup : ListSetups(m_settingsFolder))
+        platform::RemoveStaleTemporaries(SetupFolder(m_settingsFolder, setup) + kSettingsFileName);
+    if (m_commandLine.setup) // the set-up used last, as for a choice in the window
+        RememberSetup(m_settingsFolder, m_setup);
     // A later start with these settings asks this one to show itself.
     std::optional<platform::ShowRequestListener> showRequests;
     if (locked == platform::FolderLock::Result::Locked)
@@ -49,6 +87,8 @@ bool CLauncherApp::InitInstance() {
         platform::ShowMessageBox("Error initializing COM", platform::MessageIcon::Warning);
 
     CLauncherDlg dialog(m_settingsFolder, m_settings, m_shellService);
+    dialog.m_setup = m_setup;
+    dialog.m_playAtOnce = m_commandLine.play;
     dialog.DoModal();
     return false;
 }

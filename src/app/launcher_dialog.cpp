@@ -59,7 +59,8 @@ std::string StatusText(const Settings& settings) {
 
 CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings, bool shellService)
     : Dialog(kTemplate), m_folder(std::move(folder)), m_settings(settings),
-      m_helpSheet({m_folder, shellService}) {
+      m_helpSheet({m_folder, shellService}),
+      m_setups(*this, m_folder, m_setup, m_settings, [this] { UpdateStatusText(); }) {
     SetToolTips({
         {kSingleMap, "Start a Single map game"},
         {kGameMode, "Select Game Mode and Game Options"},
@@ -80,7 +81,10 @@ CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings, bool shell
         if (m_multiplayerSheet.DoModal(m_settings, this) == platform::ui::kIdOk)
             LaunchAndOfferRecording(this, m_settings, LaunchMode::Multiplayer);
     });
-    OnClicked(kHelp, [this] { m_helpSheet.DoModal(this); });
+    OnClicked(kHelp, [this] {
+        m_helpSheet.SetSetup(m_setup);
+        m_helpSheet.DoModal(this);
+    });
     OnClicked(kDemos, [this] { CDemosDlg(m_settings, this).DoModal(); });
     OnClicked(kGameMode, [this] {
         CGameSetupDlg(m_settings, this).DoModal();
@@ -93,8 +97,9 @@ CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings, bool shell
 }
 
 void CLauncherDlg::OnInitDialog() {
+    m_quitting = false;
     SetIcon(kLauncherIcon);
-    if (!LoadSettings(m_folder.path, m_settings)) {
+    if (!LoadSettings(SetupFolder(m_folder, m_setup), m_settings)) {
         WelcomeDialog(this).DoModal();
         CGameSetupDlg setup(m_settings, this);
         setup.m_findOnOpen = true; // the game data installed here, for the user to confirm
@@ -104,6 +109,14 @@ void CLauncherDlg::OnInitDialog() {
     m_settings.titlepic = NextTitleCounter(m_settings.titlepic);
     UpdateStatusText();
     SetText(*this, kVersion, Format("v%d.%d", kVersionMajor, kVersionMinor), 0);
+    m_setups.Fill();
+    if (m_playAtOnce) {
+        RunWhenShown([this] {
+            Item(kLaunch).Click();
+            if (!m_quitting) // a signal's quit may have come meanwhile
+                OnCancel();
+        });
+    }
 }
 
 void CLauncherDlg::UpdateStatusText() {
@@ -111,7 +124,8 @@ void CLauncherDlg::UpdateStatusText() {
 }
 
 void CLauncherDlg::OnCancel() {
+    m_quitting = true;
     ReleaseDirectInput();
-    SaveSettings(m_folder.path, m_settings);
+    SaveSettings(SetupFolder(m_folder, m_setup), m_settings);
     EndDialog(platform::ui::kIdCancel);
 }

@@ -13,4 +13,9 @@ inline constexpr int kMultiplayer = 1008;
 inline constexpr int kLaunch = 1009;
 inline constexpr int kStatus = 1016;
 inline constexpr int kTitlePicture = 1061;
+// The set-up in use, and what can be done with it.
+inline constexpr int kSetupList = 1500;
+inline constexpr int kSaveSetupAs = 1501;
+inline constexpr int kRenameSetup = 1502;
+inline constexpr int kDeleteSetup = 1503;
 } // namespace main_dialog

@@ -19,6 +19,7 @@ class CReadmePage : public platform::ui::PropertyPage {
 class CMiscOptionsPage : public platform::ui::PropertyPage {
   public:
     explicit CMiscOptionsPage(ShortcutContext context);
+    void SetSetup(const std::string& setup) { m_context.setup = setup; }
 
   private:
     ShortcutContext m_context;
@@ -27,6 +28,8 @@ class CMiscOptionsPage : public platform::ui::PropertyPage {
 class CHelpSheet : public platform::ui::PropertySheet {
   public:
     explicit CHelpSheet(const ShortcutContext& context);
+    // The set-up in use, which the shortcuts start.
+    void SetSetup(const std::string& setup) { m_miscOptionsPage.SetSetup(setup); }
 
   private:
     CReadmePage m_readmePage;

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/system.h"
+#include "settings/setups.h"
 #include "util/messages.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -55,20 +56,6 @@ std::string QuoteExecArgument(std::string_view argument) {
     return quoted + '"';
 }
 
-// Desktop entries are UTF-8 throughout: a path in another encoding cannot be written into one.
-bool IsUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = CharacterLength(text, i);
-        const char32_t code = CodePoint(text.substr(i, length));
-        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (static_cast<unsigned char>(text[i]) >= 0x80 &&
-            (length == 1 || code < least || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // What the menu button wrote before its entry had the installed entry's name, a second entry
 // of the launcher in the menu: a file of exactly that making, which no one has changed since.
 bool IsOlderMenuEntry(std::string_view text) {
@@ -90,6 +77,15 @@ bool IsOlderMenuEntry(std::string_view text) {
     return keys.empty();
 }
 
+bool IsDefaultSetup(const std::string& setup) {
+    return setup.empty() || setup == kDefaultSetup;
+}
+
+// A character a desktop entry's name (its desktop file ID) may hold.
+bool IsIdCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
+
 } // namespace
 
 std::string DesktopEntryText(const DesktopEntry& entry) {
@@ -99,7 +95,10 @@ std::string DesktopEntryText(const DesktopEntry& entry) {
     text += "Name=" + EscapeValue(entry.name) + "\n";
     if (!entry.comment.empty())
         text += "Comment=" + EscapeValue(entry.comment) + "\n";
-    text += "Exec=" + EscapeValue(QuoteExecArgument(entry.program)) + "\n";
+    std::string exec = QuoteExecArgument(entry.program);
+    for (const std::string& argument : entry.arguments)
+        exec += " " + QuoteExecArgument(argument);
+    text += "Exec=" + EscapeValue(exec) + "\n";
     if (!entry.workingDirectory.empty())
         text += "Path=" + EscapeValue(entry.workingDirectory) + "\n";
     if (!entry.icon.empty())
@@ -140,6 +139,8 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     DesktopEntry entry;
     entry.name = description;
     entry.program = *target;
+    if (!IsDefaultSetup(context.setup))
+        entry.arguments = {"--setup", context.setup};
     // Shells pair the program's windows with the entry, and its icon, by their class.
     entry.windowClass = platform::App().name;
     // A portable set-up is found by the folder the program starts in; any other start finds
@@ -165,18 +166,33 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     return true;
 }
 
-std::string ShortcutFileName(ShortcutPlace place) {
-    return (place == ShortcutPlace::Desktop ? std::string(kShortcutName)
-                                            : platform::App().desktopId) +
-           ".desktop";
+std::string ShortcutName(const std::string& setup) {
+    return IsDefaultSetup(setup) ? std::string(kShortcutName)
+                                 : std::string(kShortcutName) + " (" + setup + ")";
+}
+
+std::string ShortcutFileName(ShortcutPlace place, const std::string& setup) {
+    if (place == ShortcutPlace::Desktop)
+        return ShortcutName(setup) + ".desktop";
+    std::string name = platform::App().desktopId;
+    if (!IsDefaultSetup(setup)) {
+        name += ".setup-";
+        for (const char c : setup)
+            name += IsIdCharacter(c) ? std::string(1, c)
+                                     : Format("_%02X", static_cast<unsigned char>(c));
+    }
+    return name + ".desktop";
 }
 
 void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
     const bool desktop = place == ShortcutPlace::Desktop;
-    const char* question = desktop ? "A shortcut to Zarn Velmire Launcher will be\r\n"
-                                     "created on your desktop, do you want to do this ?"
-                                   : "A shortcut to Zarn Velmire Launcher will be added to\r\n"
-                                     "the Start Menu, do you want to do this ?";
+    const std::string name = ShortcutName(context.setup);
+    const std::string question = desktop ? "A shortcut to " + name +
+                                               " will be\r\n"
+                                               "created on your desktop, do you want to do this ?"
+                                         : "A shortcut to " + name +
+                                               " will be added to\r\n"
+                                               "the Start Menu, do you want to do this ?";
     if (platform::ShowMessageBox(question, platform::MessageIcon::Question,
                                  platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return;
@@ -187,15 +203,14 @@ void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
         ReportLastError("SHGetSpecialFolderLocation FAILED");
         return;
     }
-    const std::string linkPath = JoinPath(*folder, ShortcutFileName(place));
-    if (!CreateShortcut(GetProgramPath(), linkPath, kShortcutName, 0, context))
+    const std::string linkPath = JoinPath(*folder, ShortcutFileName(place, context.setup));
+    if (!CreateShortcut(GetProgramPath(), linkPath, name, 0, context))
         return;
-    std::string done = (desktop ? "A shortcut to Zarn Velmire Launcher was created on your "
-                                  "desktop:\r\n"
-                                : "A shortcut to Zarn Velmire Launcher was added to the Start "
-                                  "Menu:\r\n") +
-                       linkPath;
-    if (!desktop) {
+    std::string done =
+        "A shortcut to " + name +
+        (desktop ? " was created on your desktop:\r\n" : " was added to the Start Menu:\r\n") +
+        linkPath;
+    if (!desktop && IsDefaultSetup(context.setup)) {
         // The one this button made before would show beside it.
         const std::string olderName = std::string(kShortcutName) + ".desktop";
         const std::optional<std::string> older = platform::ReadRegularFile(*folder, olderName);

@@ -99,6 +99,9 @@ bool SameFile(const std::string& a, const std::string& b);
 // Deletes the file (not a directory) at `path`; false on failure.
 bool DeleteFile(const std::string& path);
 
+// Removes the folder at `path` when it is empty; false on failure (ENOTEMPTY when it is not).
+bool RemoveEmptyFolder(const std::string& path);
+
 // Renames `from` to `to`; fails with EEXIST, replacing nothing, when `to` exists.
 bool RenameFileNoReplace(const std::string& from, const std::string& to);
 

@@ -219,7 +219,7 @@ bool LoadSettings(const std::string& folder, Settings& settings) {
     return content.has_value();
 }
 
-void SaveSettings(const std::string& folder, const Settings& settings) {
+bool SaveSettings(const std::string& folder, const Settings& settings) {
     // The folder of a new set-up is made by its first save.
     std::string failed = folder;
     bool ok =
@@ -234,4 +234,5 @@ void SaveSettings(const std::string& folder, const Settings& settings) {
                                      platform::ErrorText(error),
                                  platform::MessageIcon::Error);
     }
+    return ok;
 }

@@ -18,5 +18,5 @@ bool LoadSettings(const std::string& folder, Settings& settings);
 
 // Makes `folder` (when it is missing) and the current directory (and leaves it so), and replaces
 // launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save launcher
-// settings" with the path and the system's reason, and leaves the old file whole.
-void SaveSettings(const std::string& folder, const Settings& settings);
+// settings" with the path and the system's reason, and leaves the old file whole. True when saved.
+bool SaveSettings(const std::string& folder, const Settings& settings);

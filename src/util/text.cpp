@@ -38,6 +38,19 @@ size_t CharacterCount(std::string_view text) {
     return count;
 }
 
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = CharacterLength(text, i);
+        const char32_t code = CodePoint(text.substr(i, length));
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (static_cast<unsigned char>(text[i]) >= 0x80 &&
+            (length == 1 || code < least || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string FirstCharacters(std::string_view text, int count) {
     if (count < 0)
         return std::string(text);

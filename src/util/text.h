@@ -36,6 +36,9 @@ size_t CharacterLength(std::string_view text, size_t i);
 // is read as Latin-1.
 char32_t CodePoint(std::string_view character);
 
+// True when `text` is well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view text);
+
 // The number of characters in UTF-8 `text`; a byte that is not part of a whole UTF-8 character
 // (Latin-1 text) counts as one.
 size_t CharacterCount(std::string_view text);

@@ -430,6 +430,85 @@ TEST_F(ShortcutTest, PathsThatAreNotUtf8) {
     }
 }
 
+// A named set-up's shortcuts carry its name and start the launcher with it; the menu's sits
+// beside the launcher's own entry, under a name a desktop file ID may have.
+TEST_F(ShortcutTest, ASetUpsShortcutsAreNamedAfterItAndStartIt) {
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    const struct {
+        std::string setup;
+        std::string menuFile; // after "org.zarnvelmire.launcher.setup-"
+    } cases[] = {
+        {"Mine \xc3\xa9", "Mine_20_C3_A9"},
+        {"two  blanks", "two_20_20blanks"},
+        {"\"quoted\" 100% $HOME `x` \\back", "_22quoted_22_20100_25_20_24HOME_20_60x_60_20_5Cback"},
+        {" leading", "_20leading"},
+        {"fast-engine_E1.2", "fast-engine_5FE1_2E2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup);
+        context.setup = c.setup;
+        const std::string name = "Zarn Velmire Launcher (" + c.setup + ")";
+        const fs::path desktop = home() / "Desktop" / (name + ".desktop");
+        const fs::path menu = menuEntry().parent_path() /
+                              ("org.zarnvelmire.launcher.setup-" + c.menuFile + ".desktop");
+        for (const auto& [place, entry, question, done] :
+             {std::tuple{ShortcutPlace::Desktop, desktop,
+                         "A shortcut to " + name +
+                             " will be\r\ncreated on your desktop, do you "
+                             "want to do this ?",
+                         "A shortcut to " + name + " was created on your desktop:\r\n"},
+              std::tuple{ShortcutPlace::StartMenu, menu,
+                         "A shortcut to " + name +
+                             " will be added to\r\nthe Start Menu, do you "
+                             "want to do this ?",
+                         "A shortcut to " + name + " was added to the Start Menu:\r\n"}}) {
+            test::MessageRecorder recorder;
+            recorder.answer = MessageAnswer::Yes;
+            AddShortcut(place, context);
+            EXPECT_EQ(recorder.Texts(),
+                      (std::vector<std::string>{question, done + entry.string()}));
+            ASSERT_TRUE(fs::exists(entry));
+            ExpectValid(entry);
+            std::map<std::string, std::string> keys = ReadEntry(entry);
+            EXPECT_EQ(ExecArguments(keys["Exec"]),
+                      (std::vector<std::string>{self, "--setup", c.setup}));
+            EXPECT_EQ(keys["Name"], name);
+        }
+    }
+    EXPECT_FALSE(fs::exists(desktopEntry())) << "the default set-up's shortcuts are not touched";
+    EXPECT_FALSE(fs::exists(menuEntry()));
+
+    // The line as written: a blank and a non-ASCII letter need only the argument's quotes.
+    context.setup = "Mine \xc3\xa9";
+    test::MessageRecorder recorder;
+    ASSERT_TRUE(CreateShortcut("/opt/zarn/launcher", desktopEntry().string(), "x", 0, context));
+    const std::string text = test::ReadFile(desktopEntry());
+    EXPECT_NE(text.find("\nExec=\"/opt/zarn/launcher\" \"--setup\" \"Mine \xc3\xa9\"\n"),
+              std::string::npos)
+        << text;
+}
+
+// GLib's loader, as desktops use it, hands the set-up's name over whole.
+TEST_F(ShortcutTest, TheDesktopStartsTheSetUpByItsName) {
+    const fs::path program = programIn("games");
+    fs::create_directories(program.parent_path());
+    test::WriteFile(program, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$ZVL_TEST_OUT\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const fs::path out = home().parent_path() / "started.txt";
+    setenv("ZVL_TEST_OUT", out.c_str(), 1);
+    context.setup = "Mine \xc3\xa9 \"quoted\" $HOME `x` \\back";
+
+    test::MessageRecorder recorder;
+    ASSERT_TRUE(
+        CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0, context));
+    const auto [output, ok] = RunCommand("gio launch " + ShellQuoted(desktopEntry()));
+    ASSERT_TRUE(ok) << output;
+    const std::string expected = "--setup|" + context.setup + "|";
+    for (int i = 0; i < 500 && test::ReadFile(out) != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(test::ReadFile(out), expected);
+}
+
 TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {
     for (const std::optional<std::string>& target :
          {std::optional<std::string>(), std::optional<std::string>("launcher")}) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace platform::ui {
 
@@ -103,6 +104,11 @@ void Dialog::EndDialog(int result) {
     result_ = result;
     if (auto* window = dynamic_cast<DialogWindow*>(FormAccess::WindowOf(*this)))
         window->done(result);
+}
+
+void Dialog::RunWhenShown(Handler handler) {
+    if (QWidget* window = FormAccess::WindowOf(*this))
+        QTimer::singleShot(0, window, std::move(handler));
 }
 
 void Dialog::OnUnhandledClick(int id) {

@@ -21,6 +21,9 @@ class Dialog : public Form {
     // result; -1 when the template cannot be loaded.
     int DoModal();
     void EndDialog(int result);
+    // Runs `handler` from the open window's event loop once it is shown; not at all when the
+    // window closes first.
+    void RunWhenShown(Handler handler);
 
   protected:
     virtual void OnOK() { EndDialog(kIdOk); }
