@@ -8,6 +8,7 @@
 // every image-format plugin installed). With --plain it does neither, as a program written
 // without those two would.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
@@ -102,6 +103,24 @@ int main(int argc, char** argv) {
     status->setPlainText(QStringLiteral("IWAD: zarn2.wad\nRenderer: Software"));
     status->setToolTip(QStringLiteral("Shows some of the Current Settings"));
     info->addWidget(status, 1);
+    // The set-up row: its name, the list of set-ups and the three buttons beside it.
+    auto* setupRow = new QHBoxLayout;
+    info->addLayout(setupRow);
+    auto* setupLabel = new QLabel(QStringLiteral("Set-&up:"));
+    auto* setups = new QComboBox;
+    setups->addItem(QStringLiteral("Default"));
+    setupLabel->setBuddy(setups);
+    setupRow->addWidget(setupLabel);
+    setupRow->addWidget(setups, 1);
+    auto* setupButtons = new QHBoxLayout;
+    info->addLayout(setupButtons);
+    setupButtons->addStretch();
+    for (const char* text : {"Save as...", "Rename...", "Delete"}) {
+        auto* button = new QPushButton(QString::fromLatin1(text));
+        button->setAutoDefault(false);
+        button->setEnabled(text[0] == 'S');
+        setupButtons->addWidget(button);
+    }
 
     auto* column = new QVBoxLayout;
     layout->addLayout(column);
