@@ -183,6 +183,7 @@ bool LoadSettings(const std::string& folder, Settings& settings) {
     // Anything but a regular file (a folder, a FIFO, a device) counts as no settings file.
     const std::optional<std::string> content = platform::ReadRegularFile(folder, kSettingsFileName);
     settings = content ? ParseSettings(*content) : DefaultSettings();
+    settings.engines = LoadEngineList(folder);
     return content.has_value();
 }
 
@@ -194,6 +195,11 @@ void SaveSettings(const std::string& folder, const Settings& settings) {
     if (ok) {
         failed = folder + kSettingsFileName;
         ok = platform::ReplaceFile(kSettingsFileName, FormatSettings(settings));
+    }
+    // The engine list is written only when it changed: a set-up that never had one gets none.
+    if (ok && LoadEngineList("") != settings.engines) {
+        failed = folder + kEngineListFileName;
+        ok = SaveEngineList("", settings.engines);
     }
     if (!ok) {
         const int error = errno;

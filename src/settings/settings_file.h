@@ -1,4 +1,4 @@
-// launcher.cfg: the settings file in a settings folder.
+// launcher.cfg: the settings file in a settings folder, with the engine list beside it.
 #pragma once
 
 #include "settings/settings.h"
@@ -12,11 +12,13 @@ Settings ParseSettings(std::string_view fileText);
 // The bytes of the settings file for `settings`.
 std::string FormatSettings(const Settings& settings);
 
-// `settings` from launcher.cfg in `folder` (the current directory when that is empty). Returns
-// false, with `settings` at the defaults, when there is no regular file to read.
+// `settings` from launcher.cfg in `folder` (the current directory when that is empty), and the
+// engine list from engines.cfg there. Returns false, with `settings` at the defaults, when there
+// is no regular launcher.cfg to read.
 bool LoadSettings(const std::string& folder, Settings& settings);
 
 // Makes `folder` (when it is missing) and the current directory (and leaves it so), and replaces
 // launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save launcher
-// settings" with the path and the system's reason, and leaves the old file whole.
+// settings" with the path and the system's reason, and leaves the old file whole. engines.cfg is
+// replaced the same way, after launcher.cfg, when the engine list is not what it holds.
 void SaveSettings(const std::string& folder, const Settings& settings);
