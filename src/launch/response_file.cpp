@@ -402,7 +402,30 @@ std::vector<std::string> SplitFileNames(const std::string& text) {
 }
 
 std::vector<std::string> ResponseFileArguments(const std::string& text) {
-    return SplitFileNames(text);
+    std::vector<std::string> arguments;
+    std::string argument;
+    bool quoted = false, inArgument = false;
+    const auto end = [&] {
+        if (inArgument)
+            arguments.push_back(std::move(argument));
+        argument.clear();
+        quoted = inArgument = false;
+    };
+    for (const char c : text) {
+        if (c == '\n') {
+            end(); // a quoted run ends with its line
+        } else if (c == '"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            end();
+        } else {
+            argument += c;
+            inArgument = true;
+        }
+    }
+    end();
+    return arguments;
 }
 
 bool CanPassFileName(const std::string& name) {

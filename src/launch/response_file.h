@@ -59,9 +59,10 @@ std::string ResponseFileName(const std::string& name, bool quoted = false);
 std::vector<std::string> SplitFileNames(const std::string& text);
 
 // The arguments a response file's text gives the engine, split as the engine splits the file:
-// white space (line ends too) between arguments, a double-quoted run part of one (its quotes
-// dropped). What the launcher writes comes out as it meant it: a name with blanks in its quotes
-// is one argument, a name with other letters (é) is its bytes.
+// line by line, blanks, tabs and carriage returns between arguments, a double-quoted run part of
+// one (its quotes dropped; it ends with its line). A name with blanks in its quotes is one
+// argument; a name with other letters (é) is its bytes, whatever the engine's reader would have
+// made of them.
 std::vector<std::string> ResponseFileArguments(const std::string& text);
 
 // False for a name that cannot reach the engine as one argument: its reader knows no escape for
