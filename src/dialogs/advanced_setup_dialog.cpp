@@ -1,6 +1,7 @@
 #include "dialogs/advanced_setup_dialog.h"
 
 #include "dialogs/advanced_setup_controls.h"
+#include "dialogs/engine_options.h"
 #include "launch/joystick_service.h"
 #include "platform/ui/combo_box.h"
 #include "settings/control_bindings.h"
@@ -64,6 +65,11 @@ void CAdvancedSetupDlg::OnInitDialog() {
         joysticks.SelectString(0, settings.usejoystick);
 
     LoadControls(*this, kSwitches, settings);
+    DisableMissingOptions(*this, settings,
+                          {{kRenderModeList, Option::Render},
+                           {kCoopSound, Option::CoopSound},
+                           {kNoCd, Option::NoCd},
+                           {kJoystickList, Option::UseJoystick}});
 }
 
 void CAdvancedSetupDlg::OnOK() {

@@ -1,6 +1,7 @@
 #include "dialogs/client_page.h"
 
 #include "dialogs/client_page_controls.h"
+#include "dialogs/engine_options.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
 #include "settings/control_bindings.h"
@@ -32,6 +33,8 @@ void CClientPage::OnInitDialog() {
     SetCheckedButton(*this, kConnectLan, m_settings.clconnect);
     LoadControls(*this, kBindings, m_settings);
     Enable(*this, kServerAddress, m_settings.clconnect != 0);
+    DisableMissingOptions(*this, m_settings,
+                          {{kSplitScreen, Option::SplitScreen}, {kIpx, Option::Ipx}});
 }
 
 void CClientPage::OnSetActive() {

@@ -1,6 +1,7 @@
 #include "dialogs/server_page.h"
 
 #include "dialogs/browse_add_files.h"
+#include "dialogs/engine_options.h"
 #include "dialogs/local_address.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
@@ -61,6 +62,15 @@ void CServerPage::OnInitDialog() {
     m_mapAddFiles = m_settings.svaddfiles; // the text the add-on box shows
     ShowMapList(m_settings, *this, kMap, m_mapAddFiles, m_settings.svmap);
     m_addressShown = 0;
+    DisableMissingOptions(*this, m_settings,
+                          {{kSplitScreen, Option::SplitScreen},
+                           {kIpx, Option::Ipx},
+                           {kTeamPlay, Option::TeamPlay},
+                           {kTeamDamage, Option::TeamDamage},
+                           {kNoTime, Option::NoTime},
+                           {kUseFragLimit, Option::FragLimit},
+                           {kFragLimit, Option::FragLimit},
+                           {kFragLimitSpin, Option::FragLimit}});
 }
 
 void CServerPage::OnSetActive() {

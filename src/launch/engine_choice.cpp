@@ -14,11 +14,15 @@ std::string_view WithoutExe(std::string_view name) {
 
 } // namespace
 
+EngineList EnginesWithProgram(const EngineList& list, const std::string& program) {
+    EngineList engines = list;
+    if (!program.empty() && !FindEngineByProgram(engines, program))
+        engines.engines.push_back(EngineOfProgram(engines, program));
+    return engines;
+}
+
 EngineList EnginesOf(const Settings& settings) {
-    EngineList list = settings.engines;
-    if (!settings.programpath.empty() && !FindEngineByProgram(list, settings.programpath))
-        list.engines.push_back(EngineOfProgram(list, settings.programpath));
-    return list;
+    return EnginesWithProgram(settings.engines, settings.programpath);
 }
 
 Engine EngineInUse(const Settings& settings) {

@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 
-// The engines the player can choose among: the list, with the engine in use (`programpath`)
+// The engines the player can choose among: `list`, with the engine of `program` (the one in use)
 // added with the defaults when the list does not hold it yet.
+EngineList EnginesWithProgram(const EngineList& list, const std::string& program);
+// The same for `settings`: its list and `programpath`.
 EngineList EnginesOf(const Settings& settings);
 
 // The engine in use: the list's engine of `programpath`, or that program with the defaults.
