@@ -92,6 +92,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// A line as it is kept: a carriage return inside it is a blank, as the file's writer makes it.
+std::string Kept(std::string_view line) {
+    return OnOneLine(std::string(line));
+}
+
 // One group as it is read: the engine it names, and whether it named a program.
 struct Group {
     Engine engine;
@@ -138,8 +143,12 @@ void Close(std::optional<Group>& group, EngineList& list) {
 EngineList ParseEngineList(std::string_view fileText) {
     EngineList list;
     std::optional<Group> group;
-    for (const std::string_view line : Lines(fileText)) {
-        if (line.find('\0') != std::string_view::npos || Trimmed(line).empty())
+    for (const std::string_view raw : Lines(fileText)) {
+        if (raw.find('\0') != std::string_view::npos)
+            continue;
+        const std::string kept = Kept(raw);
+        const std::string_view line = kept;
+        if (Trimmed(line).empty())
             continue;
         const std::string_view trimmed = Trimmed(line);
         const size_t close = trimmed.rfind(']');
