@@ -32,13 +32,11 @@ std::optional<EngineListProblem> ProblemOf(const EngineList& list) {
     for (size_t i = 0; i < list.engines.size(); ++i) {
         const Engine& engine = list.engines[i];
         const int row = static_cast<int>(i);
-        if (!IsFreeEngineName(list, engine.name, &engine)) {
-            return EngineListProblem{
-                row,
-                engine.name.empty() || engine.name.find_first_not_of(" \t") == std::string::npos
-                    ? "An engine needs a name."
-                    : "Two engines are named '" + engine.name + "'. Give each a name of its own."};
-        }
+        if (engine.name.find_first_not_of(" \t") == std::string::npos)
+            return EngineListProblem{row, "An engine needs a name."};
+        if (!IsFreeEngineName(list, engine.name, &engine))
+            return EngineListProblem{row, "Two engines are named '" + engine.name +
+                                              "'. Give each a name of its own."};
         if (engine.program.empty())
             return EngineListProblem{row, "The engine '" + engine.name + "' needs a program."};
     }
