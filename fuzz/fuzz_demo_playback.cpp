@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
 
     const EngineChoice engine = ChooseEngine(g_settings, &demo);
-    if (engine.program != g_settings.programpath || (engine.asked && engine.asked != demo.exe))
+    if (engine.engine.program != g_settings.programpath ||
+        (engine.asked && engine.asked != demo.exe))
         __builtin_trap();
     if (plan->program != g_settings.programpath || plan->messages.size() != (engine.asked ? 1 : 0))
         __builtin_trap();

@@ -99,7 +99,7 @@ CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings, bool shell
 void CLauncherDlg::OnInitDialog() {
     m_quitting = false;
     SetIcon(kLauncherIcon);
-    if (!LoadSettings(SetupFolder(m_folder, m_setup), m_settings)) {
+    if (!LoadSettings(SetupFolder(m_folder, m_setup), m_settings, m_folder.path)) {
         WelcomeDialog(this).DoModal();
         CGameSetupDlg setup(m_settings, this);
         setup.m_findOnOpen = true; // the game data installed here, for the user to confirm
@@ -126,6 +126,6 @@ void CLauncherDlg::UpdateStatusText() {
 void CLauncherDlg::OnCancel() {
     m_quitting = true;
     ReleaseDirectInput();
-    SaveSettings(SetupFolder(m_folder, m_setup), m_settings);
+    SaveSettings(SetupFolder(m_folder, m_setup), m_settings, m_folder.path);
     EndDialog(platform::ui::kIdCancel);
 }

@@ -55,7 +55,7 @@ void SetupChooser::Fill() {
 
 void SetupChooser::Load(const std::string& name) {
     m_setup = name;
-    LoadSettings(SetupFolder(m_folder, name), m_settings);
+    LoadSettings(SetupFolder(m_folder, name), m_settings, m_folder.path);
     RememberSetup(m_folder, name); // a convenience: a start without it uses the default one
     Fill();
     m_loaded();
@@ -64,7 +64,7 @@ void SetupChooser::Load(const std::string& name) {
 bool SetupChooser::SwitchTo(const std::string& name) {
     if (name.empty() || name == m_setup)
         return true;
-    if (!SaveSettings(SetupFolder(m_folder, m_setup), m_settings))
+    if (!SaveSettings(SetupFolder(m_folder, m_setup), m_settings, m_folder.path))
         return false;
     Load(name);
     return true;
@@ -88,7 +88,7 @@ void SetupChooser::SaveAs() {
             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     // The settings as they are now go to the new name; the one in use keeps its file.
-    if (!SaveSettings(SetupFolder(m_folder, name), m_settings))
+    if (!SaveSettings(SetupFolder(m_folder, name), m_settings, m_folder.path))
         return;
     m_setup = name;
     RememberSetup(m_folder, name);

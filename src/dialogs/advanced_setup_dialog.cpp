@@ -3,6 +3,7 @@
 #include "controls/control_bindings.h"
 #include "controls/control_helpers.h"
 #include "dialogs/advanced_setup_controls.h"
+#include "dialogs/engine_options.h"
 #include "launch/joystick_service.h"
 #include "platform/ui/combo_box.h"
 #include "settings/render_modes.h"
@@ -66,6 +67,11 @@ void CAdvancedSetupDlg::Load(const Settings& settings) {
         joysticks.SelectString(0, settings.usejoystick);
 
     LoadControls(*this, kSwitches, settings);
+    DisableMissingOptions(*this, settings,
+                          {{kRenderModeList, Option::Render},
+                           {kCoopSound, Option::CoopSound},
+                           {kNoCd, Option::NoCd},
+                           {kJoystickList, Option::UseJoystick}});
 }
 
 void CAdvancedSetupDlg::Store(Settings& settings) {

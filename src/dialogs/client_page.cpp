@@ -3,6 +3,7 @@
 #include "controls/control_bindings.h"
 #include "controls/control_helpers.h"
 #include "dialogs/client_page_controls.h"
+#include "dialogs/engine_options.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
 #include "settings/settings.h"
@@ -36,6 +37,8 @@ void CClientPage::Load(const Settings& settings) {
     SetCheckedButton(*this, kConnectLan, settings.clconnect);
     LoadControls(*this, kBindings, settings);
     Enable(*this, kServerAddress, settings.clconnect != 0);
+    DisableMissingOptions(*this, settings,
+                          {{kSplitScreen, Option::SplitScreen}, {kIpx, Option::Ipx}});
 }
 
 void CClientPage::OnSetActive() {

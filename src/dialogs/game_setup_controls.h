@@ -13,4 +13,7 @@ inline constexpr int kFirstBrowseSlot = 1014;
 inline constexpr int kConfigCombo = 1053;
 inline constexpr int kWeaponOrderButton = 1054;
 inline constexpr int kFindIwads = 1140;
+// The engine in use, chosen among the player's engines, and the button that opens their list.
+inline constexpr int kEngineCombo = 1510;
+inline constexpr int kEnginesButton = 1511;
 } // namespace game_setup

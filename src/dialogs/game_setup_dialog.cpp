@@ -3,7 +3,10 @@
 #include "controls/control_bindings.h"
 #include "controls/control_helpers.h"
 #include "dialogs/browse_for_file.h"
+#include "dialogs/engine_options.h"
+#include "dialogs/engine_row.h"
 #include "dialogs/game_setup_controls.h"
+#include "dialogs/program_picker.h"
 #include "dialogs/weapon_order_dialog.h"
 #include "launch/game_slots.h"
 #include "launch/iwad_finder.h"
@@ -55,8 +58,17 @@ CGameSetupDlg::CGameSetupDlg(Settings& settings, Form* owner)
         OnClicked(kFirstBrowseSlot + i, [this, i] { OnBrowse(kFirstBrowseSlot + i); });
     OnClicked(kWeaponOrderButton, [this] { OnWeaponOrder(); });
     OnClicked(kFindIwads, [this] { FindIwads(true); });
-    SetToolTips(
-        {{kFindIwads, "Fill the empty slots with the game data installed on this computer"}});
+    OnSelChange(kEngineCombo, [this] {
+        const std::string program = Item(kProgramEdit).Text();
+        ShowProgram(ChosenEngineProgram(*this, kEngineCombo, m_engines, program));
+    });
+    OnClicked(kEnginesButton,
+              [this] { ShowProgram(EditEngines(this, m_engines, Item(kProgramEdit).Text())); });
+    SetToolTips({
+        {kFindIwads, "Fill the empty slots with the game data installed on this computer"},
+        {kEngineCombo, "The engine to start, one of your engines"},
+        {kEnginesButton, "Add, rename, change or remove your engines"},
+    });
 }
 
 void CGameSetupDlg::OnInitDialog() {
@@ -68,10 +80,13 @@ void CGameSetupDlg::OnInitDialog() {
 void CGameSetupDlg::Load(const Settings& settings) {
     // A selection outside 0-3 (hand-edited settings) checks no slot, and is kept by OK.
     LoadControls(*this, kBindings, settings);
+    m_engines = settings.engines;
+    ShowProgram(settings.programpath);
 }
 
 void CGameSetupDlg::Store(Settings& settings) {
     SaveControls(*this, kBindings, settings);
+    settings.engines = m_engines;
 }
 
 void CGameSetupDlg::OnOK() {
@@ -85,10 +100,20 @@ void CGameSetupDlg::OnBrowse(int buttonId) {
     const bool program = buttonId == kBrowseProgram;
     const int target = program ? kProgramEdit : buttonId - (kFirstBrowseSlot - kFirstPathEdit);
     const std::string path = GetText(*this, target, kBrowseLimit).value_or("");
-    const std::optional<std::string> chosen =
-        BrowseForFile(this, path, program ? kProgramFilter : kWadFilter, program);
-    if (chosen)
+    if (program) {
+        if (const std::optional<std::string> chosen = BrowseForProgram(this, path))
+            ShowProgram(*chosen);
+        return;
+    }
+    if (const std::optional<std::string> chosen = BrowseForFile(this, path, kWadFilter))
         SetText(*this, target, *chosen, 0);
+}
+
+void CGameSetupDlg::ShowProgram(const std::string& program) {
+    SetText(*this, kProgramEdit, program, 0);
+    ShowEngineChoice(*this, kEngineCombo, m_engines, program);
+    const Engine engine = EngineOfProgram(m_engines, program);
+    ShowOptionsOf(*this, OptionSetOf(engine.options), {{kWeaponOrderButton, Option::WeaponPref}});
 }
 
 void CGameSetupDlg::OnWeaponOrder() {

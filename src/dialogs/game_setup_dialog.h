@@ -29,6 +29,8 @@ class CGameSetupDlg : public platform::ui::Dialog {
     // Puts installed IWADs into the empty slot fields, changing none that is set; `report`
     // tells the user when nothing could be filled.
     void FindIwads(bool report);
+    void ShowProgram(const std::string& program);
 
     Settings& m_settings;
+    EngineList m_engines; // the player's engines, stored on OK
 };

@@ -3,6 +3,7 @@
 #include "controls/control_bindings.h"
 #include "controls/control_helpers.h"
 #include "dialogs/browse_add_files.h"
+#include "dialogs/engine_options.h"
 #include "dialogs/local_address.h"
 #include "dialogs/multiplayer_options.h"
 #include "dialogs/response_file_box.h"
@@ -53,6 +54,15 @@ void CServerPage::OnInitDialog() {
     m_launchFacts = PreviewFacts(m_settings, true);
     Load(m_settings);
     m_addressShown = 0;
+    DisableMissingOptions(*this, m_settings,
+                          {{kSplitScreen, Option::SplitScreen},
+                           {kIpx, Option::Ipx},
+                           {kTeamPlay, Option::TeamPlay},
+                           {kTeamDamage, Option::TeamDamage},
+                           {kNoTime, Option::NoTime},
+                           {kUseFragLimit, Option::FragLimit},
+                           {kFragLimit, Option::FragLimit},
+                           {kFragLimitSpin, Option::FragLimit}});
 }
 
 void CServerPage::Load(const Settings& settings) {

@@ -1,9 +1,11 @@
 #include "launch/engine_end.h"
 
+#include "launch/launch_plan.h"
 #include "platform/ui/readable_text.h"
 #include "util/messages.h"
 #include "util/text.h"
 
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -77,4 +79,33 @@ std::optional<std::string> BadEndReport(const platform::ProgramRun& run) {
     for (const std::string& line : lines)
         text += "\r\n" + line;
     return text;
+}
+
+bool SaysResponseFileMissing(const std::string& errorOutput) {
+    size_t start = 0;
+    while (start < errorOutput.size()) {
+        size_t end = errorOutput.find('\n', start);
+        if (end == std::string::npos)
+            end = errorOutput.size();
+        std::string line = errorOutput.substr(start, end - start);
+        for (char& c : line)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (line.find(kResponseFileName) != std::string::npos &&
+            (line.find("find") != std::string::npos || line.find("found") != std::string::npos ||
+             line.find("no such file") != std::string::npos))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::optional<std::string> EndReport(const platform::ProgramRun& run, OptionPass pass) {
+    std::optional<std::string> report = BadEndReport(run);
+    if (pass != OptionPass::ResponseFile || !SaysResponseFileMissing(run.errorOutput))
+        return report;
+    const std::string hint =
+        Format("The engine could not find its response file @%s: it takes no response file. "
+               "Set it to take its options on the command line (Game Mode..., Engines...).",
+               kResponseFileName);
+    return report ? *report + "\r\n\r\n" + hint : hint;
 }

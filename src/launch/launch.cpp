@@ -107,7 +107,7 @@ std::optional<Recording> CarryOut(const LaunchPlan& plan) {
     const std::optional<fs::file_time_type> recordingAfter = LastWritten(recordingPath);
     const bool recorded = plan.recording && recordingAfter && recordingAfter != recordingBefore;
     if (!recorded) {
-        if (const std::optional<std::string> report = BadEndReport(run))
+        if (const std::optional<std::string> report = EndReport(run, plan.pass))
             platform::ShowMessageBox(*report, platform::MessageIcon::Warning);
     }
     // Whatever the engine recorded, however it ended, is the caller's to offer.

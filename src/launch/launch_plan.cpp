@@ -79,16 +79,21 @@ LaunchPlan PlanLaunch(const Settings& settings, const LaunchRequest& request,
     const std::optional<std::string> iwadFolder =
         facts.iwadFolderWritable ? std::nullopt
                                  : std::optional<std::string>(DirectoryOf(facts.iwad.path));
-    ResponseFileText response =
-        ComposeResponseFile(settings, demo, request.mode, facts.iwad, iwadFolder);
+    const EngineChoice engine = ChooseEngine(settings, demo);
+    ResponseFileText response = ComposeResponseFile(settings, demo, request.mode, facts.iwad,
+                                                    iwadFolder, OptionSetOf(engine.engine.options));
     plan.responseText = std::move(response.text);
     plan.workingFolder = facts.gameFolder;
-    const EngineChoice engine = ChooseEngine(settings, demo);
-    plan.program = engine.program;
+    plan.program = engine.engine.program;
     // An engine path given relative to the game folder names a file beside the game's data.
     if (iwadFolder && !plan.program.empty() && plan.program[0] != '/')
         plan.program = JoinPath(*iwadFolder, plan.program);
-    plan.arguments = {std::string("@") + kResponseFileName};
+    plan.pass = engine.engine.pass;
+    // On the command line, the file's arguments as the engine would read them from it; the file
+    // is written all the same, for the player to see what runs.
+    plan.arguments = plan.pass == OptionPass::CommandLine
+                         ? ResponseFileArguments(plan.responseText)
+                         : std::vector<std::string>{std::string("@") + kResponseFileName};
     // The engine's name is kept whole even past the 12 characters the demo info dialog allows: a
     // cut name would name a program that does not exist when the demo is played back.
     if (Records(settings, request.mode)) {
@@ -109,9 +114,9 @@ LaunchPlan PlanLaunch(const Settings& settings, const LaunchRequest& request,
         return refused(UnfitNameText(*response.unfit, notLaunched), MessageIcon::Error);
     if (engine.asked) {
         plan.messages.push_back(
-            {Format("The demo asks for the engine '%s', which is not the engine set up in the "
-                    "'Setup' panel.\r\nThe demo is played with %s",
-                    engine.asked->c_str(), engine.program.c_str()),
+            {Format("The demo asks for the engine '%s', which is not one of the engines set up in "
+                    "Game Mode...\r\nThe demo is played with %s",
+                    engine.asked->c_str(), engine.engine.program.c_str()),
              MessageIcon::Warning});
     }
     plan.starts = true;
@@ -127,7 +132,10 @@ std::ostream& operator<<(std::ostream& out, const LaunchPlan& plan) {
     out << (plan.starts ? "starts" : "refused") << "\n";
     for (const PlanMessage& message : plan.messages)
         out << "message (" << IconName(message.icon) << "): " << message.text << "\n";
-    out << "program: " << plan.program << "\narguments:";
+    out << "program: " << plan.program;
+    if (plan.pass != OptionPass::ResponseFile)
+        out << " (" << PassKey(plan.pass) << ")";
+    out << "\narguments:";
     for (const std::string& argument : plan.arguments)
         out << " " << argument;
     out << "\nworking folder: " << plan.workingFolder << "\nrecording: ";

@@ -7,6 +7,7 @@
 #include "launch/launch_mode.h"
 #include "launch/lmp_info.h"
 #include "platform/message_box.h"
+#include "settings/engine_list.h"
 #include "settings/settings.h"
 
 #include <optional>
@@ -63,10 +64,11 @@ struct LaunchPlan {
     std::vector<PlanMessage> messages; // shown before anything is done, in order
     bool starts = false;               // false: refused, the last message says why
     std::string program;
-    std::vector<std::string> arguments; // after the program's own name
-    std::string workingFolder;          // the game folder, ending with '/'
-    std::string responseText;           // zarnargs.tmp, written there
-    std::optional<Recording> recording; // what a recording launch leaves to be named
+    std::vector<std::string> arguments;         // after the program's own name
+    OptionPass pass = OptionPass::ResponseFile; // how the arguments reach the engine
+    std::string workingFolder;                  // the game folder, ending with '/'
+    std::string responseText;                   // zarnargs.tmp, written there
+    std::optional<Recording> recording;         // what a recording launch leaves to be named
     bool operator==(const LaunchPlan&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "launch/response_file.h"
 
 #include "launch/game_slots.h"
+#include "launch/option_sets.h"
 #include "settings/settings.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using enum Option;
 
 constexpr size_t kLineLimit = 1023; // bytes of a line the engine reads, its line feed included
 constexpr size_t kLineBytes = kLineLimit - 1;
@@ -65,9 +68,35 @@ enum NameRank { kIwadName, kConfigName, kOtherName };
 // One response file being written: its lines, and what keeps a launch from using them.
 class Writer {
   public:
-    explicit Writer(std::optional<std::string> iwadFolder) : m_iwadFolder(std::move(iwadFolder)) {}
+    Writer(std::optional<std::string> iwadFolder, const OptionSet& set)
+        : m_iwadFolder(std::move(iwadFolder)), m_set(set) {}
 
     std::ostream& file() { return m_file; }
+    const OptionSet& set() const { return m_set; }
+
+    // The set's line for `option`, with `value` after it when one is given; nothing when the set
+    // has no such option. `choice` picks the line of an option chosen among a few values.
+    void Write(Option option, const std::optional<std::string>& value = std::nullopt,
+               int choice = 0) {
+        const OptionLine& line = m_set.Line(option);
+        if (line.text == nullptr) {
+            if (choice >= 0 && static_cast<size_t>(choice) < line.byValue.size() &&
+                line.byValue[static_cast<size_t>(choice)] != nullptr)
+                WriteArgLine(m_file, "%s", line.byValue[static_cast<size_t>(choice)]);
+            return;
+        }
+        std::string_view text = line.text;
+        for (size_t end; (end = text.find('\n')) != std::string_view::npos;
+             text.remove_prefix(end + 1))
+            WriteArgLine(m_file, "%s", std::string(text.substr(0, end)).c_str());
+        std::string last(text);
+        if (value)
+            last += ' ' + *value;
+        WriteArgLine(m_file, "%s", last.c_str());
+    }
+
+    // The set's text of an option that names files, "-file" or "-IWAD"; none when it has none.
+    const char* Prefix(Option option) const { return m_set.Line(option).text; }
     bool namesMadeFull() const { return m_iwadFolder.has_value(); }
 
     // A file name as the engine finds it from its own folder: for an engine that runs
@@ -114,6 +143,7 @@ class Writer {
 
   private:
     const std::optional<std::string> m_iwadFolder;
+    const OptionSet& m_set;
     std::ostringstream m_file;
     ResponseFileText m_result;
     NameRank m_unpassableRank = kOtherName;
@@ -176,12 +206,59 @@ bool IsServerFiles(const SettingEntry& row) {
 }
 
 // The server's add-on files: each name an argument of its own, in double quotes.
-void WriteServerFiles(Writer& writer, const char* option, const std::string& text) {
+void WriteServerFiles(Writer& writer, const std::string& text) {
     std::string names;
     for (const std::string& name : SplitFileNames(text))
         names += ' ' + ResponseFileName(writer.Name(name), true);
-    if (!names.empty())
-        writer.NamesLine(option + names);
+    if (!names.empty() && writer.Prefix(File) != nullptr)
+        writer.NamesLine(writer.Prefix(File) + names);
+}
+
+// The option each row of the settings table that writes a line stands for.
+struct RowOption {
+    SettingMember member;
+    Option option;
+};
+const RowOption kRowOptions[] = {
+    {&Settings::displaymode, Render},
+    {&Settings::nomouse, NoMouse},
+    {&Settings::nojoystick, NoJoy},
+    {&Settings::usejoystick, UseJoystick},
+    {&Settings::nosound, NoSound},
+    {&Settings::coopsound, CoopSound},
+    {&Settings::nomusic, NoMusic},
+    {&Settings::nocd, NoCd},
+    {&Settings::originalwpn, OriginalWeaponSwitch},
+    {&Settings::sprecorddemo, Record},
+    {&Settings::spnomonsters, NoMonsters},
+    {&Settings::spskill, Skill},
+    {&Settings::spmap, Map},
+    {&Settings::spfastmonsters, FastMonsters},
+    {&Settings::sprespawnmonsters, RespawnMonsters},
+    {&Settings::mpprotocol, Ipx},
+    {&Settings::svmaxplayers, Server},
+    {&Settings::svgamemode, GameMode},
+    {&Settings::svteammode, TeamPlay},
+    {&Settings::svskill, Skill},
+    {&Settings::svteamdamage, TeamDamage},
+    {&Settings::svnomonsters, NoMonsters},
+    {&Settings::svrespawnmonsters, RespawnMonsters},
+    {&Settings::svmap, Map},
+    {&Settings::svaddfiles, File},
+    {&Settings::svnotime, NoTime},
+};
+
+std::optional<Option> OptionOfRow(const SettingEntry& row) {
+    for (const RowOption& entry : kRowOptions) {
+        if (entry.member == row.member)
+            return entry.option;
+    }
+    return std::nullopt;
+}
+
+// A text value as the response file carries it: in double quotes, none inside.
+std::string Quoted(const std::string& text) {
+    return '"' + WithoutQuotes(text) + '"';
 }
 
 bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
@@ -197,34 +274,43 @@ bool ModeAllows(uint32_t flags, bool multiplayer, bool server) {
     }
 }
 
+// The row's line, in the words of the writer's option set.
 void WriteRow(Writer& writer, const Settings& settings, const SettingEntry& row) {
     std::ostream& file = writer.file();
     const bool isString = row.type() == SETTING_STRING;
+    const std::optional<Option> option = OptionOfRow(row);
     switch (row.flags & CMD_KIND_MASK) {
     case CMD_BOOL:
         if (isString)
             writer.TableError("CMD_BOOL not support string values! debug!");
-        else if (row.number(settings) != row.defaultInt)
-            WriteArgLine(file, "%s", row.argument);
+        else if (row.number(settings) != row.defaultInt && option)
+            writer.Write(*option);
         break;
     case CMD_TABLE:
-        if (!isString && row.number(settings) >= 0 && row.number(settings) <= 3 &&
-            row.argumentTable[static_cast<size_t>(row.number(settings))] != nullptr)
-            WriteArgLine(file, "%s", row.argumentTable[static_cast<size_t>(row.number(settings))]);
+        if (!isString && option)
+            writer.Write(*option, std::nullopt, row.number(settings));
         break;
     case CMD_PARAM:
+        if (!option)
+            break;
         if (isString) {
-            if (!IsBlank(row.text(settings)) &&
-                (row.defaultString == nullptr ||
-                 !EqualsIgnoringCase(row.text(settings), row.defaultString))) {
-                if (IsServerFiles(row))
-                    WriteServerFiles(writer, row.argument, row.text(settings));
-                else
-                    WriteArgLine(file, "%s \"%s\"", row.argument,
-                                 WithoutQuotes(row.text(settings)).c_str());
+            const std::string& text = row.text(settings);
+            if (IsBlank(text) ||
+                (row.defaultString != nullptr && EqualsIgnoringCase(text, row.defaultString)))
+                break;
+            if (IsServerFiles(row)) {
+                WriteServerFiles(writer, text);
+            } else if (*option != Map || writer.set().map == MapStyle::Name) {
+                writer.Write(*option, Quoted(text));
+            } else if (const std::optional<std::string> map = MapValue(writer.set(), text)) {
+                writer.Write(*option, *map);
             }
         } else if (row.number(settings) != row.defaultInt) {
-            WriteArgLine(file, "%s %d", row.argument, row.number(settings));
+            // A choice among a few values, or a number after the option.
+            if (writer.set().Line(*option).text == nullptr)
+                writer.Write(*option, std::nullopt, row.number(settings));
+            else
+                writer.Write(*option, std::to_string(row.number(settings)));
         }
         break;
     case CMD_VALUE:
@@ -238,9 +324,15 @@ void WriteRow(Writer& writer, const Settings& settings, const SettingEntry& row)
     }
 }
 
+// A line of an option and file names; none when the set has no such option.
+void WriteNames(Writer& writer, Option option, const std::string& names) {
+    if (const char* prefix = writer.Prefix(option))
+        writer.NamesLine(prefix + (' ' + names));
+}
+
 void WriteIwad(Writer& writer, const LaunchIwad& iwad) {
     // When the engine runs in the IWAD's directory, the name alone is enough.
-    writer.NamesLine("-IWAD " + ResponseFileName(writer.Name(IwadFileName(iwad), kIwadName)));
+    WriteNames(writer, Iwad, ResponseFileName(writer.Name(IwadFileName(iwad), kIwadName)));
 }
 
 void WriteDemoTail(Writer& writer, const LmpInfo& demo, const LaunchIwad& iwad) {
@@ -248,28 +340,31 @@ void WriteDemoTail(Writer& writer, const LmpInfo& demo, const LaunchIwad& iwad) 
         WriteIwad(writer, iwad);
     // The launcher's own absolute path: one name, whatever it holds.
     writer.Check(demo.filename);
-    writer.NamesLine("-playdemo " + ResponseFileName(demo.filename));
+    WriteNames(writer, PlayDemo, ResponseFileName(demo.filename));
     if (demo.windowed & 1)
-        WriteArgLine(writer.file(), "-win");
+        writer.Write(Window);
     if (demo.pwads)
-        writer.NamesLine("-file " + JoinedFileNames(writer, DemoFileNameList(*demo.pwads)));
+        WriteNames(writer, File, JoinedFileNames(writer, DemoFileNameList(*demo.pwads)));
 }
 
-void WriteMultiplayerTail(std::ostream& file, const Settings& settings, bool server) {
+void WriteMultiplayerTail(Writer& writer, const Settings& settings, bool server) {
     if (settings.mprecorddemo != 0)
-        WriteArgLine(file, "-record tempdemo");
+        writer.Write(Record);
     if (settings.mpsplitscreen != 0)
-        WriteArgLine(file, "-splitscreen");
+        writer.Write(SplitScreen);
     if (!server) {
         // With no address the engine looks for a server on the local network.
-        WriteArgLine(file, "-connect %s",
-                     settings.clconnect > 0 ? settings.cltxtipaddress.c_str() : "");
+        if (settings.clconnect > 0)
+            writer.Write(Connect,
+                         settings.cltxtipaddress.substr(0, settings.cltxtipaddress.find('\0')));
+        else
+            writer.Write(LanConnect);
         return;
     }
     if (settings.svchktimelimit != 0)
-        WriteArgLine(file, "-timer %d", settings.svtimelimit);
+        writer.Write(Timer, std::to_string(settings.svtimelimit));
     if (settings.svchkfraglimit != 0)
-        WriteArgLine(file, "+fraglimit %d", settings.svfraglimit);
+        writer.Write(FragLimit, std::to_string(settings.svfraglimit));
 }
 
 } // namespace
@@ -289,7 +384,7 @@ void WriteArgLine(std::ostream& file, const char* format, ...) {
 }
 
 std::string DemoFileNames(const std::string& text) {
-    Writer writer(std::nullopt);
+    Writer writer(std::nullopt, OptionSets()[0]);
     return JoinedFileNames(writer, DemoFileNameList(text));
 }
 
@@ -304,6 +399,33 @@ std::vector<std::string> SplitFileNames(const std::string& text) {
     for (NameRun& run : NameRuns(text))
         names.push_back(std::move(run.name));
     return names;
+}
+
+std::vector<std::string> ResponseFileArguments(const std::string& text) {
+    std::vector<std::string> arguments;
+    std::string argument;
+    bool quoted = false, inArgument = false;
+    const auto end = [&] {
+        if (inArgument)
+            arguments.push_back(std::move(argument));
+        argument.clear();
+        quoted = inArgument = false;
+    };
+    for (const char c : text) {
+        if (c == '\n') {
+            end(); // a quoted run ends with its line
+        } else if (c == '"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            end();
+        } else {
+            argument += c;
+            inArgument = true;
+        }
+    }
+    end();
+    return arguments;
 }
 
 bool CanPassFileName(const std::string& name) {
@@ -329,8 +451,9 @@ std::string UnfitNameText(const std::string& name, const char* consequence) {
 
 ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* demo, LaunchMode mode,
                                      const LaunchIwad& iwad,
-                                     const std::optional<std::string>& iwadFolder) {
-    Writer writer(iwadFolder);
+                                     const std::optional<std::string>& iwadFolder,
+                                     const OptionSet& set) {
+    Writer writer(iwadFolder, set);
     std::ostream& file = writer.file();
     if (!DemoIwad(demo))
         WriteIwad(writer, iwad);
@@ -344,11 +467,11 @@ ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* de
         if (settings.spuseaddfiles != 0 && !settings.spaddfiles.empty()) {
             const std::vector<std::string> names = SplitFileNames(settings.spaddfiles);
             if (writer.namesMadeFull()) {
-                writer.NamesLine("-file " + JoinedFileNames(writer, names));
+                WriteNames(writer, File, JoinedFileNames(writer, names));
             } else {
                 for (const std::string& name : names)
                     writer.Check(name);
-                writer.NamesLine("-file " + settings.spaddfiles);
+                WriteNames(writer, File, settings.spaddfiles);
             }
         }
     }
@@ -366,15 +489,15 @@ ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* de
     }
 
     if (settings.originalwpn == 0 && demo == nullptr)
-        WriteArgLine(file, "+weaponpref %s", settings.weaponorder.c_str());
+        writer.Write(WeaponPref, settings.weaponorder.substr(0, settings.weaponorder.find('\0')));
     if (const std::optional<std::string> config = ConfigFileName(settings)) {
         writer.Check(*config, kConfigName);
-        writer.NamesLine("-config " + ResponseFileName(*config));
+        WriteNames(writer, Config, ResponseFileName(*config));
     }
 
     if (demo != nullptr)
         WriteDemoTail(writer, *demo, iwad);
     else if (multiplayer)
-        WriteMultiplayerTail(file, settings, server);
+        WriteMultiplayerTail(writer, settings, server);
     return writer.Result();
 }

@@ -5,6 +5,7 @@
 #include "launch/game_slots.h"
 #include "launch/launch_mode.h"
 #include "launch/lmp_info.h"
+#include "launch/option_sets.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 
@@ -29,10 +30,12 @@ struct ResponseFileText {
 // that the engine finds them. A line that names files is never cut: one too long for the engine
 // is left out, and the first name on it that does not fit is given back; a launch then does not
 // start. So is the first name that cannot be passed whole (the IWAD's first, then the
-// configuration's, then the others in the order written).
+// configuration's, then the others in the order written). Every option is written in the words of
+// `set`; one it has no line for is left out.
 ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* demo, LaunchMode mode,
                                      const LaunchIwad& iwad,
-                                     const std::optional<std::string>& iwadFolder);
+                                     const std::optional<std::string>& iwadFolder,
+                                     const OptionSet& set = OptionSets()[0]);
 
 // Formats one line (printf conversions, no line end in `format`) and appends it with its line
 // feed. A line break inside the text becomes a blank, so no value can start a line of its own;
@@ -54,6 +57,13 @@ std::string ResponseFileName(const std::string& name, bool quoted = false);
 // The names in a list of file names as the engine reads them: white space separates names, a
 // double-quoted run is part of one name (its quotes dropped; an unclosed run goes to the end).
 std::vector<std::string> SplitFileNames(const std::string& text);
+
+// The arguments a response file's text gives the engine, split as the engine splits the file:
+// line by line, blanks, tabs and carriage returns between arguments, a double-quoted run part of
+// one (its quotes dropped; it ends with its line). A name with blanks in its quotes is one
+// argument; a name with other letters (é) is its bytes, whatever the engine's reader would have
+// made of them.
+std::vector<std::string> ResponseFileArguments(const std::string& text);
 
 // False for a name that cannot reach the engine as one argument: its reader knows no escape for
 // a double quote, and a line break would end the line.

@@ -203,7 +203,8 @@ bool IsProgramFile(const std::string& path) {
            ::access(path.c_str(), X_OK) == 0;
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name) {
+std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name,
+                                           size_t limit) {
     // A path the system takes whole is used as it is; only a longer one is walked folder by
     // folder.
     std::string path = folder;
@@ -235,11 +236,19 @@ std::optional<std::string> ReadRegularFile(const std::string& folder, const std:
         ok = false;
         errno = EINVAL;
     }
+    if (ok && static_cast<uint64_t>(info.st_size) > limit) {
+        ok = false;
+        errno = EFBIG;
+    }
     // Read straight into the text, sized for the whole file and a byte more (to see its end in
     // one read); a file that grows meanwhile is read to its end all the same.
     content.resize(ok ? static_cast<size_t>(info.st_size) + 1 : 0);
     ok = ok && ReadInto(fd, content, true);
     CloseKeepingErrno(fd);
+    if (ok && content.size() > limit) { // it grew while it was read
+        ok = false;
+        errno = EFBIG;
+    }
     if (!ok)
         return std::nullopt;
     return content;

@@ -30,8 +30,9 @@ bool IsRegularFile(const std::string& folder, const std::string& name);
 
 // The whole content of the regular file `name` in `folder` (a path of any length). None, with
 // errno set, when it cannot be read or is not a regular file: a FIFO or a device is never opened
-// in a way that can block, a folder is never read.
-std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name);
+// in a way that can block, a folder is never read. A file larger than `limit` is not read (EFBIG).
+std::optional<std::string> ReadRegularFile(const std::string& folder, const std::string& name,
+                                           size_t limit = SIZE_MAX);
 
 // An entry of a folder as a listing shows it: what the name leads to, links followed.
 struct FolderEntry {

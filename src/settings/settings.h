@@ -3,6 +3,8 @@
 // the response file.
 #pragma once
 
+#include "settings/engine_list.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -87,6 +89,10 @@ struct Settings {
     std::string claddoptions;
     std::string clcmbaddoptions;
     int32_t titlepic = 0;
+
+    // Not a setting of the table: the player's engines, kept in engines.cfg beside
+    // launcher.cfg. The engine in use is the one whose program is programpath.
+    EngineList engines;
 
     bool operator==(const Settings&) const = default;
 };

@@ -212,14 +212,16 @@ std::string FormatSettings(const Settings& settings) {
     return text;
 }
 
-bool LoadSettings(const std::string& folder, Settings& settings) {
+bool LoadSettings(const std::string& folder, Settings& settings, const std::string& enginesFolder) {
     // Anything but a regular file (a folder, a FIFO, a device) counts as no settings file.
     const std::optional<std::string> content = platform::ReadRegularFile(folder, kSettingsFileName);
     settings = content ? ParseSettings(*content) : DefaultSettings();
+    settings.engines = LoadEngineList(enginesFolder);
     return content.has_value();
 }
 
-bool SaveSettings(const std::string& folder, const Settings& settings) {
+bool SaveSettings(const std::string& folder, const Settings& settings,
+                  const std::string& enginesFolder) {
     // The folder of a new set-up is made by its first save.
     std::string failed = folder;
     bool ok =
@@ -227,6 +229,13 @@ bool SaveSettings(const std::string& folder, const Settings& settings) {
     if (ok) {
         failed = folder + kSettingsFileName;
         ok = platform::ReplaceFile(kSettingsFileName, FormatSettings(settings));
+    }
+    // The engine list is written only when it changed: a set-up that never had one gets none.
+    // The current directory is now `folder`.
+    const std::string engines = enginesFolder == folder ? std::string() : enginesFolder;
+    if (ok && LoadEngineList(engines) != settings.engines) {
+        failed = enginesFolder + kEngineListFileName;
+        ok = SaveEngineList(engines, settings.engines);
     }
     if (!ok) {
         const int error = errno;

@@ -134,8 +134,8 @@ TEST_F(LaunchPlanTest, ThePreviewAndTheLaunchHaveOnePlanWhichTheLaunchCarriesOut
          GameDir(0),
          "-IWAD zarn.wad\n-playdemo " + demo.filename + "\n-win\n-file \"my maps.wad\" ./-b.wad\n",
          std::nullopt,
-         {{"The demo asks for the engine 'zarn-old', which is not the engine set up in the "
-           "'Setup' panel.\r\nThe demo is played with " FAKE_ENGINE_PATH,
+         {{"The demo asks for the engine 'zarn-old', which is not one of the engines set up "
+           "in Game Mode...\r\nThe demo is played with " FAKE_ENGINE_PATH,
            MessageIcon::Warning, MessageButtons::Ok}}},
         {"playback in a read-only game",
          LaunchMode::Playback,
@@ -145,8 +145,8 @@ TEST_F(LaunchPlanTest, ThePreviewAndTheLaunchHaveOnePlanWhichTheLaunchCarriesOut
          "-IWAD " + GameDir(0) + "zarn.wad\n-playdemo " + demo.filename + "\n-win\n-file \"" +
              GameDir(0) + "my maps.wad\" " + GameDir(0) + "./-b.wad\n",
          std::nullopt,
-         {{"The demo asks for the engine 'zarn-old', which is not the engine set up in the "
-           "'Setup' panel.\r\nThe demo is played with " FAKE_ENGINE_PATH,
+         {{"The demo asks for the engine 'zarn-old', which is not one of the engines set up "
+           "in Game Mode...\r\nThe demo is played with " FAKE_ENGINE_PATH,
            MessageIcon::Warning, MessageButtons::Ok}},
          true},
     };

@@ -273,20 +273,9 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
     for (const char* program : {"engine/sh", "engine/other"})
         fs::copy_file(FAKE_ENGINE_PATH, scratch.path() / program);
     test::WriteFile(GameDir(1) + "@zarnargs.tmp", "-c\necho INJECTED\n"); // unpacked beside it
-    const std::string exes[] = {"sh",
-                                "other",
-                                "zarn-old",
-                                "../zarn-old",
-                                "sub/zarn-old",
-                                Engine("zarn-old"),
-                                Engine(),
-                                ".",
-                                "..",
-                                "readme.txt",
-                                "missing",
-                                "ZARN-VELMIRE",
-                                "zarn-velmire ",
-                                "zarn-velmire\n"};
+    const std::string exes[] = {
+        "sh", "other", "zarn-old",   "../zarn-old", "sub/zarn-old",  Engine("zarn-old"), Engine(),
+        ".",  "..",    "readme.txt", "missing",     "zarn-velmire ", "zarn-velmire\n"};
     for (const std::string& exe : exes) {
         SCOPED_TRACE(exe);
         messages.messages.clear();
@@ -301,8 +290,8 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
         EXPECT_EQ(messages.messages,
                   (std::vector<test::Message>{
                       {"The demo asks for the engine '" + exe +
-                           "', which is not the engine set up in the 'Setup' panel.\r\nThe demo "
-                           "is played with " +
+                           "', which is not one of the engines set up in Game Mode...\r\nThe "
+                           "demo is played with " +
                            Engine(),
                        MessageIcon::Warning, MessageButtons::Ok}}));
     }

@@ -3,6 +3,7 @@
 #include "app/launcher_dialog.h"
 #include "app/main_dialog_controls.h"
 #include "app/setup_name_controls.h"
+#include "dialogs/game_setup_controls.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "settings/settings.h"
@@ -145,6 +146,32 @@ TEST_F(SetupChooserTest, TheDropDownSavesTheSetUpInUseThenLoadsTheOther) {
             << testing::PrintToString(run.arguments);
     }
     EXPECT_EQ(setup, "Default");
+}
+
+TEST_F(SetupChooserTest, EverySetUpHasTheSettingsFoldersEngines) {
+    const std::string engines = "[Mine \xc3\xa9]\nprogram=" FAKE_ENGINE_PATH "\noptions=classic\n";
+    test::WriteFile(folder.path + "engines.cfg", engines);
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& main) {
+        Pick(main, Qt::Key_Down);
+        ASSERT_EQ(Chosen(main), kFast);
+        main.Item(kGameMode).Click();
+        Pick(main, Qt::Key_Up);
+        main.PressKey(OpenWindow::Key::Escape);
+    });
+    user.Then([&](OpenWindow& setup) {
+        platform::ui::ComboBox list(setup.Item(game_setup::kEngineCombo));
+        std::vector<std::string> rows;
+        for (int row = 0; row < list.Count(); ++row)
+            rows.push_back(list.ItemText(row));
+        EXPECT_NE(std::ranges::find(rows, "Mine \xc3\xa9"), rows.end())
+            << testing::PrintToString(rows);
+        setup.PressKey(OpenWindow::Key::Escape);
+    });
+    Run();
+    EXPECT_TRUE(user.AllActionsUsed());
+    EXPECT_EQ(test::ReadFile(folder.path + "engines.cfg"), engines);
+    EXPECT_FALSE(fs::exists(SetupFolder(folder, kFast) + "engines.cfg"));
 }
 
 TEST_F(SetupChooserTest, ASaveThatFailsKeepsTheSetUpInUse) {

@@ -205,13 +205,14 @@ TEST(TabOrder, GameSetupAndMultiplayerPagesKeepTheirTemplateOrder) {
     namespace cp = client_page;
     namespace sp = server_page;
     EXPECT_EQ(TabStopNumbers(gs::kTemplate),
-              (std::vector<int>{platform::ui::kIdOk, gs::kProgramEdit, gs::kBrowseProgram,
-                                gs::kFirstPathEdit, gs::kFirstBrowseSlot, gs::kFirstPathEdit + 1,
-                                gs::kFirstBrowseSlot + 1, gs::kFirstPathEdit + 2,
-                                gs::kFirstBrowseSlot + 2, gs::kFirstPathEdit + 3,
-                                gs::kFirstBrowseSlot + 3, gs::kFindIwads, gs::kWeaponOrderButton,
-                                gs::kConfigCombo, gs::kFirstRadio, gs::kFirstRadio + 3,
-                                gs::kFirstRadio + 1, gs::kFirstRadio + 2}));
+              (std::vector<int>{
+                  platform::ui::kIdOk,      gs::kProgramEdit,         gs::kBrowseProgram,
+                  gs::kEngineCombo,         gs::kEnginesButton,       gs::kFirstPathEdit,
+                  gs::kFirstBrowseSlot,     gs::kFirstPathEdit + 1,   gs::kFirstBrowseSlot + 1,
+                  gs::kFirstPathEdit + 2,   gs::kFirstBrowseSlot + 2, gs::kFirstPathEdit + 3,
+                  gs::kFirstBrowseSlot + 3, gs::kFindIwads,           gs::kWeaponOrderButton,
+                  gs::kConfigCombo,         gs::kFirstRadio,          gs::kFirstRadio + 3,
+                  gs::kFirstRadio + 1,      gs::kFirstRadio + 2}));
     EXPECT_EQ(TabStopNumbers(cp::kTemplate),
               (std::vector<int>{cp::kTcpIp, cp::kIpx, cp::kRecordDemo, cp::kSplitScreen,
                                 cp::kConnectLan, cp::kConnectServer, cp::kServerAddress,

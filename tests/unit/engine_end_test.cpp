@@ -59,3 +59,41 @@ TEST(BadEndReport, CharactersThatChangeHowTheTextShowsAreDropped) {
 }
 
 } // namespace
+
+// An engine that reads no response file takes "@zarnargs.tmp" for a file it needs: the report
+// says to give it its options on the command line, and only then.
+TEST(EndReport, AnEngineThatCannotFindTheResponseFileIsToTakeTheCommandLine) {
+    const std::string hint =
+        "The engine could not find its response file @zarnargs.tmp: it takes no response file. "
+        "Set it to take its options on the command line (Game Mode..., Engines...).";
+    const struct {
+        const char* name;
+        std::string output;
+        int exitCode;
+        OptionPass pass;
+        std::optional<std::string> report;
+    } cases[] = {
+        {"the engine's words", "Z_Init\nUnable to find required file \"@zarnargs.tmp\"\n", 1,
+         OptionPass::ResponseFile,
+         "The game ended with exit status 1\r\n\r\nZ_Init\r\nUnable to find required file "
+         "\"@zarnargs.tmp\"\r\n\r\n" +
+             hint},
+        {"said without a bad end", "@ZARNARGS.TMP: No such file or directory", 0,
+         OptionPass::ResponseFile, hint},
+        {"another file not found", "W_Open: zarnargs.wad not found\n", 1, OptionPass::ResponseFile,
+         "The game ended with exit status 1\r\n\r\nW_Open: zarnargs.wad "
+         "not found"},
+        {"the file named, not as missing", "Reading zarnargs.tmp\n", 0, OptionPass::ResponseFile,
+         std::nullopt},
+        {"already on the command line", "Unable to find required file \"@zarnargs.tmp\"", 0,
+         OptionPass::CommandLine, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ProgramRun run;
+        run.started = true;
+        run.exitCode = c.exitCode;
+        run.errorOutput = c.output;
+        EXPECT_EQ(EndReport(run, c.pass), c.report);
+    }
+}
