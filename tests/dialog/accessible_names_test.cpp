@@ -1,12 +1,14 @@
 // Every control a user can reach has a name of its own in the accessibility tree, so that a
 // screen reader can tell the controls apart.
 #include "app/main_dialog_controls.h"
+#include "app/setup_name_controls.h"
 #include "app/welcome_controls.h"
 #include "demos/demo_info_controls.h"
 #include "demos/demos_controls.h"
 #include "demos/new_demo_controls.h"
 #include "dialogs/advanced_setup_controls.h"
 #include "dialogs/client_page_controls.h"
+#include "dialogs/engines_controls.h"
 #include "dialogs/game_setup_controls.h"
 #include "dialogs/server_page_controls.h"
 #include "dialogs/single_map_controls.h"
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Templates, AccessibleNames,
                                          game_setup::kTemplate, advanced_setup::kTemplate,
                                          weapon_order::kTemplate, single_map::kTemplate,
                                          demos::kTemplate, demo_info::kTemplate,
-                                         new_demo::kTemplate, console_commands::kTemplate));
+                                         new_demo::kTemplate, console_commands::kTemplate,
+                                         engines::kTemplate, setup_name::kTemplate));
 
 TEST(AccessibleNamesSheets, EveryPage) {
     for (int page : {server_page::kTemplate, client_page::kTemplate, readme_page::kTemplate,

@@ -2,12 +2,14 @@
 // reached by Tab scrolled into view. The suite runs this on its usual screen and again on small
 // and scaled ones (tests/CMakeLists.txt).
 #include "app/main_dialog_controls.h"
+#include "app/setup_name_controls.h"
 #include "app/welcome_controls.h"
 #include "demos/demo_info_controls.h"
 #include "demos/demos_controls.h"
 #include "demos/new_demo_controls.h"
 #include "dialogs/advanced_setup_controls.h"
 #include "dialogs/client_page_controls.h"
+#include "dialogs/engines_controls.h"
 #include "dialogs/game_setup_controls.h"
 #include "dialogs/server_page_controls.h"
 #include "dialogs/single_map_controls.h"
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Templates, FitsTheScreen,
                                          game_setup::kTemplate, advanced_setup::kTemplate,
                                          weapon_order::kTemplate, single_map::kTemplate,
                                          demos::kTemplate, demo_info::kTemplate,
-                                         new_demo::kTemplate, console_commands::kTemplate));
+                                         new_demo::kTemplate, console_commands::kTemplate,
+                                         engines::kTemplate, setup_name::kTemplate));
 
 TEST(FitsTheScreenSheets, EveryPageOfEverySheet) {
     const std::vector<std::pair<int, int>> sheets = {
