@@ -1,9 +1,11 @@
 #include "demos/extra_info.h"
 
+#include "demos/demo_footer.h"
 #include "platform/safe_files.h"
 #include "util/messages.h"
 #include "util/regular_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -90,35 +92,60 @@ template <typename File> std::optional<Trailer> ReadTrailerAt(File& file, int64_
     return Trailer{LittleEndian32(bytes.data()), LittleEndian32(bytes.data() + 4)};
 }
 
-LmpInfo ReadChunks(std::istream& file, const std::string& name) {
-    LmpInfo info;
-    auto retrieveError = [&] {
-        ErrorBox("File Error: Could not retrieve extra lmp info from %s.", name.c_str());
-        return info;
-    };
+// Whether another engine's footer ends at `end`: then what follows it is ours and what comes
+// before is the demo's, though the footer's last entry may look like one of our trailers.
+template <typename File> bool FooterEndsAt(File& file, int64_t end) {
+    std::array<char, 16> last;
+    if (end < static_cast<int64_t>(last.size()) ||
+        !ReadAt(file, end - static_cast<int64_t>(last.size()), last.data(), last.size()) ||
+        !MayEndDemoFooter(std::string_view(last.data(), last.size())))
+        return false;
+    const int64_t tailSize = std::min<int64_t>(end, kMaxDemoFooterSize);
+    std::string tail(static_cast<size_t>(tailSize), '\0');
+    return ReadAt(file, end - tailSize, tail.data(), tailSize) && ParseDemoFooter(tail);
+}
+
+// Our chunks, walked back from the end of the file, and where the demo's own data ends.
+struct ChunkWalk {
+    LmpInfo info;         // the texts read, last chunk first
+    int64_t demoEnd = -1; // -1: a damaged chunk ended the walk, the end is not known
+};
+
+ChunkWalk WalkChunks(std::istream& file) {
+    ChunkWalk walk;
     const std::optional<int64_t> size = SizeOf(file);
     if (!size)
-        return retrieveError();
+        return walk;
     // Every step goes strictly backwards, so the walk ends.
     int64_t trailerAt = *size - kTrailerSize;
     for (;;) {
+        const int64_t end = trailerAt + kTrailerSize;
         const std::optional<Trailer> trailer = ReadTrailerAt(file, trailerAt);
         if (!trailer)
-            return retrieveError();
-        std::optional<std::string>* field = FieldOf(info, trailer->tag);
-        if (field == nullptr)
-            return info;
+            return walk;
+        std::optional<std::string>* field = FieldOf(walk.info, trailer->tag);
+        if (field == nullptr || FooterEndsAt(file, end)) {
+            walk.demoEnd = end;
+            return walk;
+        }
         // A length reaching before the start of the file, or longer than any chunk holds, is
         // refused before anything is allocated.
         const int64_t textAt = trailerAt - trailer->length;
         if (textAt < 0 || trailer->length > LMP_MAX_CHUNK_LENGTH)
-            return retrieveError();
+            return walk;
         std::string text(trailer->length, '\0');
         if (!ReadAt(file, textAt, text.data(), trailer->length))
-            return retrieveError();
+            return walk;
         *field = std::move(text);
         trailerAt = textAt - kTrailerSize;
     }
+}
+
+LmpInfo ReadChunks(std::istream& file, const std::string& name) {
+    ChunkWalk walk = WalkChunks(file);
+    if (walk.demoEnd < 0)
+        ErrorBox("File Error: Could not retrieve extra lmp info from %s.", name.c_str());
+    return std::move(walk.info);
 }
 
 } // namespace
@@ -134,6 +161,24 @@ std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
 
 LmpInfo LMP_ReadExtraInfo(std::istream& file) {
     return ReadChunks(file, "demo file");
+}
+
+std::optional<DemoFooter> LMP_ReadFooter(std::istream& file) {
+    const int64_t end = WalkChunks(file).demoEnd;
+    if (end <= 0)
+        return std::nullopt;
+    const int64_t tailSize = std::min<int64_t>(end, kMaxDemoFooterSize);
+    std::string tail(static_cast<size_t>(tailSize), '\0');
+    if (!ReadAt(file, end - tailSize, tail.data(), tailSize))
+        return std::nullopt;
+    return ParseDemoFooter(tail);
+}
+
+std::optional<DemoFooter> LMP_ReadFooter(const std::string& path) {
+    std::ifstream file = OpenRegularFile(path);
+    if (!file.is_open())
+        return std::nullopt;
+    return LMP_ReadFooter(file);
 }
 
 bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
@@ -163,7 +208,7 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
             ErrorBox("shit happens 1");
             return fail();
         }
-        if (!IsChunkTag(trailer->tag))
+        if (!IsChunkTag(trailer->tag) || FooterEndsAt(file, trailerAt + kTrailerSize))
             break;
         if (trailer->length > LMP_MAX_CHUNK_LENGTH)
             return fail(); // a damaged chunk: where the demo ends is not known
