@@ -4,6 +4,7 @@
 #include "demos/demos_controls.h"
 #include "demos/directory_listing.h"
 #include "demos/extra_info.h"
+#include "demos/footer_playback.h"
 #include "demos/show_demo_info.h"
 #include "launch/game_folder.h"
 #include "launch/game_slots.h"
@@ -169,6 +170,7 @@ void CDemosDlg::PlaybackSelectedDemo() {
     std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path);
     if (!info)
         return;
+    info = PlaybackInfo(std::move(*info), LMP_ReadFooter(*path));
     info->filename = *path;
     info->windowed = windowed;
     Launch(m_settings, &*info, LaunchMode::Playback); // a playback records nothing
