@@ -167,10 +167,11 @@ void CDemosDlg::PlaybackSelectedDemo() {
     }
     const int windowed = GetCheck(*this, kWindowed) != 0 ? 1 : 0;
     // A demo that cannot be read has been reported; nothing is started for it.
-    std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path);
+    std::optional<DemoFooter> footer;
+    std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path, footer);
     if (!info)
         return;
-    info = PlaybackInfo(std::move(*info), LMP_ReadFooter(*path));
+    info = PlaybackInfo(std::move(*info), footer);
     info->filename = *path;
     info->windowed = windowed;
     Launch(m_settings, &*info, LaunchMode::Playback); // a playback records nothing

@@ -151,12 +151,20 @@ LmpInfo ReadChunks(std::istream& file, const std::string& name) {
 } // namespace
 
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
+    std::optional<DemoFooter> unused;
+    return LMP_ReadExtraInfo(path, unused);
+}
+
+std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path,
+                                         std::optional<DemoFooter>& footer) {
     std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s for reading.", path.c_str());
         return std::nullopt;
     }
-    return ReadChunks(file, path);
+    LmpInfo info = ReadChunks(file, path);
+    footer = LMP_ReadFooter(file);
+    return info;
 }
 
 LmpInfo LMP_ReadExtraInfo(std::istream& file) {
