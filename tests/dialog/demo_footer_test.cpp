@@ -5,9 +5,7 @@
 #include "demos/demos_dialog.h"
 #include "demos/extra_info.h"
 
-#include "box_rows.h"
-#include "platform/testing/widgets.h"
-#include "platform/ui/list_box.h"
+#include "demos_list.h"
 #include "settings/settings.h"
 #include "support/demo_files.h"
 #include "support/fake_engine_log.h"
@@ -15,32 +13,17 @@
 #include "support/test_support.h"
 #include "typing.h"
 
-#include <QListWidget>
-#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using platform::MessageIcon;
-using platform::ui::ListBox;
 using platform::ui::OpenWindow;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The user selects a row of the list, or double-clicks it.
-void Click(OpenWindow& w, const std::string& entry, bool twice = false) {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(w.Item(demos::kList)));
-    const std::vector<std::string> rows = test::Rows<ListBox>(w.Item(demos::kList));
-    const auto found = std::find(rows.begin(), rows.end(), entry);
-    ASSERT_NE(found, rows.end()) << entry;
-    QListWidgetItem* item = list->item(static_cast<int>(found - rows.begin()));
-    list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (twice)
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
+using test::ClickDemoRow;
 
 class DemoFooterDialogTest : public testing::Test {
   protected:
@@ -82,14 +65,14 @@ TEST_F(DemoFooterDialogTest, ADemoWithAFooterIsShownAndPlayedWithItsFiles) {
     test::WriteFile(game() / "other.lmp",
                     Demo(R"(-iwad "ZARN2.WAD" -file "a.wad" "b.wad" -skill 4)"));
     Run([&](OpenWindow& w) {
-        Click(w, "other.lmp");
+        ClickDemoRow(w, "other.lmp");
         const std::string summary = w.Item(demos::kInfo).Text();
         const std::string engineName = fs::path(FAKE_ENGINE_PATH).filename().string();
         for (const std::string& line :
              {"ENGINE: " + engineName + " 2.6.1", std::string("ENGINE IWAD: ZARN2.WAD"),
               std::string("ENGINE PWADS: a.wad b.wad"), std::string("ENGINE OPTIONS: -skill 4")})
             EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
-        Click(w, "other.lmp", true);
+        ClickDemoRow(w, "other.lmp", true);
         w.Close();
     });
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
@@ -109,7 +92,7 @@ TEST_F(DemoFooterDialogTest, AddOnsThatAreNotBareFileNamesAreNotPassed) {
     test::WriteFile(game() / "other.lmp",
                     Demo(R"(-iwad /usr/share/games/zarn2.wad -file maps/x.wad a.wad +b.wad)"));
     Run([&](OpenWindow& w) {
-        Click(w, "other.lmp", true);
+        ClickDemoRow(w, "other.lmp", true);
         w.Close();
     });
     const auto refused = [](const char* name) {
@@ -130,7 +113,7 @@ TEST_F(DemoFooterDialogTest, EditingAddsOurChunksAfterTheFooterAndLeavesItsBytes
     const std::string demo = Demo(R"(-iwad zarn2.wad -file a.wad b.wad)");
     test::WriteFile(game() / "other.lmp", demo);
     user.Then([&](OpenWindow& w) {
-        Click(w, "other.lmp");
+        ClickDemoRow(w, "other.lmp");
         w.Item(demos::kEdit).Click();
         w.Item(demos::kEdit).Click(); // once more, on what the first edit wrote
         w.Close();
