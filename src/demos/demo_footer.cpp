@@ -76,8 +76,8 @@ std::optional<DemoFooter> ParseAt(std::string_view footer) {
     for (size_t i = 0; i < entries; ++i) {
         const Entry entry = EntryAt(footer, directory + i * kEntrySize);
         if (entry.name.empty()) {
-            if (entry.size != 0)
-                return std::nullopt; // a separator holds no data
+            if (entry.size != 0 || entry.offset > footer.size())
+                return std::nullopt; // a separator holds no data, and points inside the footer
             continue;
         }
         ++named;

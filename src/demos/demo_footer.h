@@ -30,8 +30,8 @@ struct DemoFooter {
 // most kMaxDemoFooterSize are looked at). None when there is none or it is damaged in any way.
 std::optional<DemoFooter> ParseDemoFooter(std::string_view tail);
 
-// Whether the 16 bytes before an end may be a footer's last directory entry; a cheap test before
-// the tail is read.
+// Whether the 16 bytes before an end may be a footer's last directory entry (true for every
+// end a footer can have); a cheap test before the tail is read.
 bool MayEndDemoFooter(std::string_view last16);
 
 // A command line split as an engine splits its own: blanks separate, double quotes group and

@@ -92,17 +92,25 @@ template <typename File> std::optional<Trailer> ReadTrailerAt(File& file, int64_
     return Trailer{LittleEndian32(bytes.data()), LittleEndian32(bytes.data() + 4)};
 }
 
-// Whether another engine's footer ends at `end`: then what follows it is ours and what comes
-// before is the demo's, though the footer's last entry may look like one of our trailers.
-template <typename File> bool FooterEndsAt(File& file, int64_t end) {
+// Another engine's footer ending at `end`, if there is one. The 16 bytes before `end` tell
+// most ends apart from a footer's before the tail is read.
+template <typename File> std::optional<DemoFooter> FooterEndingAt(File& file, int64_t end) {
     std::array<char, 16> last;
     if (end < static_cast<int64_t>(last.size()) ||
         !ReadAt(file, end - static_cast<int64_t>(last.size()), last.data(), last.size()) ||
         !MayEndDemoFooter(std::string_view(last.data(), last.size())))
-        return false;
+        return std::nullopt;
     const int64_t tailSize = std::min<int64_t>(end, kMaxDemoFooterSize);
     std::string tail(static_cast<size_t>(tailSize), '\0');
-    return ReadAt(file, end - tailSize, tail.data(), tailSize) && ParseDemoFooter(tail);
+    if (!ReadAt(file, end - tailSize, tail.data(), tailSize))
+        return std::nullopt;
+    return ParseDemoFooter(tail);
+}
+
+// Whether a footer ends at `end`: then what follows it is ours and what comes before is the
+// demo's, though the footer's last entry may look like one of our trailers.
+template <typename File> bool FooterEndsAt(File& file, int64_t end) {
+    return FooterEndingAt(file, end).has_value();
 }
 
 // Our chunks, walked back from the end of the file, and where the demo's own data ends.
@@ -173,13 +181,7 @@ LmpInfo LMP_ReadExtraInfo(std::istream& file) {
 
 std::optional<DemoFooter> LMP_ReadFooter(std::istream& file) {
     const int64_t end = WalkChunks(file).demoEnd;
-    if (end <= 0)
-        return std::nullopt;
-    const int64_t tailSize = std::min<int64_t>(end, kMaxDemoFooterSize);
-    std::string tail(static_cast<size_t>(tailSize), '\0');
-    if (!ReadAt(file, end - tailSize, tail.data(), tailSize))
-        return std::nullopt;
-    return ParseDemoFooter(tail);
+    return end > 0 ? FooterEndingAt(file, end) : std::nullopt;
 }
 
 std::optional<DemoFooter> LMP_ReadFooter(const std::string& path) {

@@ -78,12 +78,16 @@ TEST(DemoFooterTest, FootersAreFoundOnlyWhenTheyHoldTogether) {
         EXPECT_EQ(FooterOf(c.demo), c.footer);
     }
 
-    // A lump reaching past the directory, or a separator carrying data, is no footer.
+    // A lump reaching past the directory, a separator carrying data or pointing outside: no
+    // footer.
     std::string pastTheEnd = Footer({{"PORTNAME", "P"}});
     pastTheEnd[12 + 1 + 4] = '\x7F'; // the entry's size
     EXPECT_EQ(FooterOf(kBare + pastTheEnd), std::nullopt);
     std::string separatorWithData = Footer({{"", "x"}, {"PORTNAME", "P"}});
     EXPECT_EQ(FooterOf(kBare + separatorWithData), std::nullopt);
+    std::string separatorOutside = Footer({{"PORTNAME", "P"}, {"", ""}});
+    separatorOutside[separatorOutside.size() - 13] = '\x01'; // its offset, past the end
+    EXPECT_EQ(FooterOf(kBare + separatorOutside), std::nullopt);
 }
 
 TEST(DemoFooterTest, ChunksAfterAFooterAreReadAndItsLastEntryIsNoChunk) {
