@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap(); // without chunks the file's end is the footer's
     if (!footer)
         return 0;
-    size_t total = 0;
+    // Lumps may share bytes, but each lies inside the footer.
     for (const auto* text : {&footer->portname, &footer->cmdline, &footer->version,
-                             &footer->features, &footer->mlook, &footer->comment})
-        total += *text ? (*text)->size() : 0;
-    if (total > size || total > kMaxDemoFooterSize)
-        __builtin_trap();
+                             &footer->features, &footer->mlook, &footer->comment}) {
+        if (*text && ((*text)->size() > size || (*text)->size() > kMaxDemoFooterSize))
+            __builtin_trap();
+    }
     if (footer->cmdline) {
         const FooterCommandLine line = ParseFooterCommandLine(*footer->cmdline);
         if (line.files.size() + line.patches.size() + line.others.size() > footer->cmdline->size())
