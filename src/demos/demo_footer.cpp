@@ -28,6 +28,16 @@ struct Entry {
     std::string_view name; // NULs at its end taken off; empty for a separator
 };
 
+// A lump name: printable letters padded with NULs, or only NULs for a separator. A demo's end
+// marker, 0x80, can thus never end a footer's directory.
+bool IsLumpName(std::string_view name) {
+    const size_t end = std::min(name.find('\0'), name.size());
+    return std::all_of(name.begin(), name.begin() + static_cast<ptrdiff_t>(end),
+                       [](char c) { return c > ' ' && c < 0x7F; }) &&
+           std::all_of(name.begin() + static_cast<ptrdiff_t>(end), name.end(),
+                       [](char c) { return c == '\0'; });
+}
+
 Entry EntryAt(std::string_view footer, size_t at) {
     std::string_view name = footer.substr(at + 8, kNameSize);
     name = name.substr(0, name.find('\0'));
@@ -74,7 +84,10 @@ std::optional<DemoFooter> ParseAt(std::string_view footer) {
     size_t named = 0;
     DemoFooter result;
     for (size_t i = 0; i < entries; ++i) {
-        const Entry entry = EntryAt(footer, directory + i * kEntrySize);
+        const size_t at = directory + i * kEntrySize;
+        if (!IsLumpName(footer.substr(at + 8, kNameSize)))
+            return std::nullopt;
+        const Entry entry = EntryAt(footer, at);
         if (entry.name.empty()) {
             if (entry.size != 0 || entry.offset > footer.size())
                 return std::nullopt; // a separator holds no data, and points inside the footer
@@ -112,7 +125,8 @@ bool MayEndDemoFooter(std::string_view last16) {
     if (last16.size() != kEntrySize)
         return false;
     const Entry entry = EntryAt(last16, 0);
-    return entry.offset < kMaxDemoFooterSize && entry.size < kMaxDemoFooterSize;
+    return entry.offset < kMaxDemoFooterSize && entry.size < kMaxDemoFooterSize &&
+           IsLumpName(last16.substr(8));
 }
 
 std::vector<std::string> SplitEngineCommandLine(std::string_view text) {

@@ -151,6 +151,7 @@ std::optional<std::string> BuildDemoSummary(const std::string& path) {
         ErrorBox("File Error: Unable to read from %s.", path.c_str());
         return std::nullopt;
     }
-    const LmpInfo info = LMP_ReadExtraInfo(file);
-    return SummaryText(Decode(bytes), info, LMP_ReadFooter(file));
+    std::optional<DemoFooter> footer;
+    const LmpInfo info = LMP_ReadExtraInfo(file, footer);
+    return SummaryText(Decode(bytes), info, footer);
 }

@@ -84,22 +84,29 @@ bool ReadAt(const platform::UpdateFile& file, int64_t offset, char* into, int64_
     return file.ReadAt(offset, into, static_cast<size_t>(count));
 }
 
+// The trailer that ends at `end`, and whether the 16 bytes there could be the last directory
+// entry of another engine's footer instead: one read of both.
+struct TrailerEnd {
+    Trailer trailer;
+    bool mayEndFooter;
+};
+
 // `file` is a std::istream or a platform::UpdateFile.
-template <typename File> std::optional<Trailer> ReadTrailerAt(File& file, int64_t offset) {
-    std::array<unsigned char, kTrailerSize> bytes;
-    if (offset < 0 || !ReadAt(file, offset, reinterpret_cast<char*>(bytes.data()), kTrailerSize))
+template <typename File> std::optional<TrailerEnd> ReadTrailerEndingAt(File& file, int64_t end) {
+    constexpr int64_t kEntrySize = 16;
+    std::array<unsigned char, kEntrySize> bytes;
+    const int64_t count = end >= kEntrySize ? kEntrySize : kTrailerSize;
+    if (end < kTrailerSize ||
+        !ReadAt(file, end - count, reinterpret_cast<char*>(bytes.data()), count))
         return std::nullopt;
-    return Trailer{LittleEndian32(bytes.data()), LittleEndian32(bytes.data() + 4)};
+    const unsigned char* trailer = bytes.data() + count - kTrailerSize;
+    return TrailerEnd{{LittleEndian32(trailer), LittleEndian32(trailer + 4)},
+                      count == kEntrySize && MayEndDemoFooter(std::string_view(
+                                                 reinterpret_cast<const char*>(bytes.data()), 16))};
 }
 
-// Another engine's footer ending at `end`, if there is one. The 16 bytes before `end` tell
-// most ends apart from a footer's before the tail is read.
+// Another engine's footer ending at `end`: read from the tail before it.
 template <typename File> std::optional<DemoFooter> FooterEndingAt(File& file, int64_t end) {
-    std::array<char, 16> last;
-    if (end < static_cast<int64_t>(last.size()) ||
-        !ReadAt(file, end - static_cast<int64_t>(last.size()), last.data(), last.size()) ||
-        !MayEndDemoFooter(std::string_view(last.data(), last.size())))
-        return std::nullopt;
     const int64_t tailSize = std::min<int64_t>(end, kMaxDemoFooterSize);
     std::string tail(static_cast<size_t>(tailSize), '\0');
     if (!ReadAt(file, end - tailSize, tail.data(), tailSize))
@@ -107,16 +114,13 @@ template <typename File> std::optional<DemoFooter> FooterEndingAt(File& file, in
     return ParseDemoFooter(tail);
 }
 
-// Whether a footer ends at `end`: then what follows it is ours and what comes before is the
-// demo's, though the footer's last entry may look like one of our trailers.
-template <typename File> bool FooterEndsAt(File& file, int64_t end) {
-    return FooterEndingAt(file, end).has_value();
-}
-
-// Our chunks, walked back from the end of the file, and where the demo's own data ends.
+// Our chunks, walked back from the end of the file, where the demo's own data ends and the
+// footer that ends there. A footer's last entry may look like one of our trailers: where a
+// footer ends, the chunks end.
 struct ChunkWalk {
     LmpInfo info;         // the texts read, last chunk first
     int64_t demoEnd = -1; // -1: a damaged chunk ended the walk, the end is not known
+    std::optional<DemoFooter> footer;
 };
 
 ChunkWalk WalkChunks(std::istream& file) {
@@ -125,35 +129,37 @@ ChunkWalk WalkChunks(std::istream& file) {
     if (!size)
         return walk;
     // Every step goes strictly backwards, so the walk ends.
-    int64_t trailerAt = *size - kTrailerSize;
+    int64_t end = *size;
     for (;;) {
-        const int64_t end = trailerAt + kTrailerSize;
-        const std::optional<Trailer> trailer = ReadTrailerAt(file, trailerAt);
-        if (!trailer)
+        const std::optional<TrailerEnd> last = ReadTrailerEndingAt(file, end);
+        if (!last)
             return walk;
-        std::optional<std::string>* field = FieldOf(walk.info, trailer->tag);
-        if (field == nullptr || FooterEndsAt(file, end)) {
+        if (last->mayEndFooter)
+            walk.footer = FooterEndingAt(file, end);
+        std::optional<std::string>* field = FieldOf(walk.info, last->trailer.tag);
+        if (field == nullptr || walk.footer) {
             walk.demoEnd = end;
             return walk;
         }
         // A length reaching before the start of the file, or longer than any chunk holds, is
         // refused before anything is allocated.
-        const int64_t textAt = trailerAt - trailer->length;
-        if (textAt < 0 || trailer->length > LMP_MAX_CHUNK_LENGTH)
+        const uint32_t length = last->trailer.length;
+        const int64_t textAt = end - kTrailerSize - length;
+        if (textAt < 0 || length > LMP_MAX_CHUNK_LENGTH)
             return walk;
-        std::string text(trailer->length, '\0');
-        if (!ReadAt(file, textAt, text.data(), trailer->length))
+        std::string text(length, '\0');
+        if (!ReadAt(file, textAt, text.data(), length))
             return walk;
         *field = std::move(text);
-        trailerAt = textAt - kTrailerSize;
+        end = textAt;
     }
 }
 
-LmpInfo ReadChunks(std::istream& file, const std::string& name) {
+ChunkWalk ReadChunks(std::istream& file, const std::string& name) {
     ChunkWalk walk = WalkChunks(file);
     if (walk.demoEnd < 0)
         ErrorBox("File Error: Could not retrieve extra lmp info from %s.", name.c_str());
-    return std::move(walk.info);
+    return walk;
 }
 
 } // namespace
@@ -170,18 +176,24 @@ std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path,
         ErrorBox("File Error: Unable to open %s for reading.", path.c_str());
         return std::nullopt;
     }
-    LmpInfo info = ReadChunks(file, path);
-    footer = LMP_ReadFooter(file);
-    return info;
+    ChunkWalk walk = ReadChunks(file, path);
+    footer = std::move(walk.footer);
+    return std::move(walk.info);
 }
 
 LmpInfo LMP_ReadExtraInfo(std::istream& file) {
-    return ReadChunks(file, "demo file");
+    std::optional<DemoFooter> unused;
+    return LMP_ReadExtraInfo(file, unused);
+}
+
+LmpInfo LMP_ReadExtraInfo(std::istream& file, std::optional<DemoFooter>& footer) {
+    ChunkWalk walk = ReadChunks(file, "demo file");
+    footer = std::move(walk.footer);
+    return std::move(walk.info);
 }
 
 std::optional<DemoFooter> LMP_ReadFooter(std::istream& file) {
-    const int64_t end = WalkChunks(file).demoEnd;
-    return end > 0 ? FooterEndingAt(file, end) : std::nullopt;
+    return WalkChunks(file).footer;
 }
 
 std::optional<DemoFooter> LMP_ReadFooter(const std::string& path) {
@@ -213,16 +225,17 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
         return fail();
     int64_t trailerAt = *size - kTrailerSize;
     while (trailerAt > 0) {
-        const std::optional<Trailer> trailer = ReadTrailerAt(file, trailerAt);
-        if (!trailer) {
+        const int64_t end = trailerAt + kTrailerSize;
+        const std::optional<TrailerEnd> last = ReadTrailerEndingAt(file, end);
+        if (!last) {
             ErrorBox("shit happens 1");
             return fail();
         }
-        if (!IsChunkTag(trailer->tag) || FooterEndsAt(file, trailerAt + kTrailerSize))
+        if (!IsChunkTag(last->trailer.tag) || (last->mayEndFooter && FooterEndingAt(file, end)))
             break;
-        if (trailer->length > LMP_MAX_CHUNK_LENGTH)
+        if (last->trailer.length > LMP_MAX_CHUNK_LENGTH)
             return fail(); // a damaged chunk: where the demo ends is not known
-        trailerAt -= static_cast<int64_t>(trailer->length) + kTrailerSize;
+        trailerAt -= static_cast<int64_t>(last->trailer.length) + kTrailerSize;
     }
     // A walk ending before the start, or inside the header: a damaged length reaches into the
     // demo, and the file stays as it is.

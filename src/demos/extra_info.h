@@ -39,9 +39,10 @@ LmpInfo LMP_ReadExtraInfo(std::istream& file);
 std::optional<DemoFooter> LMP_ReadFooter(std::istream& file);
 std::optional<DemoFooter> LMP_ReadFooter(const std::string& path);
 
-// LMP_ReadExtraInfo, with the footer read from the same opening into `footer`.
+// LMP_ReadExtraInfo, with the footer found on the same walk into `footer`.
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path,
                                          std::optional<DemoFooter>& footer);
+LmpInfo LMP_ReadExtraInfo(std::istream& file, std::optional<DemoFooter>& footer);
 
 // Replaces all chunks of the existing demo at `path` by chunks for the texts present in `info`,
 // in the order EXEC, IWAD, PWAD, COMM. Only a regular file is written: the file is never created,

@@ -69,6 +69,8 @@ TEST(DemoFooterTest, FootersAreFoundOnlyWhenTheyHoldTogether) {
          std::nullopt},
         {"directory inside the header", kBare + Footer({{"PORTNAME", "P"}}, {}, 4), std::nullopt},
         {"bytes after the directory", kBare + usual + "z", std::nullopt},
+        {"a name that is no lump name", kBare + Footer({{"PORTNAME", "P"}, {"CMD LINE", "-x"}}),
+         std::nullopt},
         {"larger than any footer looked for",
          kBare + Footer({{"PORTNAME", "P"}, {"COMMENT", std::string(kMaxDemoFooterSize, 'c')}}),
          std::nullopt},
