@@ -1,12 +1,13 @@
-// What a demo controls, end to end: its chunks are read, the response file of its playback is
-// written, and the program to start is chosen. Whatever the demo holds, every line written starts
-// with an option of the launcher's own and fits the engine's line, the demo's texts add no
-// option, console command or response file of their own, the lines that come from the settings
-// stay as they are, and the program is the configured engine.
+// What a demo controls, end to end: its chunks (or another engine's footer) are read, the response
+// file of its playback is written, and the program to start is chosen. Whatever the demo holds,
+// every line written starts with an option of the launcher's own and fits the engine's line, the
+// demo's texts add no option, console command or response file of their own, the lines that come
+// from the settings stay as they are, and the program is the configured engine.
 //
 // Input: byte 0 bit 0 is the windowed flag, byte 1 the length (mod 64) of the demo's file name,
 // which follows; the rest is the demo file.
 #include "demos/extra_info.h"
+#include "demos/footer_playback.h"
 #include "fuzz_support.h"
 #include "launch/engine_choice.h"
 #include "launch/launch_plan.h"
@@ -112,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::istringstream file(input.substr(2 + nameLength));
     LmpInfo demo = LMP_ReadExtraInfo(file);
+    demo = PlaybackInfo(std::move(demo), LMP_ReadFooter(file));
     demo.filename = "/games/zarn/" + name;
     demo.windowed = data[0] & 1;
 
@@ -149,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (engine.engine.program != g_settings.programpath ||
         (engine.asked && engine.asked != demo.exe))
         __builtin_trap();
-    if (plan->program != g_settings.programpath || plan->messages.size() != (engine.asked ? 1 : 0))
+    if (plan->program != g_settings.programpath ||
+        plan->messages.size() != (engine.asked ? 1 : 0) + demo.refusedFiles.size())
         __builtin_trap();
     return 0;
 }

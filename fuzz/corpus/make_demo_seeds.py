@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the demo fuzz targets (demo_read, demo_write, demo_summary,
-demo_playback)."""
+demo_playback, demo_footer)."""
 import os
 import struct
 
@@ -45,6 +45,31 @@ summaries = {
 }
 
 
+def footer(lumps, count=None, directory=None):
+    """Another engine's footer: "PWAD", count, directory offset, lumps, directory."""
+    data, entries = b'', b''
+    for name, text in lumps:
+        offset = 0 if not name else 12 + len(data)
+        entries += struct.pack('<II', offset, len(text)) + name.ljust(8, b'\0')
+        data += text
+    return (b'PWAD' + struct.pack('<II', len(lumps) if count is None else count,
+                                  12 + len(data) if directory is None else directory) +
+            data + entries)
+
+
+cmdline = b'-iwad "zarn2.wad" -file "a.wad" "b w.wad" -deh x.deh -skill 4 +map E1M1'
+footers = {
+    'usual': demo() + footer([(b'PORTNAME', b'Zarn Port 2.6.1\0'), (b'CMDLINE', cmdline)]),
+    'every_lump': demo() + footer([(b'', b''), (b'PORTNAME', b'Zarn Port'), (b'CMDLINE', cmdline),
+                                   (b'VERSION', b'214'), (b'FEATURES', b'f'), (b'MLOOK', b'1'),
+                                   (b'', b''), (b'COMMENT', b'gg')]),
+    'separators_not_counted': demo() + footer([(b'', b''), (b'PORTNAME', b'P'), (b'', b'')], 1),
+    'then_chunks': demo() + footer([(b'PORTNAME', b'P 1'), (b'CMDLINE', cmdline)]) + all_four,
+    'huge_count': demo() + footer([(b'PORTNAME', b'P')], 0xFFFFFFFF),
+    'directory_past_end': demo() + footer([(b'PORTNAME', b'P')], None, 0xFFFFFFF0),
+}
+
+
 def write(target, name, data):
     os.makedirs(os.path.join(here, target), exist_ok=True)
     with open(os.path.join(here, target, name), 'wb') as f:
@@ -71,5 +96,8 @@ playbacks = {
     'configured_engine': (1, b'demo2.lmp', demo() + chunk(b'EXEC', b'zarn-velmire')),
     'empty_texts': (0, b'e.lmp', demo() + chunk(b'EXEC', b'') + chunk(b'PWAD', b'')),
 }
+for name, data in footers.items():
+    write('demo_footer', name, data)
+playbacks['footer'] = (0, b'f.lmp', footers['usual'])
 for name, (flags, file_name, data) in playbacks.items():
     write('demo_playback', name, bytes([flags, len(file_name)]) + file_name + data)

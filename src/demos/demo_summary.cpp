@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -64,7 +65,34 @@ DemoHeader Decode(const Header& bytes) {
     return header;
 }
 
-std::string SummaryText(const DemoHeader& header, const LmpInfo& info) {
+// Another engine's footer: the engine and what its command line names, each on a line of its own.
+void AppendFooter(std::string& text, const DemoFooter& footer,
+                  const std::function<void(const std::string&)>& append) {
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") != 0)
+        append("\r\n");
+    if (footer.portname)
+        append(Format("ENGINE: %s\r\n", footer.portname->c_str()));
+    if (!footer.cmdline)
+        return;
+    const FooterCommandLine line = ParseFooterCommandLine(*footer.cmdline);
+    const auto names = [&](const char* label, const std::vector<std::string>& list) {
+        if (!list.empty())
+            append(Format(label, JoinCommandLineNames(list).c_str()));
+    };
+    if (line.iwad)
+        names("ENGINE IWAD: %s\r\n", {*line.iwad});
+    names("ENGINE PWADS: %s\r\n", line.files);
+    names("ENGINE DEH: %s\r\n", line.patches);
+    if (!line.others.empty()) {
+        std::string options;
+        for (const std::string& option : line.others)
+            options += (options.empty() ? "" : " ") + option;
+        append(Format("ENGINE OPTIONS: %s\r\n", options.c_str()));
+    }
+}
+
+std::string SummaryText(const DemoHeader& header, const LmpInfo& info,
+                        const std::optional<DemoFooter>& footer) {
     std::string text;
     auto append = [&text](const std::string& piece) {
         text.append(piece, 0, kSummaryLimit - std::min(text.size(), kSummaryLimit));
@@ -105,6 +133,8 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info) {
         append(Format("\r\nPWADS: %s", info.pwads->c_str()));
     if (info.comments)
         append(Format("\r\nCOMMENTS: %s\r\n", info.comments->c_str()));
+    if (footer)
+        AppendFooter(text, *footer, append);
     return text;
 }
 
@@ -121,6 +151,7 @@ std::optional<std::string> BuildDemoSummary(const std::string& path) {
         ErrorBox("File Error: Unable to read from %s.", path.c_str());
         return std::nullopt;
     }
-    const LmpInfo info = LMP_ReadExtraInfo(file);
-    return SummaryText(Decode(bytes), info);
+    std::optional<DemoFooter> footer;
+    const LmpInfo info = LMP_ReadExtraInfo(file, footer);
+    return SummaryText(Decode(bytes), info, footer);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 // The summary of the demo at `path`, lines ended by "\r\n"; none after a message box when the
-// file cannot be opened or is shorter than its 42-byte header. Reads the header and the chunk
-// trailers only, never the engine's data behind the header.
+// file cannot be opened or is shorter than its 42-byte header. Reads the header, the chunk
+// trailers and the bounded tail where another engine's footer would end: the cost does not grow
+// with the demo.
 std::optional<std::string> BuildDemoSummary(const std::string& path);

@@ -5,6 +5,7 @@
 #include "demos/demos_controls.h"
 #include "demos/directory_listing.h"
 #include "demos/extra_info.h"
+#include "demos/footer_playback.h"
 #include "demos/show_demo_info.h"
 #include "launch/game_folder.h"
 #include "launch/game_slots.h"
@@ -26,12 +27,23 @@ namespace {
 using namespace demos;
 constexpr const char* kPattern = "*.lmp";
 constexpr const char* kExtension = ".lmp";
-constexpr int kFolderRow = 1; // the item data of a folder's row
+constexpr int kFolderRow = 1;      // the item data of a folder's row
+constexpr int kOtherFolderRow = 2; // the row leading to the game data's or the user's folder
+constexpr const char* kGameDataEntry = "[game data folder]";
+constexpr const char* kOwnFolderEntry = "[your game folder]";
+
+// Whether two folder paths name the same folder, one written with a '/' at its end.
+bool SameFolder(std::string a, std::string b) {
+    AddTrailingSeparator(a);
+    AddTrailingSeparator(b);
+    return a == b;
+}
 
 // The selected row: a file's name, or a folder's name in brackets.
 struct Entry {
     std::string text;
     bool folder;
+    bool otherFolder = false;
 };
 
 // None when no entry is selected.
@@ -40,15 +52,17 @@ std::optional<Entry> SelectedEntry(platform::ui::Form& dialog, int list) {
     const int row = box.CurSel();
     if (row < 0)
         return std::nullopt;
-    return Entry{box.ItemText(row), box.ItemData(row) == kFolderRow};
+    const int data = box.ItemData(row);
+    return Entry{box.ItemText(row), data != 0, data == kOtherFolderRow};
 }
 
 } // namespace
 
 void FillFileList(platform::ui::Form& dialog, int list, int line, const std::string& directory,
-                  const std::optional<std::string>& pattern) {
+                  const std::optional<std::string>& pattern,
+                  std::vector<platform::ui::ListRow> extraRows) {
     SetText(dialog, line, ReadableText(directory), 0);
-    std::vector<platform::ui::ListRow> rows;
+    std::vector<platform::ui::ListRow> rows = std::move(extraRows);
     for (const DirectoryEntry& entry : ListDirectory(directory, pattern.value_or("*"))) {
         if (entry.folder)
             rows.push_back({"[" + entry.name + "]", kFolderRow});
@@ -111,7 +125,31 @@ void CDemosDlg::OnInitDialog() {
     if (folder.problem)
         platform::ShowMessageBox(*folder.problem, MessageIcon::Warning);
     m_demoDir = folder.problem ? DirectoryOf(iwadPath) : folder.folder;
-    FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern);
+    m_ownDir.clear();
+    m_gameDataDir.clear();
+    if (!folder.problem && !folder.isIwadFolder) {
+        m_ownDir = folder.folder;
+        m_gameDataDir = DirectoryOf(iwadPath);
+    }
+    ShowFolder();
+}
+
+void CDemosDlg::ShowFolder() {
+    std::vector<platform::ui::ListRow> extra;
+    if (!m_ownDir.empty() && SameFolder(m_demoDir, m_ownDir))
+        extra.push_back({kGameDataEntry, kOtherFolderRow});
+    else if (!m_gameDataDir.empty() && SameFolder(m_demoDir, m_gameDataDir))
+        extra.push_back({kOwnFolderEntry, kOtherFolderRow});
+    FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern, std::move(extra));
+}
+
+// A demo in a folder that cannot be written, as game data installed by the system, is neither
+// deleted nor changed: told, not tried.
+bool CDemosDlg::RefusedInReadOnlyFolder(const char* message) const {
+    if (platform::CanCreateFilesIn(m_demoDir))
+        return false;
+    platform::ShowMessageBox(message, MessageIcon::Warning);
+    return true;
 }
 
 void CDemosDlg::OnOK() {
@@ -136,11 +174,17 @@ void CDemosDlg::DoubleClicked() {
         PlaybackSelectedDemo();
         return;
     }
-    ChangeDirInPath(m_demoDir, entry->text.substr(1, entry->text.size() - 2));
-    FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern);
+    if (entry->otherFolder)
+        m_demoDir = SameFolder(m_demoDir, m_ownDir) ? m_gameDataDir : m_ownDir;
+    else
+        ChangeDirInPath(m_demoDir, entry->text.substr(1, entry->text.size() - 2));
+    ShowFolder();
 }
 
 void CDemosDlg::DeleteClicked() {
+    if (GetSelectedFile(*this, kList, m_demoDir, kExtension) &&
+        RefusedInReadOnlyFolder("This folder is read-only: its demos cannot be deleted."))
+        return;
     if (const std::optional<std::string> path =
             DeleteSelectedFile(*this, kList, m_demoDir, kExtension))
         SetText(*this, kInfo, ReadableText(Format("Deleted demo file '%s'.", path->c_str())), 0);
@@ -152,6 +196,8 @@ void CDemosDlg::EditClicked() {
         platform::ShowMessageBox("You must select a file!", MessageIcon::None);
         return;
     }
+    if (RefusedInReadOnlyFolder("This folder is read-only: its demos cannot be edited."))
+        return;
     CDemoInfoDlg edit(this);
     edit.m_demoPath = *path;
     edit.DoModal();
@@ -166,9 +212,11 @@ void CDemosDlg::PlaybackSelectedDemo() {
     }
     const int windowed = GetCheck(*this, kWindowed) != 0 ? 1 : 0;
     // A demo that cannot be read has been reported; nothing is started for it.
-    std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path);
+    std::optional<DemoFooter> footer;
+    std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path, footer);
     if (!info)
         return;
+    info = PlaybackInfo(std::move(*info), footer);
     info->filename = *path;
     info->windowed = windowed;
     Launch(m_settings, &*info, LaunchMode::Playback); // a playback records nothing

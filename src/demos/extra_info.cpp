@@ -1,9 +1,11 @@
 #include "demos/extra_info.h"
 
+#include "demos/demo_footer.h"
 #include "platform/safe_files.h"
 #include "util/messages.h"
 #include "util/regular_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -82,58 +84,123 @@ bool ReadAt(const platform::UpdateFile& file, int64_t offset, char* into, int64_
     return file.ReadAt(offset, into, static_cast<size_t>(count));
 }
 
+// The trailer that ends at `end`, and whether the 16 bytes there could be the last directory
+// entry of another engine's footer instead: one read of both.
+struct TrailerEnd {
+    Trailer trailer;
+    bool mayEndFooter;
+};
+
 // `file` is a std::istream or a platform::UpdateFile.
-template <typename File> std::optional<Trailer> ReadTrailerAt(File& file, int64_t offset) {
-    std::array<unsigned char, kTrailerSize> bytes;
-    if (offset < 0 || !ReadAt(file, offset, reinterpret_cast<char*>(bytes.data()), kTrailerSize))
+template <typename File> std::optional<TrailerEnd> ReadTrailerEndingAt(File& file, int64_t end) {
+    constexpr int64_t kEntrySize = 16;
+    std::array<unsigned char, kEntrySize> bytes;
+    const int64_t count = end >= kEntrySize ? kEntrySize : kTrailerSize;
+    if (end < kTrailerSize ||
+        !ReadAt(file, end - count, reinterpret_cast<char*>(bytes.data()), count))
         return std::nullopt;
-    return Trailer{LittleEndian32(bytes.data()), LittleEndian32(bytes.data() + 4)};
+    const unsigned char* trailer = bytes.data() + count - kTrailerSize;
+    return TrailerEnd{{LittleEndian32(trailer), LittleEndian32(trailer + 4)},
+                      count == kEntrySize && MayEndDemoFooter(std::string_view(
+                                                 reinterpret_cast<const char*>(bytes.data()), 16))};
 }
 
-LmpInfo ReadChunks(std::istream& file, const std::string& name) {
-    LmpInfo info;
-    auto retrieveError = [&] {
-        ErrorBox("File Error: Could not retrieve extra lmp info from %s.", name.c_str());
-        return info;
-    };
+// Another engine's footer ending at `end`: read from the tail before it.
+template <typename File> std::optional<DemoFooter> FooterEndingAt(File& file, int64_t end) {
+    const int64_t tailSize = std::min<int64_t>(end, kMaxDemoFooterSize);
+    std::string tail(static_cast<size_t>(tailSize), '\0');
+    if (!ReadAt(file, end - tailSize, tail.data(), tailSize))
+        return std::nullopt;
+    return ParseDemoFooter(tail);
+}
+
+// Our chunks, walked back from the end of the file, where the demo's own data ends and the
+// footer that ends there. A footer's last entry may look like one of our trailers: where a
+// footer ends, the chunks end.
+struct ChunkWalk {
+    LmpInfo info;         // the texts read, last chunk first
+    int64_t demoEnd = -1; // -1: a damaged chunk ended the walk, the end is not known
+    std::optional<DemoFooter> footer;
+};
+
+ChunkWalk WalkChunks(std::istream& file) {
+    ChunkWalk walk;
     const std::optional<int64_t> size = SizeOf(file);
     if (!size)
-        return retrieveError();
+        return walk;
     // Every step goes strictly backwards, so the walk ends.
-    int64_t trailerAt = *size - kTrailerSize;
+    int64_t end = *size;
     for (;;) {
-        const std::optional<Trailer> trailer = ReadTrailerAt(file, trailerAt);
-        if (!trailer)
-            return retrieveError();
-        std::optional<std::string>* field = FieldOf(info, trailer->tag);
-        if (field == nullptr)
-            return info;
+        const std::optional<TrailerEnd> last = ReadTrailerEndingAt(file, end);
+        if (!last)
+            return walk;
+        if (last->mayEndFooter)
+            walk.footer = FooterEndingAt(file, end);
+        std::optional<std::string>* field = FieldOf(walk.info, last->trailer.tag);
+        if (field == nullptr || walk.footer) {
+            walk.demoEnd = end;
+            return walk;
+        }
         // A length reaching before the start of the file, or longer than any chunk holds, is
         // refused before anything is allocated.
-        const int64_t textAt = trailerAt - trailer->length;
-        if (textAt < 0 || trailer->length > LMP_MAX_CHUNK_LENGTH)
-            return retrieveError();
-        std::string text(trailer->length, '\0');
-        if (!ReadAt(file, textAt, text.data(), trailer->length))
-            return retrieveError();
+        const uint32_t length = last->trailer.length;
+        const int64_t textAt = end - kTrailerSize - length;
+        if (textAt < 0 || length > LMP_MAX_CHUNK_LENGTH)
+            return walk;
+        std::string text(length, '\0');
+        if (!ReadAt(file, textAt, text.data(), length))
+            return walk;
         *field = std::move(text);
-        trailerAt = textAt - kTrailerSize;
+        end = textAt;
     }
+}
+
+ChunkWalk ReadChunks(std::istream& file, const std::string& name) {
+    ChunkWalk walk = WalkChunks(file);
+    if (walk.demoEnd < 0)
+        ErrorBox("File Error: Could not retrieve extra lmp info from %s.", name.c_str());
+    return walk;
 }
 
 } // namespace
 
 std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
+    std::optional<DemoFooter> unused;
+    return LMP_ReadExtraInfo(path, unused);
+}
+
+std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path,
+                                         std::optional<DemoFooter>& footer) {
     std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
         ErrorBox("File Error: Unable to open %s for reading.", path.c_str());
         return std::nullopt;
     }
-    return ReadChunks(file, path);
+    ChunkWalk walk = ReadChunks(file, path);
+    footer = std::move(walk.footer);
+    return std::move(walk.info);
 }
 
 LmpInfo LMP_ReadExtraInfo(std::istream& file) {
-    return ReadChunks(file, "demo file");
+    std::optional<DemoFooter> unused;
+    return LMP_ReadExtraInfo(file, unused);
+}
+
+LmpInfo LMP_ReadExtraInfo(std::istream& file, std::optional<DemoFooter>& footer) {
+    ChunkWalk walk = ReadChunks(file, "demo file");
+    footer = std::move(walk.footer);
+    return std::move(walk.info);
+}
+
+std::optional<DemoFooter> LMP_ReadFooter(std::istream& file) {
+    return WalkChunks(file).footer;
+}
+
+std::optional<DemoFooter> LMP_ReadFooter(const std::string& path) {
+    std::ifstream file = OpenRegularFile(path);
+    if (!file.is_open())
+        return std::nullopt;
+    return LMP_ReadFooter(file);
 }
 
 bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
@@ -158,16 +225,17 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
         return fail();
     int64_t trailerAt = *size - kTrailerSize;
     while (trailerAt > 0) {
-        const std::optional<Trailer> trailer = ReadTrailerAt(file, trailerAt);
-        if (!trailer) {
+        const int64_t end = trailerAt + kTrailerSize;
+        const std::optional<TrailerEnd> last = ReadTrailerEndingAt(file, end);
+        if (!last) {
             ErrorBox("shit happens 1");
             return fail();
         }
-        if (!IsChunkTag(trailer->tag))
+        if (!IsChunkTag(last->trailer.tag) || (last->mayEndFooter && FooterEndingAt(file, end)))
             break;
-        if (trailer->length > LMP_MAX_CHUNK_LENGTH)
+        if (last->trailer.length > LMP_MAX_CHUNK_LENGTH)
             return fail(); // a damaged chunk: where the demo ends is not known
-        trailerAt -= static_cast<int64_t>(trailer->length) + kTrailerSize;
+        trailerAt -= static_cast<int64_t>(last->trailer.length) + kTrailerSize;
     }
     // A walk ending before the start, or inside the header: a damaged length reaches into the
     // demo, and the file stays as it is.

@@ -1,9 +1,11 @@
 // The launcher's extra-info chunks at the end of a demo file. Each chunk is its text, then a
 // trailer of a four-letter tag and the text's length (both little-endian 32-bit). The chunks sit
 // back to back behind the engine's data; walking back from the end, the first trailer without a
-// known tag is the last 8 bytes of the engine's data.
+// known tag is the last 8 bytes of the engine's data. Chunks follow another engine's footer, if
+// the demo has one: the walk also ends where a footer ends.
 #pragma once
 
+#include "demos/demo_footer.h"
 #include "launch/lmp_info.h"
 
 #include <cstdint>
@@ -30,6 +32,17 @@ std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path);
 // The same on a file the caller holds open for reading: seeks in it as needed, leaves it open,
 // and names it "demo file" in messages.
 LmpInfo LMP_ReadExtraInfo(std::istream& file);
+
+// Another engine's footer ending where the demo's data ends, our chunks set aside; none when
+// there is none, it is damaged, or the file cannot be read. Shows nothing. Reads the chunk
+// trailers and at most kMaxDemoFooterSize bytes before them, whatever the demo's size.
+std::optional<DemoFooter> LMP_ReadFooter(std::istream& file);
+std::optional<DemoFooter> LMP_ReadFooter(const std::string& path);
+
+// LMP_ReadExtraInfo, with the footer found on the same walk into `footer`.
+std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path,
+                                         std::optional<DemoFooter>& footer);
+LmpInfo LMP_ReadExtraInfo(std::istream& file, std::optional<DemoFooter>& footer);
 
 // Replaces all chunks of the existing demo at `path` by chunks for the texts present in `info`,
 // in the order EXEC, IWAD, PWAD, COMM. Only a regular file is written: the file is never created,

@@ -119,6 +119,15 @@ LaunchPlan PlanLaunch(const Settings& settings, const LaunchRequest& request,
                     engine.asked->c_str(), engine.engine.program.c_str()),
              MessageIcon::Warning});
     }
+    if (demo != nullptr) {
+        for (const std::string& name : demo->refusedFiles) {
+            plan.messages.push_back(
+                {Format("The demo names the add-on file '%s', which is not a bare file name.\r\n"
+                        "It is not passed.",
+                        name.c_str()),
+                 MessageIcon::Warning});
+        }
+    }
     plan.starts = true;
     return plan;
 }

@@ -333,7 +333,7 @@ TEST_F(DemosDialogTest, AReadOnlyGameShowsAndPlaysTheUsersFolder) {
     Run([&](OpenWindow& w) {
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), userDir);
         EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
-                  (std::vector<std::string>{"[..]", "mine.lmp"}));
+                  (std::vector<std::string>{"[..]", "[game data folder]", "mine.lmp"}));
         Click(w, "mine.lmp", true);
         w.Close();
     });

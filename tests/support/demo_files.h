@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -14,5 +16,17 @@ std::string Chunk(const std::string& tag, const std::string& text, uint32_t leng
 // player, then tics, ending with the engine's end marker 0x80, so that its last 8 bytes carry no
 // chunk tag.
 std::string BareDemo(size_t size = 64);
+
+// One lump of another engine's demo footer; an empty name makes a separator entry.
+struct FooterLump {
+    std::string name;
+    std::string data;
+};
+
+// A footer as such engines append it after the end marker: "PWAD", the lump count, the
+// directory's offset, the lumps' data, the directory. The count and offset are the true ones
+// unless given.
+std::string Footer(const std::vector<FooterLump>& lumps, std::optional<uint32_t> count = {},
+                   std::optional<uint32_t> directory = {});
 
 } // namespace test

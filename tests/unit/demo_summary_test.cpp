@@ -100,6 +100,34 @@ TEST_F(DemoSummaryTest, ExtraInformationFollowsTheHeader) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(DemoSummaryTest, AnotherEnginesFooterAddsItsEngineAndFiles) {
+    const std::string demo = test::BareDemo();
+    const std::string head = "DEMO VERSION 1.9\r\nSKILL 3  MAP 1\r\n1 PLAYER(S)\r\n";
+    const std::string footer = test::Footer(
+        {{"PORTNAME", "Zarn Port 2.6.1"},
+         {"CMDLINE", R"(-iwad "zarn2.wad" -file "a.wad" "b c.wad" -deh "x.deh" -skill 4 -fast)"}});
+    const std::string lines = "ENGINE: Zarn Port 2.6.1\r\nENGINE IWAD: zarn2.wad\r\n"
+                              "ENGINE PWADS: a.wad \"b c.wad\"\r\nENGINE DEH: x.deh\r\n"
+                              "ENGINE OPTIONS: -skill 4 -fast\r\n";
+    struct Case {
+        std::string after;
+        std::string summary;
+    };
+    const Case cases[] = {
+        {footer, head + lines},
+        // Our chunks follow it; a line that the chunks leave open is ended first.
+        {footer + Chunk("IWAD", "zarn2.wad"), head + "IWAD: zarn2.wad\r\n" + lines},
+        {footer + Chunk("COMM", "mine"), head + "\r\nCOMMENTS: mine\r\n" + lines},
+        {test::Footer({{"PORTNAME", "P"}}), head + "ENGINE: P\r\n"},
+        {test::Footer({{"CMDLINE", ""}}), head},
+        // Damaged: none of it is shown, nor any message.
+        {test::Footer({{"PORTNAME", "P"}}, 7), head},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildDemoSummary(Demo(demo + c.after)), c.summary);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(DemoSummaryTest, OverLongTextsAreCutToFit) {
     const std::string demo = test::BareDemo();
     const std::string pwads(2000, 'p');
