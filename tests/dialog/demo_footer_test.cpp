@@ -6,6 +6,7 @@
 #include "demos/extra_info.h"
 
 #include "demos_list.h"
+#include "settings/engine_list.h"
 #include "settings/settings.h"
 #include "support/demo_files.h"
 #include "support/fake_engine_log.h"
@@ -40,8 +41,8 @@ class DemoFooterDialogTest : public testing::Test {
     std::string gameDir() const { return game().string() + "/"; }
 
     // Its last entry, COMMENT, starts like our COMM trailer.
-    std::string Demo(const std::string& cmdline) const {
-        const std::string engine = fs::path(FAKE_ENGINE_PATH).filename().string();
+    std::string Demo(const std::string& cmdline,
+                     std::string engine = fs::path(FAKE_ENGINE_PATH).filename().string()) const {
         return test::BareDemo() +
                test::Footer(
                    {{"PORTNAME", engine + " 2.6.1"}, {"CMDLINE", cmdline}, {"COMMENT", "gg"}});
@@ -86,6 +87,32 @@ TEST_F(DemoFooterDialogTest, ADemoWithAFooterIsShownAndPlayedWithItsFiles) {
         << runs[0].response;
     // The engine's own options are shown, never passed.
     EXPECT_EQ(runs[0].response.find("skill"), std::string::npos) << runs[0].response;
+}
+
+// The footer's engine chooses among the player's engines by their programs' names.
+TEST_F(DemoFooterDialogTest, TheFootersEngineIsTheListsEngineOfThatName) {
+    const fs::path other = scratch.path() / "engines" / "Other-Port";
+    fs::create_directories(other.parent_path());
+    fs::copy_file(FAKE_ENGINE_PATH, other);
+    Engine listed;
+    listed.name = "Other port \xc3\xa9";
+    listed.program = other.string();
+    settings.engines.engines = {listed};
+    test::WriteFile(game() / "other.lmp",
+                    Demo(R"(-iwad zarn2.wad -file a.wad b.wad)", "other-port"));
+    Run([&](OpenWindow& w) {
+        ClickDemoRow(w, "other.lmp", true);
+        w.Close();
+    });
+    EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
+    const std::vector<test::EngineRun> runs = engine.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].argv.at(0), other.string());
+    const std::vector<std::string> tail(runs[0].lines.end() - 3, runs[0].lines.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"-IWAD zarn2.wad", "-playdemo " + gameDir() + "other.lmp",
+                                        "-file a.wad b.wad"}))
+        << runs[0].response;
 }
 
 TEST_F(DemoFooterDialogTest, AddOnsThatAreNotBareFileNamesAreNotPassed) {
