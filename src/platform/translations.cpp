@@ -33,7 +33,7 @@ bool Install(const QLocale& language, const QString& catalog, const QString& fol
 
 void InstallTranslations() {
     const QLocale user = QLocale::system();
-    // The C locale takes no language from LANGUAGE either, as gettext's programs do.
+    // In the C locale LANGUAGE is not read, as gettext does not read it there.
     if (user.language() == QLocale::C)
         return;
     for (const QString& name : user.uiLanguages()) {
