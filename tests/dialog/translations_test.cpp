@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/open_window.h"
 #include "support/scripted_user.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -75,6 +76,9 @@ class Translations : public testing::Test {
     }
 
     Texts want_;
+    // The file dialog keeps its history in the home's settings.
+    test::ScratchDir scratch_;
+    test::ScratchHome home_{scratch_.path()};
 };
 
 TEST_F(Translations, TheMainWindowAndTheGameSetup) {
