@@ -209,6 +209,65 @@
     </message>
 </context>
 <context>
+    <name>EnginesDialog</name>
+    <message>
+        <source>Engines</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>&amp;Engines</source>
+        <translation>&amp;Engines</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Selected engine</source>
+        <translation>Gewählte Engine</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programm</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Pass &amp;by</source>
+        <translation>Über&amp;gabe</translation>
+    </message>
+    <message>
+        <source>Response file (@zarnargs.tmp)</source>
+        <translation>Antwortdatei (@zarnargs.tmp)</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>GameSetupDialog</name>
     <message>
         <source>Game setup</source>
@@ -298,6 +357,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Engine</source>
+        <translation>&amp;Engine</translation>
+    </message>
+    <message>
+        <source>E&amp;ngines...</source>
+        <translation>E&amp;ngines...</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>
@@ -344,6 +411,22 @@
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Set-&amp;up:</source>
+        <translation>&amp;Profil:</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -614,6 +697,25 @@ wählen Sie einen Dateinamen und geben Sie Ihre Kommentare ein.</translation>
     <message>
         <source>Response file ( &amp;zarnargs.tmp ) : </source>
         <translation>Antwortdatei ( &amp;zarnargs.tmp ) : </translation>
+    </message>
+</context>
+<context>
+    <name>SetupNameDialog</name>
+    <message>
+        <source>Set-up name</source>
+        <translation>Profilname</translation>
+    </message>
+    <message>
+        <source>Name of the set-up:</source>
+        <translation>Name des Profils:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
