@@ -5,14 +5,14 @@ set -eu
 
 PACKAGES="
 cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools
 libsdl2-dev libfontconfig-dev libxcb1-dev libpng-dev
 "
 # The tests also get what every desktop has (the fonts, the session bus for X, the
 # accessibility bus), so that they run where they broke: the window tests bring their own.
 if [ "${1:-}" != program ]; then
     PACKAGES="$PACKAGES
-qt6-tools-dev libqt6opengl6-dev
+libqt6opengl6-dev qt6-translations-l10n
 clang libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool x11-utils fonts-dejavu-core

@@ -3,6 +3,7 @@
 #include "platform/app_identity.h"
 #include "platform/internal/window_report.h"
 #include "platform/testing/quit_signals.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -105,6 +106,7 @@ int RunApplication(int argc, char** argv, int (*body)()) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(App().name));
     QApplication::setDesktopFileName(QString::fromUtf8(App().desktopId));
+    InstallTranslations();
     HandleQuitSignals();
     StartWindowReport();
     fonts.join();

@@ -5,7 +5,8 @@
 # What the programs see of the machine is the test's own: a home (HOME, its .config as
 # XDG_CONFIG_HOME, its .local/share as XDG_DATA_HOME) and XDG folders in a scratch folder, a
 # session bus that starts no services, the fonts of fonts.conf beside this file (DejaVu only) at
-# 96 dots per inch, and none of the desktop's settings for the toolkit (QT_*, GTK_*, XDG_*, ...).
+# 96 dots per inch, none of the desktop's settings for the toolkit (QT_*, GTK_*, XDG_*, ...), and
+# the C locale, whatever LC_ALL, LC_MESSAGES or LANGUAGE say: the windows' texts as written.
 # Each program of ours reports its windows (src/platform/internal/window_report.h); the waits
 # below read that report, never the clock.
 #

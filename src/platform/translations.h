@@ -1,0 +1,12 @@
+// The user's language for the windows' texts.
+#pragma once
+
+namespace platform {
+
+// Installs, for the first of the user's languages (QLocale's uiLanguages) that the launcher
+// has a translation for, that translation and the toolkit's own for its buttons and dialogs.
+// English, the texts' own language, ends the search, and so does the C (POSIX) locale: there
+// nothing is installed and every text stays as written.
+void InstallTranslations();
+
+} // namespace platform
