@@ -177,7 +177,9 @@ int main(int argc, char** argv) {
     settings.programpath = kEngine;
     const SettingsFolder settingsFolder{(dir / "settings").string() + "/", false};
     SaveSettings(settingsFolder.path, settings);
-    const auto StartByLaunch = [&settings] { Launch(settings, nullptr, LaunchMode::Plain); };
+    const auto StartByLaunch = [&settings] {
+        Launch(settings, nullptr, LaunchMode::Plain, platform::ShowMessage);
+    };
 
     QDialog floorDialog;
     g_floorButton = new QPushButton(QStringLiteral("Launch"), &floorDialog);

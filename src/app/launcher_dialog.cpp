@@ -120,6 +120,7 @@ void CLauncherDlg::OnInitDialog() {
 }
 
 void CLauncherDlg::UpdateStatusText() {
+    platform::ShowMessages(SlotSelectionMessages(m_settings));
     SetText(*this, kStatus, StatusText(m_settings), 0);
 }
 

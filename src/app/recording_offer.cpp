@@ -3,7 +3,8 @@
 #include "demos/new_demo_dialog.h"
 
 void LaunchAndOfferRecording(platform::ui::Form* owner, const Settings& settings, LaunchMode mode) {
-    const std::optional<Recording> recording = Launch(settings, nullptr, mode);
+    const std::optional<Recording> recording =
+        Launch(settings, nullptr, mode, platform::ShowMessage);
     if (!recording)
         return;
     CNewDemoDlg dialog(owner);

@@ -120,6 +120,7 @@ CDemosDlg::CDemosDlg(const Settings& settings, Form* owner)
 
 void CDemosDlg::OnInitDialog() {
     // Where the launches record; when that cannot be had (reported), the IWAD's own folder.
+    platform::ShowMessages(SlotSelectionMessages(m_settings));
     const std::string iwadPath = CurrentIwadPath(m_settings);
     const GameFolderFacts folder = FindGameFolder(iwadPath, true);
     if (folder.problem)
@@ -219,5 +220,6 @@ void CDemosDlg::PlaybackSelectedDemo() {
     info = PlaybackInfo(std::move(*info), footer);
     info->filename = *path;
     info->windowed = windowed;
-    Launch(m_settings, &*info, LaunchMode::Playback); // a playback records nothing
+    Launch(m_settings, &*info, LaunchMode::Playback,
+           platform::ShowMessage); // a playback records nothing
 }

@@ -12,6 +12,7 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit, const Se
     std::string text = GetText(window, comboId, limit).value_or("");
 
     // Ends with '/', so it also serves as the prefix cut from the chosen paths.
+    platform::ShowMessages(SlotSelectionMessages(settings));
     const std::string folder = DirectoryOf(CurrentIwadPath(settings));
     platform::ui::OpenFileRequest request;
     request.filter = "Zarn add-on files (*.deh;*.wad)|*.deh; *.wad|WAD Files (*.wad)|*.wad|"
@@ -26,7 +27,8 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit, const Se
         const std::string name =
             StartsWithIgnoringCase(path, folder) ? path.substr(folder.size()) : path;
         if (!CanPassFileName(name)) {
-            ReportUnpassableName(path, "The file is not added.");
+            platform::ShowMessage(
+                {UnpassableNameText(path, "The file is not added."), platform::MessageIcon::Error});
             continue;
         }
         // Quoted when it holds a blank: the text in the box is what reaches the engine.

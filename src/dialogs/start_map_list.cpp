@@ -17,6 +17,8 @@ void AddMaps(platform::ui::Form& dialog, int comboId, const std::vector<std::str
 
 void ShowMapList(const Settings& settings, platform::ui::Form& dialog, int comboId,
                  const std::string& addFiles, const std::string& stored) {
+    // A selection out of range is told once, when the list is first filled.
+    platform::ShowMessages(SlotSelectionMessages(settings));
     AddMaps(dialog, comboId, StartMaps(settings, addFiles));
     // An empty name would match the second map first.
     if (IsBlank(stored))
@@ -30,7 +32,7 @@ void UpdateMapList(const Settings& settings, platform::ui::Form& dialog, int com
     platform::ui::ComboBox combo(dialog.Item(comboId));
     const std::string chosen = combo.ItemText(combo.CurSel());
     combo.ResetContent();
-    AddMaps(dialog, comboId, StartMaps(WithQuietSlotSelection(settings), addFiles));
+    AddMaps(dialog, comboId, StartMaps(settings, addFiles));
     int row = 0;
     while (row < combo.Count() && combo.ItemText(row) != chosen)
         ++row;

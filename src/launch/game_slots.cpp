@@ -26,10 +26,13 @@ std::optional<std::string> SelectedIwadPath(const Settings& settings) {
 }
 
 std::string CurrentIwadPath(const Settings& settings) {
-    if (const std::optional<std::string> path = SelectedIwadPath(settings))
-        return *path;
-    ErrorBox("%s", kBadSelectionMessage);
-    return settings.gamedir1;
+    return SelectedIwadPath(settings).value_or(settings.gamedir1);
+}
+
+platform::Messages SlotSelectionMessages(const Settings& settings) {
+    if (SelectedIwadPath(settings))
+        return {};
+    return {ErrorMessage("%s", kBadSelectionMessage)};
 }
 
 int IwadSlotLookups() {
@@ -99,17 +102,16 @@ std::vector<std::string> MapNames(GameType type) {
 std::vector<std::string> StartMaps(const Settings& settings, const std::string& addFiles) {
     const std::string iwad = CurrentIwadPath(settings);
     std::vector<std::string> names = WadFileMaps(iwad);
-    // Data that cannot be read, or holds no map, gets the fixed list of its game type; a bad
-    // selection was reported just above.
+    // Data that cannot be read, or holds no map, gets the fixed list of its game type.
     if (names.empty())
-        names = MapNames(GetGameType(WithQuietSlotSelection(settings)));
+        names = MapNames(GetGameType(settings));
     for (std::string& name : AddOnMaps(DirectoryOf(iwad), addFiles))
         names.push_back(std::move(name));
     return InMapOrder(std::move(names));
 }
 
 Settings WithQuietSlotSelection(Settings settings) {
-    if (settings.gamedir < 0 || settings.gamedir >= static_cast<int32_t>(kGameSlots))
+    if (!SelectedIwadPath(settings))
         settings.gamedir = 0;
     return settings;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "launch/lmp_info.h"
+#include "platform/message_box.h"
 #include "settings/settings.h"
 
 #include <array>
@@ -25,9 +26,12 @@ inline constexpr const char* kBadSelectionMessage = "Invalid 'cfg_gamedir'";
 // The IWAD path of the selected slot; none when the selection is out of range.
 std::optional<std::string> SelectedIwadPath(const Settings& settings);
 
-// The IWAD path of the selected slot; slot 0's, after an error box, when the selection is out of
-// range.
+// The IWAD path of the selected slot; slot 0's when the selection is out of range.
 std::string CurrentIwadPath(const Settings& settings);
+
+// What the user is told where a dialog reads the selected slot: the error for a selection out of
+// range, none otherwise.
+platform::Messages SlotSelectionMessages(const Settings& settings);
 
 // The IWAD path of the first slot whose file name is `name`, letter case ignored; none for an
 // empty name. The engine is given the slot's file name, as it is on disk.
@@ -63,7 +67,6 @@ std::vector<std::string> MapNames(GameType type);
 // once.
 std::vector<std::string> StartMaps(const Settings& settings, const std::string& addFiles = {});
 
-// `settings` with a selection out of range read as slot 0, the slot CurrentIwadPath stands in
-// with, so that what follows each change in a dialog does not repeat the error box the dialog
-// showed when it opened.
+// `settings` with a selection out of range read as slot 0, the slot that stands in for it: the
+// preview's plan then holds no message about what the dialog told when it opened.
 Settings WithQuietSlotSelection(Settings settings);

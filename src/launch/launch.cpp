@@ -22,43 +22,46 @@ namespace {
 namespace fs = std::filesystem;
 
 // Writes the plan's response file into the current directory, the game directory `gameDir`;
-// false (reported) unless it was written whole. The game directory may hold files others put
+// what went wrong, nothing when it was written whole. The game directory may hold files others put
 // there: a link, FIFO or device at the name is refused, never written through or waited on, and
 // a file there is replaced by a new one, never written into.
-bool WriteResponseFile(const std::string& gameDir, const std::string& text) {
+platform::Messages WriteResponseFile(const std::string& gameDir, const std::string& text) {
     const platform::FileOutcome written = platform::WriteWholeFile(kResponseFileName, text);
     if (written)
-        return true;
-    if (written.status == platform::FileOutcome::kNotOpened) {
-        ReportLastError("Launch: CreateFile FAILED, unable to pass arguments");
-        return false;
-    }
-    platform::ShowMessageBox(Format("Could not write the response file '%s'\r\n%s",
-                                    JoinPath(gameDir, kResponseFileName).c_str(),
-                                    written.reason.c_str()),
-                             platform::MessageIcon::Error);
-    return false;
+        return {};
+    if (written.status == platform::FileOutcome::kNotOpened)
+        return LastErrorMessages("Launch: CreateFile FAILED, unable to pass arguments");
+    return {{Format("Could not write the response file '%s'\r\n%s",
+                    JoinPath(gameDir, kResponseFileName).c_str(), written.reason.c_str()),
+             platform::MessageIcon::Error}};
 }
 
 // A recording nobody named is kept under the first free name tempdemoN.lmp before the engine
 // records the next one over it. Anything at the name but a directory is moved, a planted link
-// too, which the engine would otherwise write through. False (reported) when it cannot be moved.
-bool KeepEarlierRecording(const std::string& gameDir) {
+// too, which the engine would otherwise write through. What went wrong when it cannot be moved.
+platform::Messages KeepEarlierRecording(const std::string& gameDir) {
     const std::string recording = JoinPath(gameDir, kRecordingName);
     const platform::FileKind kind = platform::KindOf(recording);
     if (kind == platform::FileKind::None || kind == platform::FileKind::Directory)
-        return true;
+        return {};
     for (int n = 1; n < 1000000; ++n) {
         const std::string kept = JoinPath(gameDir, "tempdemo" + std::to_string(n) + ".lmp");
         if (platform::RenameFileNoReplace(recording, kept))
-            return true;
+            return {};
         if (errno != EEXIST)
             break;
     }
-    ReportLastError(Format("Could not keep the earlier recording '%s'; the game is not started.",
-                           recording.c_str())
-                        .c_str());
-    return false;
+    return LastErrorMessages(
+        Format("Could not keep the earlier recording '%s'; the game is not started.",
+               recording.c_str())
+            .c_str());
+}
+
+// Tells `messages` in order; true when there were any.
+bool Told(const MessageSink& tell, const platform::Messages& messages) {
+    for (const platform::Message& message : messages)
+        tell(message);
+    return !messages.empty();
 }
 
 // When the file at `path` was last written; none while there is no such file.
@@ -74,31 +77,29 @@ LaunchPlan PlanTheLaunch(const Settings& settings, const LaunchRequest& request)
     return PlanLaunch(settings, request, GatherLaunchFacts(settings, request, FolderUse::Make));
 }
 
-std::optional<Recording> CarryOut(const LaunchPlan& plan) {
-    for (const PlanMessage& message : plan.messages)
-        platform::ShowMessageBox(message.text, message.icon);
+std::optional<Recording> CarryOut(const LaunchPlan& plan, const MessageSink& tell) {
+    Told(tell, plan.messages);
     if (!plan.starts)
         return std::nullopt;
     const std::string& gameDir = plan.workingFolder;
     if (!platform::SetCurrentDirectory(gameDir)) {
-        ReportLastError("Couldn't change current directory to selected game dir\r\n(verify the "
-                        "game directories in the 'Setup' panel)");
+        Told(tell, LastErrorMessages("Couldn't change current directory to selected game dir\r\n"
+                                     "(verify the game directories in the 'Setup' panel)"));
         return std::nullopt;
     }
-    if (!WriteResponseFile(gameDir, plan.responseText))
+    if (Told(tell, WriteResponseFile(gameDir, plan.responseText)))
         return std::nullopt;
 
     // An unnamed earlier recording is moved aside first, so this run's is the only one there.
-    if (plan.recording && !KeepEarlierRecording(gameDir))
+    if (plan.recording && Told(tell, KeepEarlierRecording(gameDir)))
         return std::nullopt;
     const std::string recordingPath = JoinPath(gameDir, kRecordingName);
     const std::optional<fs::file_time_type> recordingBefore = LastWritten(recordingPath);
     const platform::ProgramRun run = platform::RunProgramAndWait(plan.program, plan.arguments);
     if (!run.started) {
         // A run that never started recorded nothing: no new demo to name.
-        platform::ShowMessageBox(
-            Format("Could not start '%s'\r\n%s", plan.program.c_str(), run.error.c_str()),
-            platform::MessageIcon::Warning);
+        tell({Format("Could not start '%s'\r\n%s", plan.program.c_str(), run.error.c_str()),
+              platform::MessageIcon::Warning});
         return std::nullopt;
     }
     if (run.abandoned)
@@ -108,14 +109,15 @@ std::optional<Recording> CarryOut(const LaunchPlan& plan) {
     const bool recorded = plan.recording && recordingAfter && recordingAfter != recordingBefore;
     if (!recorded) {
         if (const std::optional<std::string> report = EndReport(run, plan.pass))
-            platform::ShowMessageBox(*report, platform::MessageIcon::Warning);
+            tell({*report, platform::MessageIcon::Warning});
     }
     // Whatever the engine recorded, however it ended, is the caller's to offer.
     return plan.recording;
 }
 
-std::optional<Recording> Launch(const Settings& settings, const LmpInfo* demo, LaunchMode mode) {
+std::optional<Recording> Launch(const Settings& settings, const LmpInfo* demo, LaunchMode mode,
+                                const MessageSink& tell) {
     ReleaseDirectInput();
     const LaunchRequest request{mode, demo != nullptr ? std::optional(*demo) : std::nullopt};
-    return CarryOut(PlanTheLaunch(settings, request));
+    return CarryOut(PlanTheLaunch(settings, request), tell);
 }

@@ -24,21 +24,6 @@ bool Records(const Settings& settings, LaunchMode mode) {
            (mode == LaunchMode::SingleMap && settings.sprecorddemo != 0);
 }
 
-const char* IconName(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Error:
-        return "error";
-    case MessageIcon::Warning:
-        return "warning";
-    case MessageIcon::Information:
-        return "information";
-    case MessageIcon::Question:
-        return "question";
-    default:
-        return "none";
-    }
-}
-
 } // namespace
 
 LaunchFacts GatherLaunchFacts(const Settings& settings, const LaunchRequest& request,
@@ -140,7 +125,7 @@ std::ostream& operator<<(std::ostream& out, const Recording& recording) {
 std::ostream& operator<<(std::ostream& out, const LaunchPlan& plan) {
     out << (plan.starts ? "starts" : "refused") << "\n";
     for (const PlanMessage& message : plan.messages)
-        out << "message (" << IconName(message.icon) << "): " << message.text << "\n";
+        out << "message " << message << "\n";
     out << "program: " << plan.program;
     if (plan.pass != OptionPass::ResponseFile)
         out << " (" << PassKey(plan.pass) << ")";

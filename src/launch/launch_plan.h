@@ -26,11 +26,7 @@ struct LaunchRequest {
 };
 
 // A message box the launch shows.
-struct PlanMessage {
-    std::string text;
-    platform::MessageIcon icon = platform::MessageIcon::Error;
-    bool operator==(const PlanMessage&) const = default;
-};
+using PlanMessage = platform::Message;
 
 // What the launch finds out once, before it is planned: the IWAD it uses and where the engine
 // runs for it.

@@ -438,10 +438,6 @@ std::string UnpassableNameText(const std::string& name, const char* consequence)
                            name.c_str(), consequence);
 }
 
-void ReportUnpassableName(const std::string& name, const char* consequence) {
-    platform::ShowMessageBox(UnpassableNameText(name, consequence), platform::MessageIcon::Error);
-}
-
 std::string UnfitNameText(const std::string& name, const char* consequence) {
     // Whole: the name may be long.
     return "The file name '" + name +

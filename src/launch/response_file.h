@@ -72,8 +72,5 @@ bool CanPassFileName(const std::string& name);
 // The message for a name that cannot be passed; `consequence` says what is left undone.
 std::string UnpassableNameText(const std::string& name, const char* consequence);
 
-// The message box of UnpassableNameText.
-void ReportUnpassableName(const std::string& name, const char* consequence);
-
 // The message for a name that ComposeResponseFile found too long for its line.
 std::string UnfitNameText(const std::string& name, const char* consequence);

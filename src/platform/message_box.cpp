@@ -65,4 +65,18 @@ MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon, MessageB
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
+void ShowMessage(const Message& message) {
+    ShowMessageBox(message.text, message.icon);
+}
+
+void ShowMessages(const Messages& messages) {
+    for (const Message& message : messages)
+        ShowMessage(message);
+}
+
+std::ostream& operator<<(std::ostream& out, const Message& message) {
+    constexpr const char* kIconNames[] = {"none", "error", "warning", "information", "question"};
+    return out << "(" << kIconNames[static_cast<int>(message.icon)] << "): " << message.text;
+}
+
 } // namespace platform

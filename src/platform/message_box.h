@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +17,20 @@ enum class MessageAnswer { Ok, Yes, No };
 MessageAnswer ShowMessageBox(const std::string& text, MessageIcon icon,
                              MessageButtons buttons = MessageButtons::Ok,
                              const std::string& caption = {});
+
+// A box for the user: what the launcher's code reports, for the dialogs to show with the Ok
+// button, in order.
+struct Message {
+    std::string text;
+    MessageIcon icon = MessageIcon::Error;
+    bool operator==(const Message&) const = default;
+};
+using Messages = std::vector<Message>;
+
+void ShowMessage(const Message& message);
+void ShowMessages(const Messages& messages);
+
+std::ostream& operator<<(std::ostream& out, const Message& message);
 
 // Test seam: while a handler is installed, it answers every box instead of the user and
 // nothing is shown. Pass an empty function to show real boxes again.

@@ -29,18 +29,36 @@ std::string FormatErrorText(const char* format, ...) {
     return text;
 }
 
-platform::MessageAnswer ErrorBox(const char* format, ...) {
+platform::Message ErrorMessage(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    platform::Message message{FormatBounded(512, format, args), platform::MessageIcon::Error};
+    va_end(args);
+    return message;
+}
+
+platform::Messages SystemErrorMessages(const char* text, int code) {
+    platform::Messages messages;
+    if (text != nullptr)
+        messages.push_back({text, platform::MessageIcon::Warning});
+    messages.push_back({std::strerror(code), platform::MessageIcon::Information});
+    return messages;
+}
+
+platform::Messages LastErrorMessages(const char* text) {
+    return SystemErrorMessages(text, errno);
+}
+
+void ErrorBox(const char* format, ...) {
     va_list args;
     va_start(args, format);
     const std::string text = FormatBounded(512, format, args);
     va_end(args);
-    return platform::ShowMessageBox(text, platform::MessageIcon::Error);
+    platform::ShowMessage({text, platform::MessageIcon::Error});
 }
 
 void ReportError(const char* text, int code) {
-    if (text != nullptr)
-        platform::ShowMessageBox(text, platform::MessageIcon::Warning);
-    platform::ShowMessageBox(std::strerror(code), platform::MessageIcon::Information);
+    platform::ShowMessages(SystemErrorMessages(text, code));
 }
 
 void ReportLastError(const char* text) {

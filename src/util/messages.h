@@ -1,4 +1,4 @@
-// Formatting and the two ways the launcher reports errors to the user.
+// Formatting, and the messages the launcher's code reports: built here, shown by the dialogs.
 #pragma once
 
 #include "platform/message_box.h"
@@ -18,12 +18,19 @@ std::string FormatBounded(size_t size, const char* format, va_list args) ZVL_PRI
 // The text ErrorBox shows: printf formatting, cut at 511 characters.
 std::string FormatErrorText(const char* format, ...) ZVL_PRINTF(1, 2);
 
-// Shows the formatted text (cut at 511 characters) in a modal box with the error icon.
-platform::MessageAnswer ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);
+// The formatted text (cut at 511 characters) with the error icon.
+platform::Message ErrorMessage(const char* format, ...) ZVL_PRINTF(1, 2);
 
-// Shows `text` (when given) with the warning icon, then the system's description of `code` (an
-// errno value) with the information icon.
+// `text` (when given) with the warning icon, then the system's description of `code` (an errno
+// value) with the information icon.
+platform::Messages SystemErrorMessages(const char* text, int code);
+
+// After a failed system call: SystemErrorMessages with errno as it is on entry.
+platform::Messages LastErrorMessages(const char* text);
+
+// For the dialogs: the box of ErrorMessage shown at once.
+void ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);
+
+// For the dialogs: the boxes of SystemErrorMessages, and of LastErrorMessages, shown at once.
 void ReportError(const char* text, int code);
-
-// After a failed system call: ReportError with errno as it was on entry.
 void ReportLastError(const char* text);

@@ -66,7 +66,7 @@ TEST_F(EngineLaunchTest, AnEngineOnTheCommandLineGetsWhatItsResponseFileLists) {
     const test::ReadOnlyFolder readOnly(scratch.path() / "Zarn é games");
     const std::string userDir = (home.dataFolder() / UserGameFolderName(GameDir())).string() + "/";
 
-    Launch(settings, nullptr, LaunchMode::SingleMap);
+    Launch(settings, nullptr, LaunchMode::SingleMap, messages.Keep());
 
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(EngineLaunchTest, AClassicEngineGetsItsOwnOptions) {
     settings.spfastmonsters = 1;
     settings.displaymode = 2;
     settings.originalwpn = 0;
-    Launch(settings, nullptr, LaunchMode::SingleMap);
+    Launch(settings, nullptr, LaunchMode::SingleMap, messages.Keep());
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Program("Classic-Engine"), "@zarnargs.tmp"}));
@@ -109,9 +109,9 @@ TEST_F(EngineLaunchTest, ADemoPlaysWithThePlayersEngineOfItsName) {
     demo.filename = GameDir() + "demo1.lmp";
     demo.windowed = 1;
     demo.exe = "CLASSIC-ENGINE.EXE";
-    Launch(settings, &demo, LaunchMode::Playback);
+    Launch(settings, &demo, LaunchMode::Playback, messages.Keep());
     demo.exe = "other-engine";
-    Launch(settings, &demo, LaunchMode::Playback);
+    Launch(settings, &demo, LaunchMode::Playback, messages.Keep());
 
     const std::vector<test::EngineRun> runs = engine.Runs();
     ASSERT_EQ(runs.size(), 2u);
@@ -133,7 +133,7 @@ TEST_F(EngineLaunchTest, AnEngineWithoutResponseFilesIsToldToTakeTheCommandLine)
     setenv("FAKE_ENGINE_STDERR", "Unable to find required file \"@zarnargs.tmp\"\n", 1);
     setenv("FAKE_ENGINE_EXIT", "1", 1);
     testing::internal::CaptureStderr();
-    Launch(settings, nullptr, LaunchMode::Plain);
+    Launch(settings, nullptr, LaunchMode::Plain, messages.Keep());
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("Set it to take its options on the command line"),

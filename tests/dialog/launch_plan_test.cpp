@@ -187,7 +187,7 @@ TEST_F(LaunchPlanTest, ThePreviewAndTheLaunchHaveOnePlanWhichTheLaunchCarriesOut
 
         // Carried out, the plan is what the engine gets, and all the user is told.
         test::ScriptedUser user; // no dialog opens
-        EXPECT_EQ(CarryOut(plan), plan.recording);
+        EXPECT_EQ(CarryOut(plan, messages.Keep()), plan.recording);
         EXPECT_EQ(messages.messages, c.shown);
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
@@ -241,7 +241,7 @@ TEST_F(LaunchPlanTest, ARefusalSaysWhyAndStartsNothing) {
         EXPECT_FALSE(plan.starts);
         EXPECT_EQ(plan.messages, (std::vector<PlanMessage>{{c.refusal, MessageIcon::Error}}));
         EXPECT_TRUE(messages.messages.empty()) << "planning shows nothing";
-        EXPECT_EQ(CarryOut(plan), std::nullopt);
+        EXPECT_EQ(CarryOut(plan, messages.Keep()), std::nullopt);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.refusal});
     }
     EXPECT_TRUE(engine.Runs().empty());

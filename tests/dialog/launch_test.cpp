@@ -187,7 +187,8 @@ TEST_F(LaunchTest, ARecordingIsReturnedForTheCallerToOffer) {
     settings.spuseaddfiles = 1;
     settings.spaddfiles = "maps.wad";
     test::ScriptedUser user; // the launch itself opens no dialog
-    const std::optional<Recording> recording = Launch(settings, nullptr, LaunchMode::SingleMap);
+    const std::optional<Recording> recording =
+        Launch(settings, nullptr, LaunchMode::SingleMap, messages.Keep());
     ASSERT_TRUE(recording);
     EXPECT_EQ(recording->path, GameDir(1) + "tempdemo.lmp");
     EXPECT_EQ(recording->exe, "zarn-velmire");
@@ -250,7 +251,7 @@ TEST_F(LaunchTest, DemoPlaybackPicksTheDemosGameAndEngine) {
         demo.filename = GameDir(c.slot) + "demo1.lmp";
         demo.iwad = c.iwad;
         demo.exe = c.exe;
-        Launch(settings, &demo, LaunchMode::Playback);
+        Launch(settings, &demo, LaunchMode::Playback, messages.Keep());
 
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
@@ -283,7 +284,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
         LmpInfo demo;
         demo.filename = GameDir(1) + "demo1.lmp";
         demo.exe = exe;
-        Launch(settings, &demo, LaunchMode::Playback);
+        Launch(settings, &demo, LaunchMode::Playback, messages.Keep());
         const std::vector<test::EngineRun> runs = engine.Runs();
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].argv, (std::vector<std::string>{Engine(), "@zarnargs.tmp"}));
@@ -301,7 +302,7 @@ TEST_F(LaunchTest, ADemoNeverStartsAProgramOfItsOwn) {
     fs::remove(engine.path());
     LmpInfo demo;
     demo.exe = "";
-    Launch(settings, &demo, LaunchMode::Playback);
+    Launch(settings, &demo, LaunchMode::Playback, messages.Keep());
     ASSERT_EQ(engine.Runs().size(), 1u);
     EXPECT_EQ(engine.Runs()[0].argv[0], Engine());
     EXPECT_TRUE(messages.messages.empty());
@@ -353,7 +354,7 @@ TEST_F(LaunchTest, ADemoNameThatCannotBePassedWholeStartsNothing) {
     LmpInfo demo;
     demo.filename = GameDir(1) + "say \"hi\".lmp";
     demo.iwad = "zarn2.wad";
-    Launch(settings, &demo, LaunchMode::Playback);
+    Launch(settings, &demo, LaunchMode::Playback, messages.Keep());
     EXPECT_EQ(messages.messages,
               Error("The file name '" + demo.filename +
                     "' holds a double quote or a line break, which cannot be passed to the "
@@ -375,7 +376,7 @@ TEST_F(LaunchTest, AnAddOnListTooLongForItsLineStartsNothing) {
     demo.iwad = "zarn2.wad";
     demo.pwads = sixty;
     test::ScriptedUser user; // no dialog may open
-    Launch(settings, &demo, LaunchMode::Playback);
+    Launch(settings, &demo, LaunchMode::Playback, messages.Keep());
     EXPECT_EQ(messages.messages, Error(refused + "The demo is not played."));
 
     messages.messages.clear();
@@ -440,7 +441,8 @@ TEST_F(LaunchTest, AnEngineThatEndsBadlyIsReportedWithTheEndOfItsErrorOutput) {
             1;                   // a plain launch or a playback records nothing, whatever this says
         test::ScriptedUser user; // no dialog may open
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(Launch(settings, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain))
+        EXPECT_FALSE(Launch(settings, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain,
+                            messages.Keep()))
             << "nothing to name";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errorOutput)
             << "the error output still reaches the launcher's own";
@@ -541,7 +543,8 @@ TEST_F(LaunchTest, FailuresBeforeTheEngineRunsAreReported) {
         platform::SetCurrentDirectory(scratch.dir());
         messages.messages.clear();
         c.prepare();
-        Launch(settings, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain);
+        Launch(settings, c.demo, c.demo ? LaunchMode::Playback : LaunchMode::Plain,
+               messages.Keep());
         EXPECT_EQ(messages.messages, c.expected);
         EXPECT_EQ(Cwd() + "/", c.cwd);
     }

@@ -33,6 +33,12 @@ MessageRecorder::~MessageRecorder() {
     platform::SetMessageBoxHandler({});
 }
 
+std::function<void(const platform::Message&)> MessageRecorder::Keep() {
+    return [this](const platform::Message& told) {
+        messages.push_back({told.text, told.icon, platform::MessageButtons::Ok});
+    };
+}
+
 std::vector<std::string> MessageRecorder::Texts() const {
     std::vector<std::string> texts;
     for (const Message& message : messages)

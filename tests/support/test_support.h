@@ -5,6 +5,7 @@
 #include "support/scoped_environment.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class MessageRecorder {
     platform::MessageAnswer answer = platform::MessageAnswer::No;
 
     std::vector<std::string> Texts() const;
+
+    // Where the code under test tells its messages instead of showing them: each is kept in
+    // `messages` as the box the dialogs would show for it.
+    std::function<void(const platform::Message&)> Keep();
 };
 
 // A fresh directory, made current for the test's life; the old current directory comes back.

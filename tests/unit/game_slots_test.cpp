@@ -39,6 +39,7 @@ TEST_F(GameSlotsTest, CurrentIwadPathOfTheSelectedSlot) {
         const std::string expected[] = {settings.gamedir1, settings.gamedir2, settings.gamedir3,
                                         settings.gamedir4};
         EXPECT_EQ(CurrentIwadPath(settings), expected[slot]);
+        EXPECT_TRUE(SlotSelectionMessages(settings).empty());
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -46,11 +47,12 @@ TEST_F(GameSlotsTest, CurrentIwadPathOfTheSelectedSlot) {
 TEST_F(GameSlotsTest, OutOfRangeSelectionReportsEveryTimeAndUsesSlotZero) {
     for (int bad : {4, -1}) {
         settings.gamedir = bad;
+        EXPECT_EQ(SlotSelectionMessages(settings),
+                  (platform::Messages{{"Invalid 'cfg_gamedir'", platform::MessageIcon::Error}}));
         EXPECT_EQ(CurrentIwadPath(settings), "/games/zarn/zarn.wad");
         EXPECT_EQ(settings.gamedir, bad);
     }
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "Invalid 'cfg_gamedir'"));
-    EXPECT_EQ(messages.messages[0].icon, platform::MessageIcon::Error);
+    EXPECT_TRUE(messages.messages.empty()) << "the dialogs show it";
 }
 
 TEST_F(GameSlotsTest, FindIwadSlotMatchesTheWholeFileNameInAnyCase) {
