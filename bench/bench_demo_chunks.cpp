@@ -30,7 +30,8 @@ std::string MakeDemo(const fs::path& dir, uintmax_t size) {
     const std::string path = (dir / ("demo-" + std::to_string(size) + ".lmp")).string();
     bench::WriteSparseDemo(path, size - 1);
     std::ofstream(path, std::ios::binary | std::ios::app) << '\x80';
-    if (!LMP_WriteExtraInfo(Record(), path))
+    platform::Messages messages;
+    if (!LMP_WriteExtraInfo(Record(), path, messages))
         std::abort();
     return path;
 }
@@ -58,21 +59,30 @@ Demos& TheDemos() {
 
 void BM_ReadChunks(benchmark::State& state) {
     const std::string& path = TheDemos().Path(state.range(0));
+    platform::Messages messages;
     for (auto _ : state)
-        benchmark::DoNotOptimize(LMP_ReadExtraInfo(path));
+        benchmark::DoNotOptimize(LMP_ReadExtraInfo(path, messages));
+    if (!messages.empty())
+        std::abort();
 }
 
 void BM_Summary(benchmark::State& state) {
     const std::string& path = TheDemos().Path(state.range(0));
+    platform::Messages messages;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildDemoSummary(path));
+        benchmark::DoNotOptimize(BuildDemoSummary(path, messages));
+    if (!messages.empty())
+        std::abort();
 }
 
 void BM_RewriteChunks(benchmark::State& state) {
     const std::string& path = TheDemos().Path(state.range(0));
     const LmpInfo record = Record();
+    platform::Messages messages;
     for (auto _ : state)
-        benchmark::DoNotOptimize(LMP_WriteExtraInfo(record, path));
+        benchmark::DoNotOptimize(LMP_WriteExtraInfo(record, path, messages));
+    if (!messages.empty())
+        std::abort();
 }
 
 constexpr int64_t kKiB = 1 << 10;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::istringstream file(bytes);
     const std::optional<DemoFooter> footer = LMP_ReadFooter(file);
-    if (footer != ParseDemoFooter(bytes) && LMP_ReadExtraInfo(file) == LmpInfo{})
+    platform::Messages messages;
+    if (footer != ParseDemoFooter(bytes) && LMP_ReadExtraInfo(file, messages) == LmpInfo{})
         __builtin_trap(); // without chunks the file's end is the footer's
     if (!footer)
         return 0;

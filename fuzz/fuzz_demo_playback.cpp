@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::replace(name.begin(), name.end(), '\0', '_');
 
     std::istringstream file(input.substr(2 + nameLength));
-    LmpInfo demo = LMP_ReadExtraInfo(file);
+    platform::Messages messages;
+    LmpInfo demo = LMP_ReadExtraInfo(file, messages);
     demo = PlaybackInfo(std::move(demo), LMP_ReadFooter(file));
     demo.filename = "/games/zarn/" + name;
     demo.windowed = data[0] & 1;

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
-    const LmpInfo info = LMP_ReadExtraInfo(file);
+    platform::Messages messages;
+    const LmpInfo info = LMP_ReadExtraInfo(file, messages);
     size_t total = 0;
     for (const auto* text : {&info.exe, &info.iwad, &info.pwads, &info.comments}) {
         if (*text && (*text)->size() > LMP_MAX_CHUNK_LENGTH)

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& path = fuzz::ScratchFile();
     test::WriteFile(path, std::string(reinterpret_cast<const char*>(data), size));
-    const std::optional<std::string> summary = BuildDemoSummary(path);
+    platform::Messages messages;
+    const std::optional<std::string> summary = BuildDemoSummary(path, messages);
     if (summary.has_value() != (size >= 42) || (summary && summary->size() > 4095))
         __builtin_trap();
     return 0;

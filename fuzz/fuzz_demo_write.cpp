@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string& path = fuzz::ScratchFile();
     test::WriteFile(path, before);
-    if (!LMP_WriteExtraInfo(record, path)) {
+    platform::Messages messages;
+    if (!LMP_WriteExtraInfo(record, path, messages)) {
         if (test::ReadFile(path) != before)
             __builtin_trap();
         return 0;
@@ -59,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The chunks read back as written, and a second write changes nothing.
     std::istringstream written(after);
-    const LmpInfo back = LMP_ReadExtraInfo(written);
+    const LmpInfo back = LMP_ReadExtraInfo(written, messages);
     if (back.exe != record.exe || back.iwad != record.iwad || back.pwads != record.pwads ||
         back.comments != record.comments)
         __builtin_trap();
-    if (!LMP_WriteExtraInfo(record, path) || test::ReadFile(path) != after)
+    if (!LMP_WriteExtraInfo(record, path, messages) || test::ReadFile(path) != after)
         __builtin_trap();
     return 0;
 }

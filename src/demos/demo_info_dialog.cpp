@@ -41,8 +41,10 @@ CDemoInfoDlg::CDemoInfoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner)
 
 void CDemoInfoDlg::OnInitDialog() {
     SetText(*this, kFileName, platform::ui::ReadableText(FileNameOf(m_demoPath, true)), 0);
-    // A demo that cannot be read (the reader has said so) shows empty fields.
-    read_ = LMP_ReadExtraInfo(m_demoPath).value_or(LmpInfo{});
+    // A demo that cannot be read (the user is told) shows empty fields.
+    platform::Messages messages;
+    read_ = LMP_ReadExtraInfo(m_demoPath, messages).value_or(LmpInfo{});
+    platform::ShowMessages(messages);
     for (size_t i = 0; i < std::size(kFields); ++i) {
         const Field& field = kFields[i];
         platform::ui::Control control = Item(field.id);
@@ -71,8 +73,11 @@ void CDemoInfoDlg::OnOK() {
         else if (!text.empty())
             info.*field.text = text;
     }
-    // The writer reports its own failures; the dialog closes either way.
-    if (changed)
-        LMP_WriteExtraInfo(info, m_demoPath);
+    // The dialog closes either way, failed writes told.
+    if (changed) {
+        platform::Messages messages;
+        LMP_WriteExtraInfo(info, m_demoPath, messages);
+        platform::ShowMessages(messages);
+    }
     EndDialog(platform::ui::kIdOk);
 }

@@ -140,18 +140,18 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info,
 
 } // namespace
 
-std::optional<std::string> BuildDemoSummary(const std::string& path) {
+std::optional<std::string> BuildDemoSummary(const std::string& path, platform::Messages& messages) {
     std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
-        ErrorBox("File Error: Unable to open %s.", path.c_str());
+        messages.push_back(ErrorMessage("File Error: Unable to open %s.", path.c_str()));
         return std::nullopt;
     }
     Header bytes;
     if (!file.read(reinterpret_cast<char*>(bytes.data()), kHeaderSize)) {
-        ErrorBox("File Error: Unable to read from %s.", path.c_str());
+        messages.push_back(ErrorMessage("File Error: Unable to read from %s.", path.c_str()));
         return std::nullopt;
     }
     std::optional<DemoFooter> footer;
-    const LmpInfo info = LMP_ReadExtraInfo(file, footer);
+    const LmpInfo info = LMP_ReadExtraInfo(file, footer, messages);
     return SummaryText(Decode(bytes), info, footer);
 }

@@ -212,9 +212,11 @@ void CDemosDlg::PlaybackSelectedDemo() {
         return;
     }
     const int windowed = GetCheck(*this, kWindowed) != 0 ? 1 : 0;
-    // A demo that cannot be read has been reported; nothing is started for it.
+    // A demo that cannot be read is told; nothing is started for it.
     std::optional<DemoFooter> footer;
-    std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path, footer);
+    platform::Messages messages;
+    std::optional<LmpInfo> info = LMP_ReadExtraInfo(*path, footer, messages);
+    platform::ShowMessages(messages);
     if (!info)
         return;
     info = PlaybackInfo(std::move(*info), footer);

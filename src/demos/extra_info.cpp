@@ -155,39 +155,42 @@ ChunkWalk WalkChunks(std::istream& file) {
     }
 }
 
-ChunkWalk ReadChunks(std::istream& file, const std::string& name) {
+ChunkWalk ReadChunks(std::istream& file, const std::string& name, platform::Messages& messages) {
     ChunkWalk walk = WalkChunks(file);
     if (walk.demoEnd < 0)
-        ErrorBox("File Error: Could not retrieve extra lmp info from %s.", name.c_str());
+        messages.push_back(
+            ErrorMessage("File Error: Could not retrieve extra lmp info from %s.", name.c_str()));
     return walk;
 }
 
 } // namespace
 
-std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path) {
+std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path, platform::Messages& messages) {
     std::optional<DemoFooter> unused;
-    return LMP_ReadExtraInfo(path, unused);
+    return LMP_ReadExtraInfo(path, unused, messages);
 }
 
-std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path,
-                                         std::optional<DemoFooter>& footer) {
+std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path, std::optional<DemoFooter>& footer,
+                                         platform::Messages& messages) {
     std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
-        ErrorBox("File Error: Unable to open %s for reading.", path.c_str());
+        messages.push_back(
+            ErrorMessage("File Error: Unable to open %s for reading.", path.c_str()));
         return std::nullopt;
     }
-    ChunkWalk walk = ReadChunks(file, path);
+    ChunkWalk walk = ReadChunks(file, path, messages);
     footer = std::move(walk.footer);
     return std::move(walk.info);
 }
 
-LmpInfo LMP_ReadExtraInfo(std::istream& file) {
+LmpInfo LMP_ReadExtraInfo(std::istream& file, platform::Messages& messages) {
     std::optional<DemoFooter> unused;
-    return LMP_ReadExtraInfo(file, unused);
+    return LMP_ReadExtraInfo(file, unused, messages);
 }
 
-LmpInfo LMP_ReadExtraInfo(std::istream& file, std::optional<DemoFooter>& footer) {
-    ChunkWalk walk = ReadChunks(file, "demo file");
+LmpInfo LMP_ReadExtraInfo(std::istream& file, std::optional<DemoFooter>& footer,
+                          platform::Messages& messages) {
+    ChunkWalk walk = ReadChunks(file, "demo file", messages);
     footer = std::move(walk.footer);
     return std::move(walk.info);
 }
@@ -203,18 +206,21 @@ std::optional<DemoFooter> LMP_ReadFooter(const std::string& path) {
     return LMP_ReadFooter(file);
 }
 
-bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
+bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path,
+                        platform::Messages& messages) {
     platform::UpdateFile file;
     if (const platform::FileOutcome opened = file.Open(path); !opened) {
         if (opened.status == platform::FileOutcome::kRefused)
-            ErrorBox("File Error: Unable to open %s for writing.\r\n%s", path.c_str(),
-                     opened.reason.c_str());
+            messages.push_back(ErrorMessage("File Error: Unable to open %s for writing.\r\n%s",
+                                            path.c_str(), opened.reason.c_str()));
         else
-            ErrorBox("File Error: Unable to open %s for writing.", path.c_str());
+            messages.push_back(
+                ErrorMessage("File Error: Unable to open %s for writing.", path.c_str()));
         return false;
     }
     auto fail = [&] {
-        ErrorBox("Error: could not write extra info to file %s.", path.c_str());
+        messages.push_back(
+            ErrorMessage("Error: could not write extra info to file %s.", path.c_str()));
         return false;
     };
 
@@ -228,7 +234,7 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
         const int64_t end = trailerAt + kTrailerSize;
         const std::optional<TrailerEnd> last = ReadTrailerEndingAt(file, end);
         if (!last) {
-            ErrorBox("shit happens 1");
+            messages.push_back(ErrorMessage("shit happens 1"));
             return fail();
         }
         if (!IsChunkTag(last->trailer.tag) || (last->mayEndFooter && FooterEndingAt(file, end)))
@@ -247,34 +253,35 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path) {
     std::ostringstream chunks;
     for (const ChunkField& chunk : kChunkFields) {
         const std::optional<std::string>& text = info.*chunk.field;
-        if (text && !LMP_WriteExtraChunk(chunks, chunk.tag, *text))
+        if (text && !LMP_WriteExtraChunk(chunks, chunk.tag, *text, messages))
             return fail();
     }
     if (!file.Truncate(demoEnd)) {
-        ErrorBox("shit happens 2");
+        messages.push_back(ErrorMessage("shit happens 2"));
         return fail();
     }
     if (!file.Append(chunks.str()) || !file.Close()) {
         const int code = errno;
         file.Truncate(demoEnd); // no piece of a chunk is left behind: the demo stays, bare
-        ErrorBox("Error: could not write extra info to file %s.\r\n%s", path.c_str(),
-                 std::strerror(code));
+        messages.push_back(ErrorMessage("Error: could not write extra info to file %s.\r\n%s",
+                                        path.c_str(), std::strerror(code)));
         return false;
     }
     return true;
 }
 
-bool LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text) {
+bool LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& text,
+                         platform::Messages& messages) {
     // Each piece is flushed so that a failed write is noticed here, not lost in a buffer.
     if (text.size() > LMP_MAX_CHUNK_LENGTH ||
         !file.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
-        ErrorBox("LMP_WriteExtraChunk 1 FAILED");
+        messages.push_back(ErrorMessage("LMP_WriteExtraChunk 1 FAILED"));
         return false;
     }
     const std::array<char, 4> tagBytes = LittleEndianBytes(tag);
     const std::array<char, 4> lengthBytes = LittleEndianBytes(static_cast<uint32_t>(text.size()));
     if (!file.write(tagBytes.data(), 4).write(lengthBytes.data(), 4).flush()) {
-        ErrorBox("LMP_WriteExtraChunk 2 FAILED");
+        messages.push_back(ErrorMessage("LMP_WriteExtraChunk 2 FAILED"));
         return false;
     }
     return true;

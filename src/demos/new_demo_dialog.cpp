@@ -41,7 +41,9 @@ void CNewDemoDlg::OnOK() {
     info.iwad = m_iwad;
     info.pwads = m_pwads;
     info.comments = comments;
-    if (!LMP_WriteExtraInfo(info, m_demoPath)) {
+    platform::Messages messages;
+    if (!LMP_WriteExtraInfo(info, m_demoPath, messages)) {
+        platform::ShowMessages(messages);
         EndDialog(platform::ui::kIdOk);
         return;
     }

@@ -7,7 +7,9 @@
 #include <optional>
 
 bool ShowDemoInfo(const std::string& path, platform::ui::Form& dialog, int id) {
-    const std::optional<std::string> summary = BuildDemoSummary(path);
+    platform::Messages messages;
+    const std::optional<std::string> summary = BuildDemoSummary(path, messages);
+    platform::ShowMessages(messages);
     if (!summary)
         return false;
     SetText(dialog, id, platform::ui::ReadableText(*summary), 0); // the chunks' bytes, shown

@@ -158,7 +158,8 @@ TEST_F(DemoFooterDialogTest, EditingAddsOurChunksAfterTheFooterAndLeavesItsBytes
 
     const std::string written = test::ReadFile(game() / "other.lmp");
     EXPECT_EQ(written, demo + test::Chunk("COMM", "fun again"));
-    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(gameDir() + "other.lmp");
+    platform::Messages read;
+    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(gameDir() + "other.lmp", read);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->comments, "fun again");
     const std::optional<DemoFooter> footer = LMP_ReadFooter(gameDir() + "other.lmp");

@@ -210,7 +210,8 @@ TEST_F(LaunchTest, TheNamedRecordingKeepsItsChunks) {
     LaunchAndOfferRecording(nullptr, settings, LaunchMode::SingleMap);
 
     EXPECT_FALSE(fs::exists(GameDir(1) + "tempdemo.lmp"));
-    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
+    platform::Messages read;
+    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp", read);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->exe, "zarn-velmire");
     EXPECT_EQ(info->iwad, "zarn2.wad");
@@ -585,7 +586,8 @@ TEST_F(LaunchTest, AReadOnlyGameRunsAndRecordsInTheUsersFolder) {
               "-file " + GameDir(1) + "maps.wad " + scratch.dir() + "elsewhere.wad");
     EXPECT_EQ(runs[0].lines.back(), "-config mycfg.cfg") << "the engine's own file, in its folder";
     EXPECT_EQ(test::TreeOf(userDir), (std::vector<std::string>{"demo1.lmp", "zarnargs.tmp"}));
-    EXPECT_TRUE(LMP_ReadExtraInfo(userDir + "demo1.lmp"));
+    platform::Messages read;
+    EXPECT_TRUE(LMP_ReadExtraInfo(userDir + "demo1.lmp", read));
     EXPECT_EQ(test::TreeOf(scratch.path() / "game1"), before) << "nothing in the game's folder";
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts().front();
 }
@@ -788,7 +790,8 @@ TEST_F(LaunchTest, ARecordingRunKeepsTheUnnamedRecordingBeforeIt) {
     EXPECT_TRUE(user.AllActionsUsed());
     EXPECT_EQ(test::ReadFile(target), "export PATH=/usr/bin\n");
     EXPECT_TRUE(fs::is_symlink(GameDir(1) + "tempdemo3.lmp"));
-    const std::optional<LmpInfo> named = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp");
+    platform::Messages read;
+    const std::optional<LmpInfo> named = LMP_ReadExtraInfo(GameDir(1) + "demo1.lmp", read);
     ASSERT_TRUE(named);
     EXPECT_EQ(named->exe, "zarn-velmire");
     EXPECT_FALSE(fs::exists(recording));

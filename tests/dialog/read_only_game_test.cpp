@@ -108,7 +108,8 @@ TEST(ReadOnlyGame, ARecordingIsMadeNamedAndPlayedBackInTheUsersFolder) {
     EXPECT_EQ(preview, written) << "the single map dialog shows what the launch writes";
     EXPECT_EQ(Count(runs[1].lines, "-playdemo \"" + userDir + "first try.lmp\""), 1);
 
-    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(userDir + "first try.lmp");
+    platform::Messages read;
+    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(userDir + "first try.lmp", read);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->iwad, "zarn2.wad") << "matched to the slots by its name";
     EXPECT_EQ(info->pwads, "maps.wad");

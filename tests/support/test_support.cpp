@@ -46,6 +46,13 @@ std::vector<std::string> MessageRecorder::Texts() const {
     return texts;
 }
 
+std::vector<std::string> Told::Texts() const {
+    std::vector<std::string> texts;
+    for (const platform::Message& message : messages)
+        texts.push_back(message.text);
+    return texts;
+}
+
 ScratchDir::ScratchDir() : previous_(std::filesystem::current_path()) {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() /

@@ -36,6 +36,12 @@ class MessageRecorder {
     std::function<void(const platform::Message&)> Keep();
 };
 
+// What the code under test reports as values, for the dialogs to show.
+struct Told {
+    platform::Messages messages;
+    std::vector<std::string> Texts() const;
+};
+
 // A fresh directory, made current for the test's life; the old current directory comes back.
 class ScratchDir {
   public:

@@ -93,20 +93,20 @@ TEST(DemoFooterTest, FootersAreFoundOnlyWhenTheyHoldTogether) {
 }
 
 TEST(DemoFooterTest, ChunksAfterAFooterAreReadAndItsLastEntryIsNoChunk) {
-    test::MessageRecorder messages;
+    test::Told messages;
     // Its last entry's name starts like our COMM tag.
     const std::string footer = Footer({{"PORTNAME", "Zarn Port 2.6.1"}, {"COMMENT", "gg"}});
     std::istringstream alone(kBare + footer);
-    const LmpInfo none = LMP_ReadExtraInfo(alone);
+    const LmpInfo none = LMP_ReadExtraInfo(alone, messages.messages);
     EXPECT_EQ(none, LmpInfo{});
     // An entry named exactly as our tag, whose "length" would step back inside the footer.
     std::istringstream tagged(kBare +
                               Footer({{"PORTNAME", "P"}, {std::string("COMM\0\0\0\0", 8), ""}}));
-    EXPECT_EQ(LMP_ReadExtraInfo(tagged), LmpInfo{});
+    EXPECT_EQ(LMP_ReadExtraInfo(tagged, messages.messages), LmpInfo{});
     EXPECT_TRUE(messages.messages.empty());
 
     std::istringstream both(kBare + footer + Chunk("IWAD", "zarn2.wad") + Chunk("COMM", "mine"));
-    const LmpInfo info = LMP_ReadExtraInfo(both);
+    const LmpInfo info = LMP_ReadExtraInfo(both, messages.messages);
     EXPECT_EQ(info.iwad, "zarn2.wad");
     EXPECT_EQ(info.comments, "mine");
     EXPECT_FALSE(info.exe);

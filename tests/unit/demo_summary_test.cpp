@@ -31,7 +31,9 @@ class DemoSummaryTest : public ::testing::Test {
     }
 
     test::ScratchDir scratch;
-    test::MessageRecorder messages;
+    test::Told messages;
+    test::MessageRecorder boxes;
+    void TearDown() override { EXPECT_TRUE(boxes.messages.empty()) << "the dialogs show them"; }
 };
 
 TEST_F(DemoSummaryTest, HeaderLines) {
@@ -75,7 +77,8 @@ TEST_F(DemoSummaryTest, HeaderLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BuildDemoSummary(Demo(c.header + std::string(100, 'x'))), c.summary);
+        EXPECT_EQ(BuildDemoSummary(Demo(c.header + std::string(100, 'x')), messages.messages),
+                  c.summary);
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -96,7 +99,7 @@ TEST_F(DemoSummaryTest, ExtraInformationFollowsTheHeader) {
         {Chunk("PWAD", "x.wad"), "\r\nPWADS: x.wad"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BuildDemoSummary(Demo(demo + c.chunks)), head + c.extra);
+        EXPECT_EQ(BuildDemoSummary(Demo(demo + c.chunks), messages.messages), head + c.extra);
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -124,14 +127,15 @@ TEST_F(DemoSummaryTest, AnotherEnginesFooterAddsItsEngineAndFiles) {
         {test::Footer({{"PORTNAME", "P"}}, 7), head},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BuildDemoSummary(Demo(demo + c.after)), c.summary);
+        EXPECT_EQ(BuildDemoSummary(Demo(demo + c.after), messages.messages), c.summary);
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(DemoSummaryTest, OverLongTextsAreCutToFit) {
     const std::string demo = test::BareDemo();
     const std::string pwads(2000, 'p');
-    const std::optional<std::string> one = BuildDemoSummary(Demo(demo + Chunk("PWAD", pwads)));
+    const std::optional<std::string> one =
+        BuildDemoSummary(Demo(demo + Chunk("PWAD", pwads)), messages.messages);
     ASSERT_TRUE(one);
     const std::string head = "DEMO VERSION 1.9\r\nSKILL 3  MAP 1\r\n1 PLAYER(S)\r\n";
     EXPECT_EQ(*one, head + ("\r\nPWADS: " + pwads).substr(0, 1023));
@@ -139,7 +143,7 @@ TEST_F(DemoSummaryTest, OverLongTextsAreCutToFit) {
     std::string chunks;
     for (const char* tag : {"EXEC", "IWAD", "PWAD", "COMM"})
         chunks += Chunk(tag, std::string(5000, tag[0]));
-    const std::optional<std::string> all = BuildDemoSummary(Demo(demo + chunks));
+    const std::optional<std::string> all = BuildDemoSummary(Demo(demo + chunks), messages.messages);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->size(), 4095u);
     EXPECT_EQ(all->substr(0, head.size() + 6), head + "EXE: E");
@@ -148,14 +152,14 @@ TEST_F(DemoSummaryTest, OverLongTextsAreCutToFit) {
 
 TEST_F(DemoSummaryTest, FailuresAreReported) {
     const std::string missing = (scratch.path() / "missing.lmp").string();
-    EXPECT_FALSE(BuildDemoSummary(missing));
+    EXPECT_FALSE(BuildDemoSummary(missing, messages.messages));
     const std::string shortFile = Demo(std::string(41, '\x6d'));
-    EXPECT_FALSE(BuildDemoSummary(shortFile));
+    EXPECT_FALSE(BuildDemoSummary(shortFile, messages.messages));
     // A FIFO under a demo's name (unpacked from an archive) is refused, not waited on.
     const std::string fifo = (scratch.path() / "fifo.lmp").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(BuildDemoSummary(fifo));
-    EXPECT_FALSE(LMP_ReadExtraInfo(fifo));
+    EXPECT_FALSE(BuildDemoSummary(fifo, messages.messages));
+    EXPECT_FALSE(LMP_ReadExtraInfo(fifo, messages.messages));
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{"File Error: Unable to open " + missing + ".",
                                         "File Error: Unable to read from " + shortFile + ".",
@@ -165,7 +169,8 @@ TEST_F(DemoSummaryTest, FailuresAreReported) {
     // A damaged chunk names the open file "demo file"; the summary still comes back.
     messages.messages.clear();
     const std::optional<std::string> damaged = BuildDemoSummary(
-        Demo(test::BareDemo() + Chunk("IWAD", "x", 0xFFFFFFF0) + Chunk("COMM", "ok")));
+        Demo(test::BareDemo() + Chunk("IWAD", "x", 0xFFFFFFF0) + Chunk("COMM", "ok")),
+        messages.messages);
     ASSERT_TRUE(damaged);
     EXPECT_TRUE(damaged->ends_with("1 PLAYER(S)\r\n\r\nCOMMENTS: ok\r\n"));
     EXPECT_EQ(

@@ -31,7 +31,9 @@ class ExtraInfoTest : public ::testing::Test {
     std::string Written() const { return test::ReadFile(scratch.path() / "demo.lmp"); }
 
     test::ScratchDir scratch;
-    test::MessageRecorder messages;
+    test::Told messages;
+    test::MessageRecorder boxes;
+    void TearDown() override { EXPECT_TRUE(boxes.messages.empty()) << "the dialogs show them"; }
 };
 
 LmpInfo Record(std::optional<std::string> exe, std::optional<std::string> iwad,
@@ -79,7 +81,7 @@ TEST_F(ExtraInfoTest, ReadsWhatTheFileCarries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<LmpInfo> info = LMP_ReadExtraInfo(Demo(c.content));
+        const std::optional<LmpInfo> info = LMP_ReadExtraInfo(Demo(c.content), messages.messages);
         ASSERT_TRUE(info);
         ExpectTexts(*info, c.exe, c.iwad, c.pwads, c.comments);
         EXPECT_EQ(info->filename, "");
@@ -107,7 +109,7 @@ TEST_F(ExtraInfoTest, DamagedChunksEndTheWalkWithTheTextsReadSoFar) {
         SCOPED_TRACE(c.name);
         messages.messages.clear();
         const std::string path = Demo(c.content);
-        const std::optional<LmpInfo> info = LMP_ReadExtraInfo(path);
+        const std::optional<LmpInfo> info = LMP_ReadExtraInfo(path, messages.messages);
         ASSERT_TRUE(info);
         ExpectTexts(*info, {}, {}, {}, c.comments);
         EXPECT_EQ(messages.Texts(),
@@ -120,13 +122,14 @@ TEST_F(ExtraInfoTest, DamagedChunksEndTheWalkWithTheTextsReadSoFar) {
 TEST_F(ExtraInfoTest, ReadingAnOpenFileLeavesItOpenAndNamesItDemoFile) {
     std::istringstream file(kAllFour);
     file.seekg(0);
-    ExpectTexts(LMP_ReadExtraInfo(file), "zarnv.exe", "zarn2.wad", "a.wad b.deh", "nice run");
+    ExpectTexts(LMP_ReadExtraInfo(file, messages.messages), "zarnv.exe", "zarn2.wad", "a.wad b.deh",
+                "nice run");
     char first = 0;
     EXPECT_TRUE(file.seekg(0).get(first));
     EXPECT_EQ(first, kAllFour[0]);
 
     std::istringstream tooShort("abc");
-    ExpectTexts(LMP_ReadExtraInfo(tooShort), {}, {}, {}, {});
+    ExpectTexts(LMP_ReadExtraInfo(tooShort, messages.messages), {}, {}, {}, {});
     EXPECT_EQ(
         messages.Texts(),
         std::vector<std::string>{"File Error: Could not retrieve extra lmp info from demo file."});
@@ -134,8 +137,8 @@ TEST_F(ExtraInfoTest, ReadingAnOpenFileLeavesItOpenAndNamesItDemoFile) {
 
 TEST_F(ExtraInfoTest, UnopenableFilesAreReportedAndNeverCreated) {
     const std::string missing = (scratch.path() / "missing.lmp").string();
-    EXPECT_FALSE(LMP_ReadExtraInfo(missing));
-    EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", {}, {}, {}), missing));
+    EXPECT_FALSE(LMP_ReadExtraInfo(missing, messages.messages));
+    EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", {}, {}, {}), missing, messages.messages));
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
                                     "File Error: Unable to open " + missing + " for reading.",
@@ -168,15 +171,15 @@ TEST_F(ExtraInfoTest, WritingReplacesEveryChunkAndKeepsTheDemo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Demo(c.before);
-        EXPECT_TRUE(LMP_WriteExtraInfo(c.record, path));
+        EXPECT_TRUE(LMP_WriteExtraInfo(c.record, path, messages.messages));
         EXPECT_EQ(Written(), c.after);
         // A second write of the same record gives the same file.
-        EXPECT_TRUE(LMP_WriteExtraInfo(c.record, path));
+        EXPECT_TRUE(LMP_WriteExtraInfo(c.record, path, messages.messages));
         EXPECT_EQ(Written(), c.after);
     }
     EXPECT_TRUE(messages.messages.empty());
 
-    const std::optional<LmpInfo> back = LMP_ReadExtraInfo(Demo(cases[3].after));
+    const std::optional<LmpInfo> back = LMP_ReadExtraInfo(Demo(cases[3].after), messages.messages);
     ASSERT_TRUE(back);
     ExpectTexts(*back, "", {}, "", {});
 }
@@ -200,7 +203,7 @@ TEST_F(ExtraInfoTest, WriterRefusesAWalkOutsideTheFileAndLeavesItUntouched) {
     for (const std::string& content : cases) {
         messages.messages.clear();
         const std::string path = Demo(content);
-        EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path));
+        EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path, messages.messages));
         EXPECT_EQ(Written(), content);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{
                                         "Error: could not write extra info to file " + path + "."});
@@ -239,9 +242,9 @@ TEST_F(ExtraInfoTest, RandomRewritesNeverChangeTheEngineData) {
                 chunks += Chunk(tag, **field);
             }
         }
-        ASSERT_TRUE(LMP_WriteExtraInfo(record, path)) << "round " << round;
+        ASSERT_TRUE(LMP_WriteExtraInfo(record, path, messages.messages)) << "round " << round;
         ASSERT_EQ(Written(), demo + chunks) << "round " << round;
-        const std::optional<LmpInfo> back = LMP_ReadExtraInfo(path);
+        const std::optional<LmpInfo> back = LMP_ReadExtraInfo(path, messages.messages);
         ASSERT_TRUE(back);
         ExpectTexts(*back, record.exe, record.iwad, record.pwads, record.comments);
     }
@@ -259,10 +262,10 @@ TEST_F(ExtraInfoTest, AChunkClaimingGigabytesIsDamagedWhateverTheFileSize) {
     }
     const uintmax_t size = fs::file_size(path);
 
-    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(path);
+    const std::optional<LmpInfo> info = LMP_ReadExtraInfo(path, messages.messages);
     ASSERT_TRUE(info);
     ExpectTexts(*info, {}, {}, {}, {});
-    EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", {}, {}, {}), path));
+    EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", {}, {}, {}), path, messages.messages));
     EXPECT_EQ(fs::file_size(path), size);
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{
@@ -271,8 +274,8 @@ TEST_F(ExtraInfoTest, AChunkClaimingGigabytesIsDamagedWhateverTheFileSize) {
 
     // Nor does the launcher write a chunk it would not read back.
     std::ostringstream chunk;
-    EXPECT_FALSE(
-        LMP_WriteExtraChunk(chunk, LMP_TAG_COMM, std::string(LMP_MAX_CHUNK_LENGTH + 1, 'c')));
+    EXPECT_FALSE(LMP_WriteExtraChunk(
+        chunk, LMP_TAG_COMM, std::string(LMP_MAX_CHUNK_LENGTH + 1, 'c'), messages.messages));
     EXPECT_EQ(chunk.str(), "");
 }
 
@@ -295,7 +298,7 @@ TEST_F(ExtraInfoTest, WriterRefusesLinksAndFifosAtTheName) {
         test::WriteFile(target, kBare);
         fs::remove(path);
         c.plant();
-        EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path));
+        EXPECT_FALSE(LMP_WriteExtraInfo(Record("e", "i", "p", "c"), path, messages.messages));
         EXPECT_EQ(test::ReadFile(target), kBare);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"File Error: Unable to open " + path +
                                                              " for writing.\r\nIt is " + c.what +
@@ -306,7 +309,8 @@ TEST_F(ExtraInfoTest, WriterRefusesLinksAndFifosAtTheName) {
 TEST_F(ExtraInfoTest, AShortWriteLeavesTheBareDemoAndSaysWhy) {
     const std::string path = Demo(kAllFour);
     platform::FailFileWritesAfter(5);
-    EXPECT_FALSE(LMP_WriteExtraInfo(Record("zarn-velmire", "zarn2.wad", "", "new"), path));
+    EXPECT_FALSE(LMP_WriteExtraInfo(Record("zarn-velmire", "zarn2.wad", "", "new"), path,
+                                    messages.messages));
     platform::FailFileWritesAfter(std::nullopt);
     EXPECT_EQ(Written(), kBare);
     EXPECT_EQ(messages.Texts(),
@@ -349,7 +353,7 @@ TEST_F(ExtraInfoTest, ChunkWriterReportsWhichWriteFailed) {
         messages.messages.clear();
         FullBuffer buffer(c.room);
         std::ostream out(&buffer);
-        EXPECT_EQ(LMP_WriteExtraChunk(out, LMP_TAG_IWAD, "abc"), c.result);
+        EXPECT_EQ(LMP_WriteExtraChunk(out, LMP_TAG_IWAD, "abc", messages.messages), c.result);
         EXPECT_EQ(messages.Texts(), c.messages);
         if (c.result) {
             EXPECT_EQ(buffer.taken, Chunk("IWAD", "abc"));

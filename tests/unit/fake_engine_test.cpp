@@ -44,8 +44,10 @@ TEST_F(FakeEngineTest, RecordsItsRunAndTheDemoItWasAskedFor) {
     EXPECT_EQ(runs[0].response, "zarnargs.tmp");
     EXPECT_EQ(runs[0].lines, lines);
     EXPECT_EQ(runs[0].recorded, std::vector<std::string>{"tempdemo.lmp"});
-    EXPECT_EQ(BuildDemoSummary("tempdemo.lmp"),
+    platform::Messages read;
+    EXPECT_EQ(BuildDemoSummary("tempdemo.lmp", read),
               "DEMO VERSION 1.9\r\nSKILL 4  MAP 7\r\n+NOMONSTERS\r\n1 PLAYER(S)\r\n");
+    EXPECT_TRUE(read.empty());
     EXPECT_TRUE(messages.messages.empty());
 }
 
