@@ -127,6 +127,6 @@ void CLauncherDlg::UpdateStatusText() {
 void CLauncherDlg::OnCancel() {
     m_quitting = true;
     ReleaseDirectInput();
-    SaveSettings(SetupFolder(m_folder, m_setup), m_settings, m_folder.path);
+    platform::ShowMessages(SaveSettings(SetupFolder(m_folder, m_setup), m_settings, m_folder.path));
     EndDialog(platform::ui::kIdCancel);
 }

@@ -19,6 +19,12 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
+// A save's failure is shown; true when it saved.
+bool Saved(const platform::Messages& failed) {
+    platform::ShowMessages(failed);
+    return failed.empty();
+}
+
 } // namespace
 
 SetupChooser::SetupChooser(platform::ui::Dialog& window, const SettingsFolder& folder,
@@ -64,7 +70,7 @@ void SetupChooser::Load(const std::string& name) {
 bool SetupChooser::SwitchTo(const std::string& name) {
     if (name.empty() || name == m_setup)
         return true;
-    if (!SaveSettings(SetupFolder(m_folder, m_setup), m_settings, m_folder.path))
+    if (!Saved(SaveSettings(SetupFolder(m_folder, m_setup), m_settings, m_folder.path)))
         return false;
     Load(name);
     return true;
@@ -88,7 +94,7 @@ void SetupChooser::SaveAs() {
             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     // The settings as they are now go to the new name; the one in use keeps its file.
-    if (!SaveSettings(SetupFolder(m_folder, name), m_settings, m_folder.path))
+    if (!Saved(SaveSettings(SetupFolder(m_folder, name), m_settings, m_folder.path)))
         return;
     m_setup = name;
     RememberSetup(m_folder, name);

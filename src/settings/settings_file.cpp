@@ -220,8 +220,8 @@ bool LoadSettings(const std::string& folder, Settings& settings, const std::stri
     return content.has_value();
 }
 
-bool SaveSettings(const std::string& folder, const Settings& settings,
-                  const std::string& enginesFolder) {
+platform::Messages SaveSettings(const std::string& folder, const Settings& settings,
+                                const std::string& enginesFolder) {
     // The folder of a new set-up is made by its first save.
     std::string failed = folder;
     bool ok =
@@ -237,11 +237,10 @@ bool SaveSettings(const std::string& folder, const Settings& settings,
         failed = enginesFolder + kEngineListFileName;
         ok = SaveEngineList(engines, settings.engines);
     }
-    if (!ok) {
-        const int error = errno;
-        platform::ShowMessageBox("Couldn't save launcher settings\r\n\r\n" + failed + "\r\n" +
-                                     platform::ErrorText(error),
-                                 platform::MessageIcon::Error);
-    }
-    return ok;
+    if (ok)
+        return {};
+    const int error = errno;
+    return {
+        {"Couldn't save launcher settings\r\n\r\n" + failed + "\r\n" + platform::ErrorText(error),
+         platform::MessageIcon::Error}};
 }

@@ -1,6 +1,7 @@
 // launcher.cfg: the settings file in a settings folder, with the engine list beside it.
 #pragma once
 
+#include "platform/message_box.h"
 #include "settings/settings.h"
 
 #include <string>
@@ -21,12 +22,12 @@ inline bool LoadSettings(const std::string& folder, Settings& settings) {
 }
 
 // Makes `folder` (when it is missing) and the current directory (and leaves it so), and replaces
-// launcher.cfg there, through a link when it is one. A failed save shows "Couldn't save launcher
-// settings" with the path and the system's reason, and leaves the old file whole. engines.cfg in
-// `enginesFolder` is replaced the same way, after launcher.cfg, when the engine list is not what
-// it holds. True when both are saved.
-bool SaveSettings(const std::string& folder, const Settings& settings,
-                  const std::string& enginesFolder);
-inline bool SaveSettings(const std::string& folder, const Settings& settings) {
+// launcher.cfg there, through a link when it is one. engines.cfg in `enginesFolder` is replaced the
+// same way, after launcher.cfg, when the engine list is not what it holds. A failed save leaves
+// the old file whole and returns its message, "Couldn't save launcher settings" with the path and
+// the system's reason; a save of both returns none.
+platform::Messages SaveSettings(const std::string& folder, const Settings& settings,
+                                const std::string& enginesFolder);
+inline platform::Messages SaveSettings(const std::string& folder, const Settings& settings) {
     return SaveSettings(folder, settings, folder);
 }

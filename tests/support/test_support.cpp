@@ -46,6 +46,10 @@ std::vector<std::string> MessageRecorder::Texts() const {
     return texts;
 }
 
+void Told::Add(const platform::Messages& told) {
+    messages.insert(messages.end(), told.begin(), told.end());
+}
+
 std::vector<std::string> Told::Texts() const {
     std::vector<std::string> texts;
     for (const platform::Message& message : messages)

@@ -39,6 +39,7 @@ class MessageRecorder {
 // What the code under test reports as values, for the dialogs to show.
 struct Told {
     platform::Messages messages;
+    void Add(const platform::Messages& told);
     std::vector<std::string> Texts() const;
 };
 

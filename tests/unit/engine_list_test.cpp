@@ -103,8 +103,11 @@ TEST(EngineListTest, DamagedAndHostileFilesGiveWhatCanBeRead) {
 
 class EngineListFileTest : public ::testing::Test {
   protected:
+    void TearDown() override { EXPECT_TRUE(boxes.messages.empty()) << "the dialogs show them"; }
+
     test::ScratchDir scratch;
-    test::MessageRecorder messages;
+    test::Told messages;
+    test::MessageRecorder boxes;
 };
 
 // The list lives beside launcher.cfg in the settings folder, whichever that is: a portable
@@ -118,11 +121,11 @@ TEST_F(EngineListFileTest, TheListLivesBesideTheSettingsAndIsSavedWhenItChanged)
     Settings settings;
     LoadSettings(config, settings);
     EXPECT_TRUE(settings.engines.engines.empty());
-    SaveSettings(config, settings);
+    messages.Add(SaveSettings(config, settings));
     EXPECT_FALSE(fs::exists(config + kEngineListFileName)) << "nothing to keep";
 
     settings.engines.engines = {MakeEngine("Classic one", "/usr/games/classic", "classic")};
-    SaveSettings(config, settings);
+    messages.Add(SaveSettings(config, settings));
     Settings loaded;
     LoadSettings(config, loaded);
     EXPECT_EQ(loaded.engines, settings.engines);
@@ -130,7 +133,7 @@ TEST_F(EngineListFileTest, TheListLivesBesideTheSettingsAndIsSavedWhenItChanged)
     LoadSettings(portable, loaded);
     EXPECT_TRUE(loaded.engines.engines.empty()) << "the portable set-up has its own";
     loaded.engines.engines = {MakeEngine("USB", "/media/usb/engine")};
-    SaveSettings(portable, loaded);
+    messages.Add(SaveSettings(portable, loaded));
     EXPECT_EQ(LoadEngineList(portable), loaded.engines);
     EXPECT_EQ(LoadEngineList(config), settings.engines);
 
@@ -138,7 +141,7 @@ TEST_F(EngineListFileTest, TheListLivesBesideTheSettingsAndIsSavedWhenItChanged)
     const std::string handWritten = "[a]\nprogram = /x\n";
     test::WriteFile(config + kEngineListFileName, handWritten);
     LoadSettings(config, loaded);
-    SaveSettings(config, loaded);
+    messages.Add(SaveSettings(config, loaded));
     EXPECT_EQ(test::ReadFile(config + kEngineListFileName), handWritten);
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -150,7 +153,7 @@ TEST_F(EngineListFileTest, AListThatCannotBeSavedIsReported) {
     fs::create_directory(folder + kEngineListFileName);
     Settings settings = DefaultSettings();
     settings.engines.engines = {MakeEngine("a", "/x")};
-    SaveSettings(folder, settings);
+    messages.Add(SaveSettings(folder, settings));
     EXPECT_TRUE(fs::is_regular_file(folder + "launcher.cfg"));
     EXPECT_TRUE(fs::is_directory(folder + kEngineListFileName));
     EXPECT_EQ(messages.Texts(),

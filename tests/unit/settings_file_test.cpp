@@ -104,7 +104,9 @@ class SettingsFileTest : public ::testing::Test {
     }
 
     test::ScratchDir scratch;
-    test::MessageRecorder messages;
+    test::Told messages;
+    test::MessageRecorder boxes;
+    void TearDown() override { EXPECT_TRUE(boxes.messages.empty()) << "the dialogs show them"; }
     Settings settings = DefaultSettings();
     std::string settingsDir; // where the settings are loaded from and saved
 };
@@ -127,7 +129,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
 
 TEST_F(SettingsFileTest, DefaultsSaveByteForByte) {
     settingsDir = scratch.dir();
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
     EXPECT_EQ(test::ReadFile("launcher.cfg"), kDefaultFile);
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -221,7 +223,7 @@ TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
     settings.programpath = "\xc3\xa9mulateur/zv"; // starts with a UTF-8 letter: a real value
     settings.configfile = "\tcfg";                // starts with a control character: blank
     settings.weaponorder = "";
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
     const std::string saved = test::ReadFile("launcher.cfg");
     EXPECT_NE(saved.find("programpath\t\t\"\xc3\xa9mulateur/zv\"\n"), std::string::npos);
     EXPECT_EQ(saved.find("configfile"), std::string::npos);
@@ -244,7 +246,7 @@ TEST_F(SettingsFileTest, EverySettingSurvivesSaveAndLoad) {
             row.text(settings) = std::string(row.key).substr(0, row.longest);
     }
     const std::string before = FormatSettings(settings);
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
     settings = DefaultSettings();
     EXPECT_TRUE(LoadSettings(settingsDir, settings));
     EXPECT_EQ(FormatSettings(settings), before);
@@ -292,7 +294,7 @@ TEST_F(SettingsFileTest, SaveGoesToTheStartupDirectoryAndStaysThere) {
     fs::create_directory("game");
     fs::current_path("game");
     settings.gamedir = 2;
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
     EXPECT_EQ(fs::current_path(), scratch.path());
     EXPECT_TRUE(fs::exists(scratch.path() / "launcher.cfg"));
     EXPECT_FALSE(fs::exists(scratch.path() / "game" / "launcher.cfg"));
@@ -304,11 +306,11 @@ TEST_F(SettingsFileTest, FailedSaveReportsAndLeavesTheOldFileWhole) {
     settings.gamedir = 3;
 
     platform::FailWritesAfter(100); // the disk fills up in the middle of the file
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
     platform::FailWritesAfter(std::nullopt);
 
     settingsDir = scratch.dir() + "launcher.cfg/missing/"; // a folder that cannot be made
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
 
     ASSERT_EQ(messages.Texts().size(), 2u);
     // Each says what could not be written, and why.
@@ -332,7 +334,7 @@ TEST_F(SettingsFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
     LockedFolder locked(folder);
     if (locked.Writable())
         GTEST_SKIP() << "this user can write into any folder here";
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
 
     ASSERT_EQ(messages.Texts().size(), 1u);
     // Read-only for a user, immutable for root: the reason is the system's either way.
@@ -383,7 +385,7 @@ TEST_F(SettingsFileTest, ValuesComeBackWholeAfterASaveAndALoad) {
         if (settings.spcmbcmdline.empty())
             settings.spcmbcmdline = "after";
         settings.spusecmdline = 1;
-        SaveSettings(settingsDir, settings);
+        messages.Add(SaveSettings(settingsDir, settings));
         settings = DefaultSettings();
         ASSERT_TRUE(LoadSettings(settingsDir, settings));
         EXPECT_EQ(settings.*c.setting, c.loaded);
@@ -436,7 +438,7 @@ TEST_F(SettingsFileTest, SavingThroughALinkReplacesItsTargetAndKeepsItsMode) {
     ASSERT_TRUE(LoadSettings(settingsDir, settings));
     EXPECT_EQ(settings.gamedir, 1);
     settings.gamedir = 2;
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
 
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(fs::is_symlink("launcher.cfg"));
@@ -464,7 +466,7 @@ TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileIsAFirstRunAndIsNotRepl
         c.make();
         EXPECT_FALSE(LoadSettings(
             settingsDir, settings)); // at once: nothing waits for a writer or reads forever
-        SaveSettings(settingsDir, settings);
+        messages.Add(SaveSettings(settingsDir, settings));
         EXPECT_EQ(messages.Texts(),
                   std::vector<std::string>{"Couldn't save launcher settings\r\n\r\n" +
                                            scratch.dir() + "launcher.cfg\r\n" + c.reason});
@@ -484,7 +486,7 @@ TEST_F(SettingsFileTest, ASettingsFolderOfAnyLengthIsReadAndWritten) {
     settingsDir = scratch.dir() + relative;
     ASSERT_GT(settingsDir.size(), 4096u);
     settings.gamedir = 3;
-    SaveSettings(settingsDir, settings);
+    messages.Add(SaveSettings(settingsDir, settings));
     EXPECT_TRUE(messages.messages.empty()) << messages.Texts()[0].substr(0, 60);
     EXPECT_EQ(platform::CurrentDirectory().value_or("") + "/", settingsDir);
     fs::current_path(scratch.path());

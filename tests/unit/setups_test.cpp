@@ -80,13 +80,13 @@ TEST_F(SetupsTest, ASetUpFileRoundTripsByteForByte) {
     settings.titlepic = 7;
     const std::string text = FormatSettings(settings);
 
-    ASSERT_TRUE(SaveSettings(SetupFolder(folder, "Mine \xc3\xa9"), settings));
+    ASSERT_TRUE(SaveSettings(SetupFolder(folder, "Mine \xc3\xa9"), settings).empty());
     const fs::path file = fs::path(folder.path) / "setups/Mine \xc3\xa9/launcher.cfg";
     EXPECT_EQ(test::ReadFile(file), text);
     Settings loaded;
     ASSERT_TRUE(LoadSettings(SetupFolder(folder, "Mine \xc3\xa9"), loaded));
     EXPECT_EQ(loaded, settings);
-    ASSERT_TRUE(SaveSettings(SetupFolder(folder, "Mine \xc3\xa9"), loaded));
+    ASSERT_TRUE(SaveSettings(SetupFolder(folder, "Mine \xc3\xa9"), loaded).empty());
     EXPECT_EQ(test::ReadFile(file), text);
 
     // The default set-up is the settings folder's own file, as before there were others.
