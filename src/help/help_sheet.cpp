@@ -4,6 +4,7 @@
 #include "help/help_texts.h"
 #include "help/misc_options_controls.h"
 #include "help/shortcuts.h"
+#include "platform/message_box.h"
 
 #include <utility>
 
@@ -14,6 +15,12 @@ using namespace readme_page;
 
 } // namespace
 
+void AskToAddShortcut(ShortcutPlace place, const ShortcutContext& context) {
+    if (platform::ShowMessageBox(ShortcutQuestion(place, context), platform::MessageIcon::Question,
+                                 platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes)
+        platform::ShowMessages(AddShortcut(place, context));
+}
+
 void CReadmePage::OnInitDialog() {
     Item(kReadmeText).SetTabStops(16);
     if (const std::optional<std::string> text = LoadHelpText(kReadmeTextResource))
@@ -22,8 +29,8 @@ void CReadmePage::OnInitDialog() {
 
 CMiscOptionsPage::CMiscOptionsPage(ShortcutContext context)
     : PropertyPage(misc_options::kTemplate), m_context(std::move(context)) {
-    OnClicked(kAddDesktopIcon, [this] { AddShortcut(ShortcutPlace::Desktop, m_context); });
-    OnClicked(kAddToStartMenu, [this] { AddShortcut(ShortcutPlace::StartMenu, m_context); });
+    OnClicked(kAddDesktopIcon, [this] { AskToAddShortcut(ShortcutPlace::Desktop, m_context); });
+    OnClicked(kAddToStartMenu, [this] { AskToAddShortcut(ShortcutPlace::StartMenu, m_context); });
 }
 
 CHelpSheet::CHelpSheet(const ShortcutContext& context)

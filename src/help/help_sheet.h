@@ -25,6 +25,10 @@ class CMiscOptionsPage : public platform::ui::PropertyPage {
     ShortcutContext m_context;
 };
 
+// A shortcut button pressed: asks, and when the user says yes adds the shortcut and shows what
+// that told.
+void AskToAddShortcut(ShortcutPlace place, const ShortcutContext& context);
+
 class CHelpSheet : public platform::ui::PropertySheet {
   public:
     explicit CHelpSheet(const ShortcutContext& context);

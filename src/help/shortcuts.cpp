@@ -120,19 +120,23 @@ std::optional<std::string> GetProgramPath() {
 }
 
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
-                    const std::string& description, int iconIndex, const ShortcutContext& context) {
+                    const std::string& description, int iconIndex, const ShortcutContext& context,
+                    platform::Messages& messages) {
+    const auto told = [&messages](const platform::Messages& more) {
+        messages.insert(messages.end(), more.begin(), more.end());
+    };
     if (!context.shellService) {
-        platform::ShowMessageBox("COM not initialized", platform::MessageIcon::None);
+        messages.push_back({"COM not initialized", platform::MessageIcon::None});
         return false;
     }
     // A shortcut that starts nothing, or something relative to wherever the desktop happens to
     // be, would be broken: write none.
     if (!target || target->empty() || target->front() != '/') {
-        ReportError("SetPath FAILED", ENOENT);
+        told(SystemErrorMessages("SetPath FAILED", ENOENT));
         return false;
     }
     if (!IsUtf8(*target)) {
-        ReportError("SetPath FAILED", EILSEQ);
+        told(SystemErrorMessages("SetPath FAILED", EILSEQ));
         return false;
     }
 
@@ -149,18 +153,18 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
         if (IsUtf8(context.settings.path))
             entry.workingDirectory = context.settings.path;
         else
-            ReportError("SetWorkingDirectory FAILED", EILSEQ);
+            told(SystemErrorMessages("SetWorkingDirectory FAILED", EILSEQ));
     }
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
             entry.icon = *icon;
         else
-            ReportLastError("SetIconLocation FAILED");
+            told(LastErrorMessages("SetIconLocation FAILED"));
     }
 
     if (!platform::WriteDesktopEntry(linkPath, DesktopEntryText(entry))) {
-        ReportLastError("IPersistFile->Save FAILED");
+        told(LastErrorMessages("IPersistFile->Save FAILED"));
         return false;
     }
     return true;
@@ -184,28 +188,27 @@ std::string ShortcutFileName(ShortcutPlace place, const std::string& setup) {
     return name + ".desktop";
 }
 
-void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
-    const bool desktop = place == ShortcutPlace::Desktop;
+std::string ShortcutQuestion(ShortcutPlace place, const ShortcutContext& context) {
     const std::string name = ShortcutName(context.setup);
-    const std::string question = desktop ? "A shortcut to " + name +
-                                               " will be\r\n"
-                                               "created on your desktop, do you want to do this ?"
-                                         : "A shortcut to " + name +
-                                               " will be added to\r\n"
-                                               "the Start Menu, do you want to do this ?";
-    if (platform::ShowMessageBox(question, platform::MessageIcon::Question,
-                                 platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
-        return;
+    return place == ShortcutPlace::Desktop ? "A shortcut to " + name +
+                                                 " will be\r\n"
+                                                 "created on your desktop, do you want to do this ?"
+                                           : "A shortcut to " + name +
+                                                 " will be added to\r\n"
+                                                 "the Start Menu, do you want to do this ?";
+}
 
+platform::Messages AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
+    const bool desktop = place == ShortcutPlace::Desktop;
     std::optional<std::string> folder =
         desktop ? platform::DesktopFolder() : platform::ApplicationsFolder();
-    if (!folder) {
-        ReportLastError("SHGetSpecialFolderLocation FAILED");
-        return;
-    }
+    if (!folder)
+        return LastErrorMessages("SHGetSpecialFolderLocation FAILED");
+    const std::string name = ShortcutName(context.setup);
     const std::string linkPath = JoinPath(*folder, ShortcutFileName(place, context.setup));
-    if (!CreateShortcut(GetProgramPath(), linkPath, name, 0, context))
-        return;
+    platform::Messages messages;
+    if (!CreateShortcut(GetProgramPath(), linkPath, name, 0, context, messages))
+        return messages;
     std::string done =
         "A shortcut to " + name +
         (desktop ? " was created on your desktop:\r\n" : " was added to the Start Menu:\r\n") +
@@ -218,5 +221,6 @@ void AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
         if (older && IsOlderMenuEntry(*older) && platform::DeleteFile(olderPath))
             done += "\r\nIt takes the place of the older\r\n" + olderPath;
     }
-    platform::ShowMessageBox(done, platform::MessageIcon::Information);
+    messages.push_back({done, platform::MessageIcon::Information});
+    return messages;
 }

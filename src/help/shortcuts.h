@@ -1,6 +1,7 @@
 // Shortcuts to the launcher: freedesktop desktop entries on the desktop and in the menu.
 #pragma once
 
+#include "platform/message_box.h"
 #include "settings/settings_folder.h"
 
 #include <optional>
@@ -40,10 +41,11 @@ std::optional<std::string> GetProgramPath();
 // when that is a portable set-up's and in no particular folder otherwise, with the set-up of
 // `context` when that is a named one. `description` is the
 // name it shows, and when `iconIndex` is not negative it gets the launcher's icon. Every failure
-// is reported; a shortcut without a usable target is not written, one without its icon is. True
-// when the file was written.
+// is added to `messages`; a shortcut without a usable target is not written, one without its icon
+// is. True when the file was written.
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
-                    const std::string& description, int iconIndex, const ShortcutContext& context);
+                    const std::string& description, int iconIndex, const ShortcutContext& context,
+                    platform::Messages& messages);
 
 enum class ShortcutPlace { Desktop, StartMenu };
 
@@ -56,8 +58,11 @@ std::string ShortcutName(const std::string& setup);
 // (the characters a desktop entry's name cannot hold as "_" and two hex digits).
 std::string ShortcutFileName(ShortcutPlace place, const std::string& setup = {});
 
-// The "Add Desktop Icon" and "Add to Start Menu" buttons: asks first, then writes the shortcut
-// to the launcher with the set-up in use there, replacing one of the same name without asking, and
-// says which file it wrote. In the menu it also removes the entry it made under the launcher's name
-// before, unchanged.
-void AddShortcut(ShortcutPlace place, const ShortcutContext& context);
+// What the "Add Desktop Icon" and "Add to Start Menu" buttons ask first.
+std::string ShortcutQuestion(ShortcutPlace place, const ShortcutContext& context);
+
+// What the buttons do once the user said yes: writes the shortcut to the launcher with the set-up
+// in use there, replacing one of the same name without asking. In the menu it also removes the
+// entry it made under the launcher's name before, unchanged. Returns what the user is told: the
+// failures, and which file it wrote.
+platform::Messages AddShortcut(ShortcutPlace place, const ShortcutContext& context);

@@ -1,4 +1,5 @@
 // Shortcuts written into a temporary home, read back the way desktops read them.
+#include "help/help_sheet.h"
 #include "help/shortcuts.h"
 
 #include "app/launcher_app.h"
@@ -190,7 +191,7 @@ TEST_F(ShortcutTest, BothButtonsAskThenWriteAValidEntryForThisProgramAndSaySo) {
         SCOPED_TRACE(entry.string());
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(place, context);
+        AskToAddShortcut(place, context);
         EXPECT_EQ(recorder.messages,
                   (std::vector<test::Message>{
                       {question, MessageIcon::Question, MessageButtons::YesNo},
@@ -239,7 +240,7 @@ TEST_F(ShortcutTest, TheMenuEntryTakesThePlaceOfTheOneMadeBefore) {
         test::WriteFile(older, c.text);
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(ShortcutPlace::StartMenu, context);
+        AskToAddShortcut(ShortcutPlace::StartMenu, context);
         std::string done = kMenuDone + menuEntry().string();
         if (c.removed)
             done += "\r\nIt takes the place of the older\r\n" + older.string();
@@ -251,15 +252,15 @@ TEST_F(ShortcutTest, TheMenuEntryTakesThePlaceOfTheOneMadeBefore) {
     test::WriteFile(older, head + tail);
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::Yes;
-    AddShortcut(ShortcutPlace::Desktop, context);
+    AskToAddShortcut(ShortcutPlace::Desktop, context);
     EXPECT_TRUE(fs::exists(older));
 }
 
 TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::No;
-    AddShortcut(ShortcutPlace::Desktop, context);
-    AddShortcut(ShortcutPlace::StartMenu, context);
+    AskToAddShortcut(ShortcutPlace::Desktop, context);
+    AskToAddShortcut(ShortcutPlace::StartMenu, context);
     EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kDesktopQuestion, kMenuQuestion}));
     EXPECT_FALSE(fs::exists(home()));
 }
@@ -267,10 +268,10 @@ TEST_F(ShortcutTest, AnsweringNoWritesNothing) {
 TEST_F(ShortcutTest, ASecondClickOverwritesWithoutAsking) {
     test::MessageRecorder recorder;
     recorder.answer = MessageAnswer::Yes;
-    AddShortcut(ShortcutPlace::Desktop, context);
+    AskToAddShortcut(ShortcutPlace::Desktop, context);
     const std::string first = test::ReadFile(desktopEntry());
     test::WriteFile(desktopEntry(), "[Desktop Entry]\nName=stale\n");
-    AddShortcut(ShortcutPlace::Desktop, context);
+    AskToAddShortcut(ShortcutPlace::Desktop, context);
     EXPECT_EQ(test::ReadFile(desktopEntry()), first);
     const std::string done = kDesktopDone + desktopEntry().string();
     EXPECT_EQ(recorder.Texts(),
@@ -296,8 +297,9 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
         const std::string program = programIn(folder).string();
         // A portable set-up in the program's folder: the shortcut starts it there.
         context.settings = {programIn(folder).parent_path().string() + "/", true};
-        test::MessageRecorder recorder;
-        EXPECT_TRUE(CreateShortcut(program, desktopEntry().string(), kShortcutName, 0, context));
+        test::Told recorder;
+        EXPECT_TRUE(CreateShortcut(program, desktopEntry().string(), kShortcutName, 0, context,
+                                   recorder.messages));
         EXPECT_TRUE(recorder.messages.empty());
         ExpectValid(desktopEntry());
         std::map<std::string, std::string> keys = ReadEntry(desktopEntry());
@@ -311,9 +313,9 @@ TEST_F(ShortcutTest, ExecQuotingGivesBackAnyProgramPath) {
 TEST_F(ShortcutTest, ExecAndPathLinesOfAFolderWithABlankAndANonAsciiLetter) {
     const std::string folder = (home().parent_path() / "Spiele f\xc3\xbcr zwei").string();
     context.settings = {folder + "/", true};
-    test::MessageRecorder recorder;
-    ASSERT_TRUE(
-        CreateShortcut(folder + "/launcher", desktopEntry().string(), kShortcutName, 0, context));
+    test::Told recorder;
+    ASSERT_TRUE(CreateShortcut(folder + "/launcher", desktopEntry().string(), kShortcutName, 0,
+                               context, recorder.messages));
     const std::string text = test::ReadFile(desktopEntry());
     EXPECT_NE(text.find("\nExec=\"" + folder + "/launcher\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nPath=" + folder + "/\n"), std::string::npos) << text;
@@ -333,9 +335,9 @@ TEST_F(ShortcutTest, TheDesktopStartsAPortableSetUpInItsSettingsFolder) {
     const fs::path out = home().parent_path() / "started.txt";
     setenv("ZVL_TEST_OUT", out.c_str(), 1);
 
-    test::MessageRecorder recorder;
-    ASSERT_TRUE(
-        CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0, context));
+    test::Told recorder;
+    ASSERT_TRUE(CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0, context,
+                               recorder.messages));
     const auto [output, ok] = RunCommand("gio launch " + ShellQuoted(desktopEntry()));
     ASSERT_TRUE(ok) << output;
     // The program runs on its own; give it a few seconds to write both lines.
@@ -377,8 +379,8 @@ TEST_F(ShortcutTest, FailuresAreReported) {
         test::WriteFile(c.blockedFolder, "not a folder");
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(c.entry == menuEntry() ? ShortcutPlace::StartMenu : ShortcutPlace::Desktop,
-                    context);
+        AskToAddShortcut(c.entry == menuEntry() ? ShortcutPlace::StartMenu : ShortcutPlace::Desktop,
+                         context);
         EXPECT_EQ(recorder.Texts(), c.messages);
         EXPECT_EQ(fs::exists(c.entry), c.written);
         if (c.written) {
@@ -393,7 +395,7 @@ TEST_F(ShortcutTest, WithoutTheShellServiceNothingIsWritten) {
     for (ShortcutPlace place : {ShortcutPlace::Desktop, ShortcutPlace::StartMenu}) {
         test::MessageRecorder recorder;
         recorder.answer = MessageAnswer::Yes;
-        AddShortcut(place, context);
+        AskToAddShortcut(place, context);
         ASSERT_EQ(recorder.messages.size(), 2u);
         EXPECT_EQ(recorder.messages[1].text, "COM not initialized");
         EXPECT_EQ(recorder.messages[1].icon, platform::MessageIcon::None);
@@ -410,9 +412,9 @@ TEST_F(ShortcutTest, PathsThatAreNotUtf8) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::string folder = (home().parent_path() / name).string();
-        test::MessageRecorder recorder;
+        test::Told recorder;
         EXPECT_FALSE(CreateShortcut(folder + "/launcher", desktopEntry().string(), kShortcutName, 0,
-                                    context));
+                                    context, recorder.messages));
         EXPECT_EQ(recorder.Texts(),
                   (std::vector<std::string>{"SetPath FAILED", std::strerror(EILSEQ)}));
         EXPECT_FALSE(fs::exists(desktopEntry()));
@@ -420,7 +422,7 @@ TEST_F(ShortcutTest, PathsThatAreNotUtf8) {
         context.settings = {folder + "/", true};
         recorder.messages.clear();
         EXPECT_TRUE(CreateShortcut(programIn("games").string(), desktopEntry().string(),
-                                   kShortcutName, 0, context));
+                                   kShortcutName, 0, context, recorder.messages));
         EXPECT_EQ(recorder.Texts(),
                   (std::vector<std::string>{"SetWorkingDirectory FAILED", std::strerror(EILSEQ)}));
         ExpectValid(desktopEntry());
@@ -464,7 +466,7 @@ TEST_F(ShortcutTest, ASetUpsShortcutsAreNamedAfterItAndStartIt) {
                          "A shortcut to " + name + " was added to the Start Menu:\r\n"}}) {
             test::MessageRecorder recorder;
             recorder.answer = MessageAnswer::Yes;
-            AddShortcut(place, context);
+            AskToAddShortcut(place, context);
             EXPECT_EQ(recorder.Texts(),
                       (std::vector<std::string>{question, done + entry.string()}));
             ASSERT_TRUE(fs::exists(entry));
@@ -480,8 +482,9 @@ TEST_F(ShortcutTest, ASetUpsShortcutsAreNamedAfterItAndStartIt) {
 
     // The line as written: a blank and a non-ASCII letter need only the argument's quotes.
     context.setup = "Mine \xc3\xa9";
-    test::MessageRecorder recorder;
-    ASSERT_TRUE(CreateShortcut("/opt/zarn/launcher", desktopEntry().string(), "x", 0, context));
+    test::Told told;
+    ASSERT_TRUE(CreateShortcut("/opt/zarn/launcher", desktopEntry().string(), "x", 0, context,
+                               told.messages));
     const std::string text = test::ReadFile(desktopEntry());
     EXPECT_NE(text.find("\nExec=\"/opt/zarn/launcher\" \"--setup\" \"Mine \xc3\xa9\"\n"),
               std::string::npos)
@@ -498,9 +501,9 @@ TEST_F(ShortcutTest, TheDesktopStartsTheSetUpByItsName) {
     setenv("ZVL_TEST_OUT", out.c_str(), 1);
     context.setup = "Mine \xc3\xa9 \"quoted\" $HOME `x` \\back";
 
-    test::MessageRecorder recorder;
-    ASSERT_TRUE(
-        CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0, context));
+    test::Told told;
+    ASSERT_TRUE(CreateShortcut(program.string(), desktopEntry().string(), kShortcutName, 0, context,
+                               told.messages));
     const auto [output, ok] = RunCommand("gio launch " + ShellQuoted(desktopEntry()));
     ASSERT_TRUE(ok) << output;
     const std::string expected = "--setup|" + context.setup + "|";
@@ -512,8 +515,9 @@ TEST_F(ShortcutTest, TheDesktopStartsTheSetUpByItsName) {
 TEST_F(ShortcutTest, NoShortcutWithoutAnAbsoluteProgram) {
     for (const std::optional<std::string>& target :
          {std::optional<std::string>(), std::optional<std::string>("launcher")}) {
-        test::MessageRecorder recorder;
-        EXPECT_FALSE(CreateShortcut(target, desktopEntry().string(), kShortcutName, 0, context));
+        test::Told recorder;
+        EXPECT_FALSE(CreateShortcut(target, desktopEntry().string(), kShortcutName, 0, context,
+                                    recorder.messages));
         EXPECT_EQ(recorder.Texts(),
                   (std::vector<std::string>{"SetPath FAILED", std::strerror(ENOENT)}));
         EXPECT_FALSE(fs::exists(desktopEntry()));
