@@ -42,30 +42,16 @@ class CheckingTree : public ConsoleTreeSink {
     }
 };
 
-std::string g_lastMessage;
-int g_messages = 0;
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool handlerSet = [] {
-        platform::SetMessageBoxHandler(
-            [](const std::string& text, platform::MessageIcon, platform::MessageButtons) {
-                g_lastMessage = text;
-                ++g_messages;
-                return platform::MessageAnswer::Ok;
-            });
-        return true;
-    }();
-    (void)handlerSet;
-
-    g_messages = 0;
     CheckingTree tree;
-    const bool ok =
-        FillConsoleTree(std::string_view(reinterpret_cast<const char*>(data), size), tree);
-    if (ok ? g_messages != 0
-           : g_messages != 1 ||
-                 (g_lastMessage != kTreeTooDeepMessage && g_lastMessage != kTreeRefusedMessage))
+    platform::Messages messages;
+    const bool ok = FillConsoleTree(std::string_view(reinterpret_cast<const char*>(data), size),
+                                    tree, messages);
+    if (ok ? !messages.empty()
+           : messages.size() != 1 || (messages[0].text != kTreeTooDeepMessage &&
+                                      messages[0].text != kTreeRefusedMessage))
         __builtin_trap();
     return 0;
 }

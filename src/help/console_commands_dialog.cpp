@@ -41,14 +41,19 @@ class TreeControlSink : public ConsoleTreeSink {
 
 bool LoadConsoleTree(ui::Form& window, ConsoleDescriptions& descriptions) {
     window.Item(kDescription).SetTabStops(16);
-    const std::optional<std::string> text = LoadConsoleText();
+    platform::Messages messages;
+    const std::optional<std::string> text = LoadConsoleText(messages);
+    platform::ShowMessages(messages);
     if (!text)
         return false;
     ui::TreeView tree(window.Item(kTree));
     if (!tree)
         return false;
     TreeControlSink sink(tree, descriptions);
-    return FillConsoleTree(*text, sink);
+    platform::Messages treeMessages;
+    const bool filled = FillConsoleTree(*text, sink, treeMessages);
+    platform::ShowMessages(treeMessages);
+    return filled;
 }
 
 void ShowConsoleDescription(ui::Form& window, const ConsoleDescriptions& descriptions) {

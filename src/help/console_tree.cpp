@@ -109,11 +109,11 @@ class Parser {
 
 } // namespace
 
-bool FillConsoleTree(std::string_view text, ConsoleTreeSink& tree) {
+bool FillConsoleTree(std::string_view text, ConsoleTreeSink& tree, platform::Messages& messages) {
     // A NUL byte ends the text as the end of the bytes does.
     const std::optional<const char*> error = Parser(text.substr(0, text.find('\0')), tree).Run();
     if (error)
-        ErrorBox("%s", *error);
+        messages.push_back(ErrorMessage("%s", *error));
     return !error;
 }
 

@@ -8,6 +8,7 @@
 // the bytes.
 #pragma once
 
+#include "platform/message_box.h"
 #include "platform/ui/list_order.h"
 
 #include <cstddef>
@@ -40,9 +41,9 @@ class ConsoleTreeSink {
 
 // Parses `text` and inserts its nodes into `tree`, each when the next title line or the end is
 // reached. True when the text was read to its end. On a title with five or more '+' or a refused
-// node it stops with an error box ("DEBUG: tree branch too deep", "tree->InsertItem FAILED") and
-// returns false; the nodes inserted before stay in the tree.
-bool FillConsoleTree(std::string_view text, ConsoleTreeSink& tree);
+// node it stops, adds its error to `messages` ("DEBUG: tree branch too deep", "tree->InsertItem
+// FAILED") and returns false; the nodes inserted before stay in the tree.
+bool FillConsoleTree(std::string_view text, ConsoleTreeSink& tree, platform::Messages& messages);
 
 // Where a Sorted node titled `title` goes among children with these titles, in the order of
 // the program's sorted lists and trees.

@@ -23,7 +23,10 @@ void AskToAddShortcut(ShortcutPlace place, const ShortcutContext& context) {
 
 void CReadmePage::OnInitDialog() {
     Item(kReadmeText).SetTabStops(16);
-    if (const std::optional<std::string> text = LoadHelpText(kReadmeTextResource))
+    platform::Messages messages;
+    const std::optional<std::string> text = LoadHelpText(kReadmeTextResource, messages);
+    platform::ShowMessages(messages);
+    if (text)
         SetText(*this, kReadmeText, *text, 0);
 }
 

@@ -5,22 +5,29 @@
 
 #include <cerrno>
 
-std::optional<std::string> LoadHelpText(int number) {
+namespace {
+
+void Add(platform::Messages& messages, const platform::Messages& more) {
+    messages.insert(messages.end(), more.begin(), more.end());
+}
+
+} // namespace
+
+std::optional<std::string> LoadHelpText(int number, platform::Messages& messages) {
     if (!platform::HasTextResource(number)) {
-        ReportError("FindResource FAILED", ENOENT);
+        Add(messages, SystemErrorMessages("FindResource FAILED", ENOENT));
         return std::nullopt;
     }
     std::optional<std::string> text = platform::LoadTextResource(number);
-    if (!text) {
-        ReportError("LoadResource FAILED", EIO);
-    }
+    if (!text)
+        Add(messages, SystemErrorMessages("LoadResource FAILED", EIO));
     return text;
 }
 
-std::optional<std::string> LoadConsoleText() {
-    std::optional<std::string> text = LoadHelpText(kConsoleTextResource);
+std::optional<std::string> LoadConsoleText(platform::Messages& messages) {
+    std::optional<std::string> text = LoadHelpText(kConsoleTextResource, messages);
     if (text && text->empty()) {
-        ReportError("LoadConsoleTree(): SizeofResource FAILED", ENODATA);
+        Add(messages, SystemErrorMessages("LoadConsoleTree(): SizeofResource FAILED", ENODATA));
         return std::nullopt;
     }
     return text;

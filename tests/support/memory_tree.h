@@ -71,11 +71,14 @@ struct Loaded {
 inline Loaded Load(std::string_view text, std::optional<size_t> refuseAt = std::nullopt) {
     Loaded loaded;
     loaded.tree.refuseAt = refuseAt;
-    test::MessageRecorder recorder;
-    loaded.ok = FillConsoleTree(text, loaded.tree);
-    loaded.messages = recorder.Texts();
-    for (const test::Message& message : recorder.messages)
+    test::MessageRecorder boxes;
+    platform::Messages told;
+    loaded.ok = FillConsoleTree(text, loaded.tree, told);
+    for (const platform::Message& message : told) {
+        loaded.messages.push_back(message.text);
         EXPECT_EQ(message.icon, platform::MessageIcon::Error);
+    }
+    EXPECT_TRUE(boxes.messages.empty()) << "the dialog shows them";
     return loaded;
 }
 

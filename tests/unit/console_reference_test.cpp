@@ -207,21 +207,21 @@ TEST(ConsoleReferenceText, FivePlusSignsStopWithTheNodesBeforeKept) {
 }
 
 TEST(TextResources, AreTheFilesOfTheSourceTree) {
-    test::MessageRecorder recorder;
-    EXPECT_EQ(LoadConsoleText(), ReferenceText());
-    EXPECT_EQ(LoadHelpText(kReadmeTextResource),
+    platform::Messages told;
+    EXPECT_EQ(LoadConsoleText(told), ReferenceText());
+    EXPECT_EQ(LoadHelpText(kReadmeTextResource, told),
               test::ReadFile(kSourceDir + "/res/text/readme.txt"));
-    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(told.empty());
 }
 
 TEST(TextResources, AMissingOneIsReported) {
-    test::MessageRecorder recorder;
-    EXPECT_FALSE(LoadHelpText(999));
-    const std::vector<test::Message> expected = {
-        {"FindResource FAILED", platform::MessageIcon::Warning, platform::MessageButtons::Ok},
-        {std::strerror(ENOENT), platform::MessageIcon::Information, platform::MessageButtons::Ok},
+    platform::Messages told;
+    EXPECT_FALSE(LoadHelpText(999, told));
+    const platform::Messages expected = {
+        {"FindResource FAILED", platform::MessageIcon::Warning},
+        {std::strerror(ENOENT), platform::MessageIcon::Information},
     };
-    EXPECT_EQ(recorder.messages, expected);
+    EXPECT_EQ(told, expected);
 }
 
 } // namespace
