@@ -57,10 +57,6 @@ void ErrorBox(const char* format, ...) {
     platform::ShowMessage({text, platform::MessageIcon::Error});
 }
 
-void ReportError(const char* text, int code) {
-    platform::ShowMessages(SystemErrorMessages(text, code));
-}
-
 void ReportLastError(const char* text) {
-    ReportError(text, errno);
+    platform::ShowMessages(LastErrorMessages(text));
 }

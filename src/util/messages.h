@@ -15,7 +15,7 @@ std::string Format(const char* format, ...) ZVL_PRINTF(1, 2);
 // printf formatting into a buffer of `size` characters: the result is cut at size - 1.
 std::string FormatBounded(size_t size, const char* format, va_list args) ZVL_PRINTF(2, 0);
 
-// The text ErrorBox shows: printf formatting, cut at 511 characters.
+// The text of ErrorMessage: printf formatting, cut at 511 characters.
 std::string FormatErrorText(const char* format, ...) ZVL_PRINTF(1, 2);
 
 // The formatted text (cut at 511 characters) with the error icon.
@@ -28,9 +28,7 @@ platform::Messages SystemErrorMessages(const char* text, int code);
 // After a failed system call: SystemErrorMessages with errno as it is on entry.
 platform::Messages LastErrorMessages(const char* text);
 
-// For the dialogs: the box of ErrorMessage shown at once.
+// For the dialogs, which show what goes wrong at once: the box of ErrorMessage, and the boxes of
+// LastErrorMessages.
 void ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);
-
-// For the dialogs: the boxes of SystemErrorMessages, and of LastErrorMessages, shown at once.
-void ReportError(const char* text, int code);
 void ReportLastError(const char* text);

@@ -40,18 +40,26 @@ TEST(ReportLastError, ShowsTextThenTheSystemsDescription) {
     EXPECT_EQ(recorder.messages, expected);
 }
 
-TEST(ReportError, ShowsTextThenTheDescriptionOfTheGivenCodeNotOfErrno) {
+TEST(SystemErrorMessages, TextThenTheDescriptionOfTheGivenCodeNotOfErrno) {
     test::MessageRecorder recorder;
     errno = EACCES;
-    ReportError("FindResource FAILED", ENOENT);
-    ReportError(nullptr, ENODATA);
-    const std::vector<test::Message> expected = {
-        {"FindResource FAILED", MessageIcon::Warning, MessageButtons::Ok},
-        {std::strerror(ENOENT), MessageIcon::Information, MessageButtons::Ok},
-        {std::strerror(ENODATA), MessageIcon::Information, MessageButtons::Ok},
+    platform::Messages told = SystemErrorMessages("FindResource FAILED", ENOENT);
+    const platform::Messages more = SystemErrorMessages(nullptr, ENODATA);
+    told.insert(told.end(), more.begin(), more.end());
+    const platform::Messages expected = {
+        {"FindResource FAILED", MessageIcon::Warning},
+        {std::strerror(ENOENT), MessageIcon::Information},
+        {std::strerror(ENODATA), MessageIcon::Information},
     };
-    EXPECT_EQ(recorder.messages, expected);
+    EXPECT_EQ(told, expected);
+    EXPECT_TRUE(recorder.messages.empty()) << "the dialogs show them";
     EXPECT_EQ(errno, EACCES) << "the caller's errno is its own";
+}
+
+TEST(ErrorMessage, FormattedTextWithErrorIconCutAt511) {
+    EXPECT_EQ(ErrorMessage("Invalid '%s' %d", "cfg_gamedir", 4),
+              (platform::Message{"Invalid 'cfg_gamedir' 4", MessageIcon::Error}));
+    EXPECT_EQ(ErrorMessage("%s", std::string(600, 'y').c_str()).text, std::string(511, 'y'));
 }
 
 } // namespace
