@@ -1,6 +1,7 @@
 #include "app/launcher_app.h"
 
 #include "app/launcher_dialog.h"
+#include "controls/error_boxes.h"
 #include "platform/config_folder.h"
 #include "platform/desktop.h"
 #include "platform/folder_lock.h"

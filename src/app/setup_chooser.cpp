@@ -2,6 +2,7 @@
 
 #include "app/main_dialog_controls.h"
 #include "app/setup_name_dialog.h"
+#include "controls/error_boxes.h"
 #include "platform/message_box.h"
 #include "platform/ui/combo_box.h"
 #include "settings/settings_file.h"

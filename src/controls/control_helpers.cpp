@@ -1,5 +1,6 @@
 #include "controls/control_helpers.h"
 
+#include "controls/error_boxes.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/up_down.h"
 #include "util/messages.h"

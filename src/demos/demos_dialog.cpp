@@ -1,6 +1,7 @@
 #include "demos/demos_dialog.h"
 
 #include "controls/control_helpers.h"
+#include "controls/error_boxes.h"
 #include "demos/demo_info_dialog.h"
 #include "demos/demos_controls.h"
 #include "demos/directory_listing.h"

@@ -1,6 +1,7 @@
 #include "demos/new_demo_dialog.h"
 
 #include "controls/control_helpers.h"
+#include "controls/error_boxes.h"
 #include "demos/extra_info.h"
 #include "demos/new_demo_controls.h"
 #include "platform/message_box.h"

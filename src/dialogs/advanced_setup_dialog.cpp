@@ -2,6 +2,7 @@
 
 #include "controls/control_bindings.h"
 #include "controls/control_helpers.h"
+#include "controls/error_boxes.h"
 #include "dialogs/advanced_setup_controls.h"
 #include "dialogs/engine_options.h"
 #include "launch/joystick_service.h"

@@ -1,6 +1,7 @@
 #include "dialogs/browse_add_files.h"
 
 #include "controls/control_helpers.h"
+#include "controls/error_boxes.h"
 #include "launch/game_slots.h"
 #include "launch/response_file.h"
 #include "platform/ui/file_dialog.h"

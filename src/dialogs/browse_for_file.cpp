@@ -1,5 +1,6 @@
 #include "dialogs/browse_for_file.h"
 
+#include "controls/error_boxes.h"
 #include "platform/system.h"
 #include "platform/ui/file_dialog.h"
 #include "util/messages.h"

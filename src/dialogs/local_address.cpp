@@ -1,5 +1,6 @@
 #include "dialogs/local_address.h"
 
+#include "controls/error_boxes.h"
 #include "platform/network.h"
 #include "util/messages.h"
 

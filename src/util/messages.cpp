@@ -48,15 +48,3 @@ platform::Messages SystemErrorMessages(const char* text, int code) {
 platform::Messages LastErrorMessages(const char* text) {
     return SystemErrorMessages(text, errno);
 }
-
-void ErrorBox(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const std::string text = FormatBounded(512, format, args);
-    va_end(args);
-    platform::ShowMessage({text, platform::MessageIcon::Error});
-}
-
-void ReportLastError(const char* text) {
-    platform::ShowMessages(LastErrorMessages(text));
-}

@@ -27,8 +27,3 @@ platform::Messages SystemErrorMessages(const char* text, int code);
 
 // After a failed system call: SystemErrorMessages with errno as it is on entry.
 platform::Messages LastErrorMessages(const char* text);
-
-// For the dialogs, which show what goes wrong at once: the box of ErrorMessage, and the boxes of
-// LastErrorMessages.
-void ErrorBox(const char* format, ...) ZVL_PRINTF(1, 2);
-void ReportLastError(const char* text);

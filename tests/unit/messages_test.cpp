@@ -1,3 +1,4 @@
+#include "controls/error_boxes.h"
 #include "support/test_support.h"
 #include "util/messages.h"
 
