@@ -223,6 +223,6 @@ void CDemosDlg::PlaybackSelectedDemo() {
     info = PlaybackInfo(std::move(*info), footer);
     info->filename = *path;
     info->windowed = windowed;
-    Launch(m_settings, &*info, LaunchMode::Playback,
-           platform::ShowMessage); // a playback records nothing
+    // A playback records nothing.
+    Launch(m_settings, &*info, LaunchMode::Playback, platform::ShowMessage);
 }

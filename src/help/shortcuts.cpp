@@ -122,9 +122,6 @@ std::optional<std::string> GetProgramPath() {
 bool CreateShortcut(const std::optional<std::string>& target, const std::string& linkPath,
                     const std::string& description, int iconIndex, const ShortcutContext& context,
                     platform::Messages& messages) {
-    const auto told = [&messages](const platform::Messages& more) {
-        messages.insert(messages.end(), more.begin(), more.end());
-    };
     if (!context.shellService) {
         messages.push_back({"COM not initialized", platform::MessageIcon::None});
         return false;
@@ -132,11 +129,11 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
     // A shortcut that starts nothing, or something relative to wherever the desktop happens to
     // be, would be broken: write none.
     if (!target || target->empty() || target->front() != '/') {
-        told(SystemErrorMessages("SetPath FAILED", ENOENT));
+        Append(messages, SystemErrorMessages("SetPath FAILED", ENOENT));
         return false;
     }
     if (!IsUtf8(*target)) {
-        told(SystemErrorMessages("SetPath FAILED", EILSEQ));
+        Append(messages, SystemErrorMessages("SetPath FAILED", EILSEQ));
         return false;
     }
 
@@ -153,18 +150,18 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
         if (IsUtf8(context.settings.path))
             entry.workingDirectory = context.settings.path;
         else
-            told(SystemErrorMessages("SetWorkingDirectory FAILED", EILSEQ));
+            Append(messages, SystemErrorMessages("SetWorkingDirectory FAILED", EILSEQ));
     }
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
             entry.icon = *icon;
         else
-            told(LastErrorMessages("SetIconLocation FAILED"));
+            Append(messages, LastErrorMessages("SetIconLocation FAILED"));
     }
 
     if (!platform::WriteDesktopEntry(linkPath, DesktopEntryText(entry))) {
-        told(LastErrorMessages("IPersistFile->Save FAILED"));
+        Append(messages, LastErrorMessages("IPersistFile->Save FAILED"));
         return false;
     }
     return true;

@@ -48,3 +48,7 @@ platform::Messages SystemErrorMessages(const char* text, int code) {
 platform::Messages LastErrorMessages(const char* text) {
     return SystemErrorMessages(text, errno);
 }
+
+void Append(platform::Messages& messages, const platform::Messages& more) {
+    messages.insert(messages.end(), more.begin(), more.end());
+}

@@ -27,3 +27,6 @@ platform::Messages SystemErrorMessages(const char* text, int code);
 
 // After a failed system call: SystemErrorMessages with errno as it is on entry.
 platform::Messages LastErrorMessages(const char* text);
+
+// `more` after `messages`.
+void Append(platform::Messages& messages, const platform::Messages& more);

@@ -3,6 +3,7 @@
 #include "app/launcher_app.h"
 #include "platform/app_identity.h"
 #include "platform/system.h"
+#include "util/messages.h"
 
 #include <algorithm>
 #include <fstream>
@@ -47,7 +48,7 @@ std::vector<std::string> MessageRecorder::Texts() const {
 }
 
 void Told::Add(const platform::Messages& told) {
-    messages.insert(messages.end(), told.begin(), told.end());
+    Append(messages, told);
 }
 
 std::vector<std::string> Told::Texts() const {
