@@ -6,7 +6,9 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
@@ -114,6 +116,12 @@ class WindowReport : public QObject, public QAbstractNativeEventFilter {
                 if (auto* button = qobject_cast<QAbstractButton*>(control);
                     button && button->isCheckable())
                     text += button->isChecked() ? " checked" : " unchecked";
+                // What a field holds, so that a test can wait until its typing has arrived.
+                if (auto* edit = qobject_cast<QLineEdit*>(control))
+                    text += " text " + edit->text().toUtf8().toBase64();
+                else if (auto* combo = qobject_cast<QComboBox*>(control);
+                         combo && combo->isEditable())
+                    text += " text " + combo->currentText().toUtf8().toBase64();
                 text += '\n';
             }
         }

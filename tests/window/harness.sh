@@ -38,6 +38,10 @@
 #                                   sent before and repainted its windows
 #   wait_focus WINDOW CONTROL       waits until the focus is on CONTROL in WINDOW
 #   wait_checked WINDOW CONTROL     waits until the check box (or radio button) CONTROL is ticked
+#   type_into WINDOW CONTROL TEXT   types TEXT over what the field CONTROL holds, again while the
+#                                   field does not show it (keys typed as a dialog opens can be
+#                                   lost, a letter outside the keyboard's map late); fails after
+#                                   three tries
 #   click_control WINDOW CONTROL    clicks the middle of CONTROL of WINDOW: a resource number or
 #                                   the name of one in a src/*/*_controls.h (main_dialog::kSetup)
 #                                   or src/platform/ui/dialog.h (platform::ui::kIdOk)
@@ -306,6 +310,24 @@ wait_checked() {
     number=$(control_number "$2")
     [ -n "$number" ] || harness_fail "no control named $2"
     wait_until control_checked "$1" "$number" || harness_fail "$2 is not ticked in window $1"
+}
+
+# The text field CONTROL (a number) of WINDOW shows $3.
+control_text_is() {
+    window_report "$1" | grep -q "^control $2 .* text $(printf '%s' "$3" | base64 -w 0)\$"
+}
+
+type_into() {
+    number=$(control_number "$2")
+    [ -n "$number" ] || harness_fail "no control named $2"
+    wait_focus "$1" "$2"
+    typed=0 # wait_for counts in `tries`
+    until settle "$1" && control_text_is "$1" "$number" "$3"; do
+        typed=$((typed + 1))
+        [ $typed -le 3 ] || harness_fail "typing '$3' does not reach $2 in window $1: $(window_report "$1" | grep "^control $number ")"
+        press_key "$1" ctrl+a
+        xdotool type --window "$1" "$3" 2>>"$harness_dir/xdotool.log"
+    done
 }
 
 control_place() {

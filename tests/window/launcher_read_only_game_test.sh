@@ -51,8 +51,7 @@ single=$(wait_window "Start single player") || harness_fail "no single map dialo
 press_until_closed "$single" Return
 new_demo=$(wait_window "New demo") ||
     harness_fail "no new demo dialog: $(cat "$harness_dir/launcher.out" "$FAKE_ENGINE_LOG")"
-xdotool type --window "$new_demo" "first try" 2>>"$harness_dir/xdotool.log"
-settle "$new_demo"
+type_into "$new_demo" new_demo::kFileName "first try"
 screenshot read-only-new-demo
 press_until_closed "$new_demo" Return
 press_until_closed "$main" Escape

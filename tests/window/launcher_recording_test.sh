@@ -31,8 +31,7 @@ named=$(wait_window "New demo") ||
 screenshot new-demo
 # ASCII only: typing other letters remaps a key on the fly, which a busy machine can race; the
 # game folder's name holds the non-ASCII letter.
-xdotool type --window "$named" "Zoe run" 2>>"$harness_dir/xdotool.log"
-settle "$named"
+type_into "$named" new_demo::kFileName "Zoe run"
 screenshot new-demo-typed
 press_until_closed "$named" Return
 wait_until [ -f "$game_dir/Zoe run.lmp" ] || {

@@ -53,9 +53,7 @@ start_launcher "$launcher"
 main=$(wait_window "Zarn Velmire Launcher") || harness_fail "no main window"
 click_control "$main" main_dialog::kSaveSetupAs
 name=$(wait_window "Save set-up as") || harness_fail "no name dialog"
-press_key "$name" ctrl+a
-xdotool type --window "$name" "Mine é" 2>>"$harness_dir/xdotool.log"
-settle "$name"
+type_into "$name" setup_name::kName "Mine é"
 screenshot setups-save-as
 press_until_closed "$name" Return
 mine="$settings/setups/Mine é"
