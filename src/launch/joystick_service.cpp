@@ -2,27 +2,18 @@
 
 #include "platform/joysticks.h"
 
-namespace {
-
-bool g_directInput = false;
-
-} // namespace
-
+// The subsystem itself knows whether it runs: started here at most once, so one stop ends it.
 bool InitDirectInput() {
-    if (!g_directInput)
-        g_directInput = platform::StartJoystickSubsystem();
-    return g_directInput;
+    return platform::JoystickSubsystemRunning() || platform::StartJoystickSubsystem();
 }
 
 void ReleaseDirectInput() {
-    if (!g_directInput)
-        return;
-    platform::StopJoystickSubsystem();
-    g_directInput = false;
+    if (platform::JoystickSubsystemRunning())
+        platform::StopJoystickSubsystem();
 }
 
 std::vector<std::string> AttachedJoysticks() {
-    if (!g_directInput)
+    if (!platform::JoystickSubsystemRunning())
         return {};
     return platform::AttachedJoystickNames();
 }
