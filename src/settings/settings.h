@@ -106,9 +106,7 @@ struct SettingEntry {
     int32_t defaultInt;
     const char* defaultString; // null means empty
     uint32_t flags;
-    const char* argument;                     // CMD_BOOL / CMD_PARAM text
-    std::array<const char*, 4> argumentTable; // CMD_TABLE texts, indexed by the value
-    size_t longest;                           // longest text a string setting holds
+    size_t longest; // longest text a string setting holds
 
     SettingType type() const {
         return std::holds_alternative<std::string Settings::*>(member) ? SETTING_STRING
