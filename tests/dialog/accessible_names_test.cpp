@@ -1,26 +1,11 @@
 // Every control a user can reach has a name of its own in the accessibility tree, so that a
 // screen reader can tell the controls apart.
-#include "app/main_dialog_controls.h"
-#include "app/setup_name_controls.h"
-#include "app/welcome_controls.h"
-#include "demos/demo_info_controls.h"
-#include "demos/demos_controls.h"
-#include "demos/new_demo_controls.h"
-#include "dialogs/advanced_setup_controls.h"
-#include "dialogs/client_page_controls.h"
-#include "dialogs/engines_controls.h"
-#include "dialogs/game_setup_controls.h"
-#include "dialogs/server_page_controls.h"
-#include "dialogs/single_map_controls.h"
-#include "dialogs/weapon_order_controls.h"
-#include "help/console_commands_controls.h"
-#include "help/misc_options_controls.h"
-#include "help/readme_page_controls.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/up_down.h"
+#include "program_templates.h"
 #include "support/scripted_user.h"
 
 #include <QAccessible>
@@ -81,24 +66,19 @@ TEST_P(AccessibleNames, EveryDialog) {
     EXPECT_TRUE(user.AllActionsUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, AccessibleNames,
-                         testing::Values(main_dialog::kTemplate, welcome::kTemplate,
-                                         game_setup::kTemplate, advanced_setup::kTemplate,
-                                         weapon_order::kTemplate, single_map::kTemplate,
-                                         demos::kTemplate, demo_info::kTemplate,
-                                         new_demo::kTemplate, console_commands::kTemplate,
-                                         engines::kTemplate, setup_name::kTemplate));
+INSTANTIATE_TEST_SUITE_P(Templates, AccessibleNames, testing::ValuesIn(test::kDialogTemplates));
 
 TEST(AccessibleNamesSheets, EveryPage) {
-    for (int page : {server_page::kTemplate, client_page::kTemplate, readme_page::kTemplate,
-                     misc_options::kTemplate}) {
-        platform::ui::PropertyPage only(page);
-        platform::ui::PropertySheet sheet("Sheet");
-        sheet.AddPage(only);
-        test::ScriptedUser user;
-        user.Then(ExpectNamesTellControlsApart);
-        sheet.DoModal();
-        EXPECT_TRUE(user.AllActionsUsed());
+    for (const auto& pages : test::kSheetPages) {
+        for (int page : {pages.first, pages.second}) {
+            platform::ui::PropertyPage only(page);
+            platform::ui::PropertySheet sheet("Sheet");
+            sheet.AddPage(only);
+            test::ScriptedUser user;
+            user.Then(ExpectNamesTellControlsApart);
+            sheet.DoModal();
+            EXPECT_TRUE(user.AllActionsUsed());
+        }
     }
 }
 

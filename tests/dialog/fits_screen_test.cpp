@@ -1,26 +1,11 @@
 // Every dialog and sheet fits the screen it opens on, its OK and Cancel in view and each control
 // reached by Tab scrolled into view. The suite runs this on its usual screen and again on small
 // and scaled ones (tests/CMakeLists.txt).
-#include "app/main_dialog_controls.h"
-#include "app/setup_name_controls.h"
-#include "app/welcome_controls.h"
-#include "demos/demo_info_controls.h"
-#include "demos/demos_controls.h"
-#include "demos/new_demo_controls.h"
-#include "dialogs/advanced_setup_controls.h"
-#include "dialogs/client_page_controls.h"
-#include "dialogs/engines_controls.h"
-#include "dialogs/game_setup_controls.h"
-#include "dialogs/server_page_controls.h"
-#include "dialogs/single_map_controls.h"
-#include "dialogs/weapon_order_controls.h"
-#include "help/console_commands_controls.h"
-#include "help/misc_options_controls.h"
-#include "help/readme_page_controls.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
+#include "program_templates.h"
 #include "support/scripted_user.h"
 
 #include <QApplication>
@@ -85,19 +70,10 @@ TEST_P(FitsTheScreen, EveryDialog) {
     EXPECT_TRUE(user.AllActionsUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, FitsTheScreen,
-                         testing::Values(main_dialog::kTemplate, welcome::kTemplate,
-                                         game_setup::kTemplate, advanced_setup::kTemplate,
-                                         weapon_order::kTemplate, single_map::kTemplate,
-                                         demos::kTemplate, demo_info::kTemplate,
-                                         new_demo::kTemplate, console_commands::kTemplate,
-                                         engines::kTemplate, setup_name::kTemplate));
+INSTANTIATE_TEST_SUITE_P(Templates, FitsTheScreen, testing::ValuesIn(test::kDialogTemplates));
 
 TEST(FitsTheScreenSheets, EveryPageOfEverySheet) {
-    const std::vector<std::pair<int, int>> sheets = {
-        {server_page::kTemplate, client_page::kTemplate},
-        {readme_page::kTemplate, misc_options::kTemplate}};
-    for (auto [first, second] : sheets) {
+    for (auto [first, second] : test::kSheetPages) {
         platform::ui::PropertyPage a(first), b(second);
         platform::ui::PropertySheet sheet("Sheet");
         sheet.AddPage(a);
