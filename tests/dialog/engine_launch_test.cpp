@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "support/engine_arguments.h"
 #include "support/fake_engine_log.h"
+#include "support/make_engine.h"
 #include "support/test_support.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 
 namespace {
+
+using test::MakeEngine;
 
 namespace fs = std::filesystem;
 
@@ -35,15 +38,6 @@ class EngineLaunchTest : public ::testing::Test {
 
     std::string GameDir() const { return scratch.dir() + "Zarn é games/"; }
     std::string Program(const std::string& name) const { return scratch.dir() + "engines/" + name; }
-    static Engine MakeEngine(std::string name, std::string program, std::string options,
-                             OptionPass pass) {
-        Engine engine;
-        engine.name = std::move(name);
-        engine.program = std::move(program);
-        engine.options = std::move(options);
-        engine.pass = pass;
-        return engine;
-    }
 
     Settings settings = DefaultSettings();
     test::ScratchDir scratch;

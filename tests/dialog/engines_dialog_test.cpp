@@ -15,6 +15,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
+#include "support/make_engine.h"
 #include "support/scripted_user.h"
 #include "support/test_support.h"
 #include "typing.h"
@@ -30,17 +31,9 @@ using platform::ui::OpenWindow;
 
 namespace {
 
-namespace fs = std::filesystem;
+using test::MakeEngine;
 
-Engine MakeEngine(std::string name, std::string program, std::string options = "zarn-velmire",
-                  OptionPass pass = OptionPass::ResponseFile) {
-    Engine engine;
-    engine.name = std::move(name);
-    engine.program = std::move(program);
-    engine.options = std::move(options);
-    engine.pass = pass;
-    return engine;
-}
+namespace fs = std::filesystem;
 
 std::vector<std::string> ComboRows(const platform::ui::Control& control) {
     ComboBox combo(control);

@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "support/fifo.h"
+#include "support/make_engine.h"
 #include "support/test_support.h"
 
 #include <filesystem>
@@ -11,17 +12,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using test::MakeEngine;
 
-Engine MakeEngine(std::string name, std::string program, std::string options = "zarn-velmire",
-                  OptionPass pass = OptionPass::ResponseFile) {
-    Engine engine;
-    engine.name = std::move(name);
-    engine.program = std::move(program);
-    engine.options = std::move(options);
-    engine.pass = pass;
-    return engine;
-}
+namespace fs = std::filesystem;
 
 // A file a person wrote: comments, blank lines, CR LF, keys the launcher does not know, a group
 // that names no program. What the launcher writes back keeps all of it.
