@@ -7,16 +7,18 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -166,56 +168,127 @@ std::optional<std::string> ShowRequestSocket(const std::string& folder) {
            hash.toHex().left(24).toStdString() + ".socket";
 }
 
-class ShowRequestListener::Server : public QLocalServer {
+namespace {
+
+void CloseQuietly(int fd) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+}
+
+// The socket's address; false when the path is too long for one.
+bool AddressOf(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    path.copy(address.sun_path, path.size());
+    return true;
+}
+
+// One caller: a request line read as it comes, answered once, dropped when it says anything
+// else or nothing for a while.
+class Caller : public QObject {
   public:
-    Server() : show_(new ShowAtServerTime(this)) {
-        connect(this, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* caller = nextPendingConnection())
-                Serve(caller);
-        });
+    Caller(int fd, ShowAtServerTime* show, QObject* parent)
+        : QObject(parent), fd_(fd), show_(show), readable_(fd, QSocketNotifier::Read, this) {
+        connect(&readable_, &QSocketNotifier::activated, this, [this] { Read(); });
+        QTimer::singleShot(kRequestMilliseconds, this, [this] { End(); });
+    }
+    ~Caller() override { CloseQuietly(fd_); }
+
+  private:
+    void Read() {
+        char buffer[kLongestRequest];
+        const ssize_t got = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (got <= 0) {
+            End();
+            return;
+        }
+        text_.append(buffer, got);
+        // The request is short: more than it without a line end is not one.
+        const qsizetype end = text_.indexOf('\n');
+        if (end < 0 && text_.size() < kLongestRequest)
+            return;
+        const std::optional<QByteArray> token =
+            end < 0 || end >= kLongestRequest ? std::nullopt : ParseRequest(text_.left(end));
+        if (token) {
+            show_->Show(*token);
+            // A few bytes into an empty socket buffer: written whole or the caller is gone.
+            (void)::send(fd_, kAnswer, kAnswerSize, MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
+        End();
+    }
+
+    void End() {
+        readable_.setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    ShowAtServerTime* show_;
+    QSocketNotifier readable_;
+    QByteArray text_;
+};
+
+} // namespace
+
+// A plain local socket and the event loop's notice of callers: the toolkit's network module,
+// and the libraries it loads, would cost the start a megabyte for this one exchange.
+class ShowRequestListener::Server : public QObject {
+  public:
+    Server(int fd, std::string path)
+        : fd_(fd), path_(std::move(path)), show_(new ShowAtServerTime(this)),
+          callers_(fd, QSocketNotifier::Read, this) {
+        connect(&callers_, &QSocketNotifier::activated, this, [this] { Accept(); });
+    }
+    ~Server() override {
+        ::unlink(path_.c_str());
+        CloseQuietly(fd_);
     }
 
   private:
-    void Serve(QLocalSocket* caller) {
-        connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-        if (!PeerIsThisUser(caller->socketDescriptor())) {
-            caller->abort();
-            return;
+    void Accept() {
+        int caller;
+        while ((caller = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+            if (PeerIsThisUser(caller))
+                new Caller(caller, show_, this);
+            else
+                CloseQuietly(caller);
         }
-        QTimer::singleShot(kRequestMilliseconds, caller, [caller] { caller->abort(); });
-        connect(caller, &QLocalSocket::readyRead, caller, [this, caller] {
-            // The request is short: more than it without a line end is not one.
-            const QByteArray text = caller->peek(kLongestRequest);
-            const qsizetype end = text.indexOf('\n');
-            if (end < 0 && text.size() < kLongestRequest)
-                return;
-            const std::optional<QByteArray> token =
-                end < 0 ? std::nullopt : ParseRequest(text.left(end));
-            if (!token) {
-                caller->abort();
-                return;
-            }
-            caller->read(end + 1);
-            show_->Show(*token);
-            caller->write(kAnswer, kAnswerSize);
-            caller->disconnectFromServer(); // once the answer is written
-        });
     }
 
+    int fd_;
+    std::string path_;
     ShowAtServerTime* show_;
+    QSocketNotifier callers_;
 };
 
 ShowRequestListener::ShowRequestListener(const std::string& folder) {
     const std::optional<std::string> name = ShowRequestSocket(folder);
-    if (!name)
+    sockaddr_un address;
+    if (!name || !AddressOf(*name, address))
         return;
-    const QString path = QFile::decodeName(QByteArray::fromStdString(*name));
-    auto server = std::make_unique<Server>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
     // The lock is ours: a socket at the name is one a launcher that was killed left behind.
-    QLocalServer::removeServer(path);
-    if (server->listen(path))
-        server_ = std::move(server);
+    struct stat info;
+    if (::lstat(name->c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
+        ::unlink(name->c_str());
+    // Only the user may call; the run-time folder is already the user's alone.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        CloseQuietly(fd);
+        return;
+    }
+    if (::chmod(name->c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+        ::unlink(name->c_str());
+        CloseQuietly(fd);
+        return;
+    }
+    server_ = std::make_unique<Server>(fd, *name);
 }
 
 ShowRequestListener::~ShowRequestListener() = default; // the server removes its socket
@@ -224,23 +297,55 @@ bool ShowRequestListener::Listening() const {
     return server_ != nullptr;
 }
 
+namespace {
+
+// Waits for `fd` to be ready for `events` until `deadline`; false when it is not by then.
+bool WaitFor(int fd, short events, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready = {fd, events, 0};
+        const int count = ::poll(&ready, 1, int(left.count()));
+        if (count > 0)
+            return true;
+        if (count < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace
+
 bool AskToShowWindows(const std::string& folder) {
     const std::optional<std::string> name = ShowRequestSocket(folder);
-    if (!name)
+    sockaddr_un address;
+    if (!name || !AddressOf(*name, address))
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(QFile::decodeName(QByteArray::fromStdString(*name)));
-    if (!socket.waitForConnected(kAnswerMilliseconds) || !PeerIsThisUser(socket.socketDescriptor()))
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMilliseconds);
     QByteArray request = kRequest;
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
     if (IsToken(token))
         request += ' ' + token;
-    socket.write(request + '\n');
+    request += '\n';
+    bool shown =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        PeerIsThisUser(fd) &&
+        ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
     QByteArray answer;
-    while (answer.size() < kAnswerSize && socket.waitForReadyRead(kAnswerMilliseconds))
-        answer += socket.read(kAnswerSize - answer.size());
-    return answer == kAnswer;
+    while (shown && answer.size() < kAnswerSize && WaitFor(fd, POLLIN, deadline)) {
+        char buffer[kAnswerSize];
+        const ssize_t got = ::recv(fd, buffer, size_t(kAnswerSize - answer.size()), 0);
+        if (got <= 0)
+            break;
+        answer.append(buffer, got);
+    }
+    CloseQuietly(fd);
+    return shown && answer == kAnswer;
 }
 
 } // namespace platform
