@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/internal/game_running.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -218,7 +219,7 @@ void WaitWithoutWindows(pid_t pid, int pidfd, int& status, ErrorOutput& output) 
 ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::string>& args) {
     ProgramRun run;
     if (program.empty()) {
-        run.error = "No program is set.";
+        run.error = Translate("Messages", "No program is set.");
         return run;
     }
 
