@@ -4,9 +4,9 @@
 
 #include <cctype>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -55,4 +55,4 @@ std::string OnOneLine(std::string text);
 
 // `pattern` with each %1 ... %9 replaced by that piece: a translated sentence around names, in
 // the order its language wants them. Other % signs stay as they are.
-std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> pieces);
+std::string Filled(std::string_view pattern, const std::vector<std::string_view>& pieces);
