@@ -923,10 +923,6 @@ Gesucht in $%s und in den games-Ordnern von $XDG_DATA_HOME und $XDG_DATA_DIRS</t
         <translation>; keiner davon existiert.</translation>
     </message>
     <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
         <source>GetLocalAddress() FAILED</source>
         <translation>GetLocalAddress() FEHLGESCHLAGEN</translation>
     </message>

@@ -170,8 +170,7 @@ void CGameSetupDlg::FindIwads(bool report) {
                                    "in the games folders of $XDG_DATA_HOME and $XDG_DATA_DIRS"),
                kIwadDirVariable);
     const std::vector<std::string> folders = IwadSearchFolders();
-    text += folders.empty() ? platform::Translate("Messages", "; none of them exists.")
-                            : platform::Translate("Messages", ":");
+    text += folders.empty() ? platform::Translate("Messages", "; none of them exists.") : ":";
     for (const std::string& folder : folders)
         text += "\r\n" + folder;
     if (!found.skipped.empty())

@@ -60,7 +60,7 @@ const char* Translate(const char* context, const char* text) {
     // Each translation is kept once: callers hold the text beyond this call, and the
     // installed language may change while they do.
     static std::mutex mutex;
-    static std::set<std::string, std::less<>> kept;
+    static std::set<std::string> kept;
     const std::lock_guard lock(mutex);
     return kept.insert(translated.toStdString()).first->c_str();
 }
