@@ -1168,6 +1168,18 @@ Sie wird nicht übergeben.</translation>
         <source>That set-up name is too long: a name holds at most 255 bytes (%1 given).</source>
         <translation>Dieser Profilname ist zu lang: Ein Name fasst höchstens 255 Bytes (%1 angegeben).</translation>
     </message>
+    <message>
+        <source>unknown signal</source>
+        <translation>unbekanntes Signal</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save launcher settings<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Die Einstellungen des Launchers konnten nicht gespeichert werden<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
 </context>
 <context>
     <name>MiscOptionsPage</name>
@@ -1624,6 +1636,17 @@ wählen Sie einen Dateinamen und geben Sie Ihre Kommentare ein.</translation>
     <message>
         <source>Set it on to use the original game&apos;s automatic weapon change.</source>
         <translation>Einschalten, um den automatischen Waffenwechsel des Originalspiels zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
     </message>
 </context>
 <context>

@@ -281,7 +281,7 @@ ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::
 
 std::string SignalDescription(int number) {
     const char* description = strsignal(number);
-    return description != nullptr ? description : "unknown signal";
+    return description != nullptr ? description : Translate("Messages", "unknown signal");
 }
 
 } // namespace platform
