@@ -7,6 +7,7 @@
 #include "platform/folder_lock.h"
 #include "platform/show_requests.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "settings/settings_folder.h"
 #include "settings/setups.h"
 #include "util/messages.h"
@@ -40,7 +41,8 @@ std::optional<CommandLineExit> CLauncherApp::Prepare(std::span<const std::string
 bool CLauncherApp::InitInstance() {
     if (!m_startDir) {
         errno = m_startDirError;
-        ReportLastError("Error retrieving current working directory");
+        ReportLastError(
+            platform::Translate("Messages", "Error retrieving current working directory"));
     }
     const std::string& folder = m_settingsFolder.path;
 
@@ -66,7 +68,9 @@ bool CLauncherApp::InitInstance() {
             return false;
         }
         platform::ShowMessageBox(
-            "Zarn Velmire Launcher is already running with the settings in\r\n" + folder,
+            platform::Translate(
+                "Messages", "Zarn Velmire Launcher is already running with the settings in\r\n") +
+                folder,
             platform::MessageIcon::Information);
         m_exitCode = 1;
         return false;
@@ -85,7 +89,8 @@ bool CLauncherApp::InitInstance() {
 
     m_shellService = platform::ShellServiceAvailable();
     if (!m_shellService)
-        platform::ShowMessageBox("Error initializing COM", platform::MessageIcon::Warning);
+        platform::ShowMessageBox(platform::Translate("Messages", "Error initializing COM"),
+                                 platform::MessageIcon::Warning);
 
     CLauncherDlg dialog(m_settingsFolder, m_settings, m_shellService);
     dialog.m_setup = m_setup;

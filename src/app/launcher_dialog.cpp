@@ -12,6 +12,7 @@
 #include "launch/game_slots.h"
 #include "launch/joystick_service.h"
 #include "launch/launch.h"
+#include "platform/translations.h"
 #include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -47,13 +48,17 @@ int NextTitleCounter(int counter) {
 }
 
 std::string StatusText(const Settings& settings) {
-    std::string text = Format("IWAD: %s\r\n", FileNameOf(CurrentIwadPath(settings), false).c_str());
+    std::string text = Format(platform::Translate("MainDialog", "IWAD: %s\r\n"),
+                              FileNameOf(CurrentIwadPath(settings), false).c_str());
     if (!settings.configfile.empty())
-        text += Format("Config: %s\r\n", settings.configfile.c_str());
-    text +=
-        Format("Renderer: %s", IsRenderMode(settings.displaymode)
-                                   ? kRenderModes[static_cast<size_t>(settings.displaymode)].name
-                                   : "Unknown");
+        text += Format(platform::Translate("MainDialog", "Config: %s\r\n"),
+                       settings.configfile.c_str());
+    text += Format(
+        platform::Translate("MainDialog", "Renderer: %s"),
+        IsRenderMode(settings.displaymode)
+            ? platform::Translate("AdvancedSetupDialog",
+                                  kRenderModes[static_cast<size_t>(settings.displaymode)].name)
+            : platform::Translate("MainDialog", "Unknown"));
     return text.substr(0, 1023);
 }
 
@@ -62,14 +67,15 @@ CLauncherDlg::CLauncherDlg(SettingsFolder folder, Settings& settings, bool shell
       m_helpSheet({m_folder, shellService}),
       m_setups(*this, m_folder, m_setup, m_settings, [this] { UpdateStatusText(); }) {
     SetToolTips({
-        {kSingleMap, "Start a Single map game"},
-        {kGameMode, "Select Game Mode and Game Options"},
-        {kSetup, "Choose Display Mode, Joystick, and Advanced Options"},
-        {kDemos, "Playback, Edit and Delete Demos"},
-        {kHelp, "Help, and Miscellaneous Options"},
-        {kMultiplayer, "Start a Multi Player game"},
-        {kLaunch, "Start Zarn Velmire"},
-        {kStatus, "Shows some of the Current Settings"},
+        {kSingleMap, platform::Translate("MainDialog", "Start a Single map game")},
+        {kGameMode, platform::Translate("MainDialog", "Select Game Mode and Game Options")},
+        {kSetup,
+         platform::Translate("MainDialog", "Choose Display Mode, Joystick, and Advanced Options")},
+        {kDemos, platform::Translate("MainDialog", "Playback, Edit and Delete Demos")},
+        {kHelp, platform::Translate("MainDialog", "Help, and Miscellaneous Options")},
+        {kMultiplayer, platform::Translate("MainDialog", "Start a Multi Player game")},
+        {kLaunch, platform::Translate("MainDialog", "Start Zarn Velmire")},
+        {kStatus, platform::Translate("MainDialog", "Shows some of the Current Settings")},
     });
     OnClicked(kLaunch, [this] { LaunchAndOfferRecording(this, m_settings, LaunchMode::Plain); });
     OnClicked(kSingleMap, [this] {

@@ -4,10 +4,12 @@
 #include "app/setup_name_dialog.h"
 #include "controls/error_boxes.h"
 #include "platform/message_box.h"
+#include "platform/translations.h"
 #include "platform/ui/combo_box.h"
 #include "settings/settings_file.h"
 #include "settings/setups.h"
 #include "util/messages.h"
+#include "util/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,18 +82,22 @@ bool SetupChooser::SwitchTo(const std::string& name) {
 std::string SetupChooser::AskName(const std::string& caption, const std::string& proposed) {
     CSetupNameDlg dialog(&m_window);
     dialog.m_caption = caption;
-    dialog.m_prompt = "Name of the set-up:";
+    dialog.m_prompt = platform::Translate("SetupNameDialog", "Name of the set-up:");
     dialog.m_name = proposed;
     return dialog.DoModal() == platform::ui::kIdOk ? dialog.m_name : std::string();
 }
 
 void SetupChooser::SaveAs() {
-    const std::string name = AskName("Save set-up as", m_setup);
+    const std::string name =
+        AskName(platform::Translate("SetupNameDialog", "Save set-up as"), m_setup);
     if (name.empty())
         return;
     if (name != m_setup && SetupExists(m_folder, name) &&
         platform::ShowMessageBox(
-            "A set-up named \"" + name + "\" already exists.\r\nDo you want to replace it ?",
+            Filled(platform::Translate(
+                       "Messages",
+                       "A set-up named \"%1\" already exists.\r\nDo you want to replace it ?"),
+                   {name}),
             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     // The settings as they are now go to the new name; the one in use keeps its file.
@@ -105,16 +111,20 @@ void SetupChooser::SaveAs() {
 
 void SetupChooser::Rename() {
     const std::string old = m_setup;
-    const std::string name = AskName("Rename set-up", old);
+    const std::string name = AskName(platform::Translate("SetupNameDialog", "Rename set-up"), old);
     if (name.empty() || name == old)
         return;
     if (name == kDefaultSetup || SetupExists(m_folder, name)) {
-        platform::ShowMessageBox("A set-up named \"" + name + "\" already exists.",
-                                 MessageIcon::Error);
+        platform::ShowMessageBox(
+            Filled(platform::Translate("Messages", "A set-up named \"%1\" already exists."),
+                   {name}),
+            MessageIcon::Error);
         return;
     }
     if (!RenameSetup(m_folder, old, name)) {
-        ReportLastError(("Couldn't rename the set-up \"" + old + "\"").c_str());
+        ReportLastError(
+            Filled(platform::Translate("Messages", "Couldn't rename the set-up \"%1\""), {old})
+                .c_str());
         return;
     }
     m_setup = name;
@@ -127,14 +137,17 @@ void SetupChooser::Delete() {
     const std::string name = m_setup;
     if (name == kDefaultSetup)
         return;
-    const std::string question = "Do you want to delete the set-up \"" + name +
-                                 "\" ?\r\nIts settings file will be removed:\r\n" +
-                                 SetupFolder(m_folder, name) + kSettingsFileName;
+    const std::string question = Filled(
+        platform::Translate("Messages", "Do you want to delete the set-up \"%1\" ?\r\nIts settings "
+                                        "file will be removed:\r\n%2"),
+        {name, SetupFolder(m_folder, name) + kSettingsFileName});
     if (platform::ShowMessageBox(question, MessageIcon::Question, MessageButtons::YesNo) !=
         MessageAnswer::Yes)
         return;
     if (!DeleteSetup(m_folder, name) && errno != ENOENT) {
-        ReportLastError(("Couldn't delete the set-up \"" + name + "\"").c_str());
+        ReportLastError(
+            Filled(platform::Translate("Messages", "Couldn't delete the set-up \"%1\""), {name})
+                .c_str());
         return;
     }
     Load(kDefaultSetup);

@@ -1,6 +1,7 @@
 #include "controls/control_bindings.h"
 
 #include "controls/control_helpers.h"
+#include "platform/translations.h"
 #include "settings/settings.h"
 
 void LoadControls(Form& dialog, std::span<const ControlBinding> table, const Settings& settings) {
@@ -33,7 +34,7 @@ void LoadControls(Form& dialog, std::span<const ControlBinding> table, const Set
             break;
         }
         if (row.tip)
-            dialog.Item(row.id).SetToolTip(row.tip);
+            dialog.Item(row.id).SetToolTip(platform::Translate("ToolTips", row.tip));
     }
 }
 
@@ -101,7 +102,7 @@ void EnableBinding(Form& dialog, const ControlBinding& row, bool enable) {
 void SetBindingToolTip(Form& dialog, const ControlBinding& row,
                        const std::optional<std::string>& tip) {
     for (int id : BoundControls(row)) {
-        const char* own = id == row.id && row.tip ? row.tip : "";
+        const char* own = id == row.id && row.tip ? platform::Translate("ToolTips", row.tip) : "";
         dialog.Item(id).SetToolTip(tip ? *tip : own);
     }
 }

@@ -1,6 +1,7 @@
 #include "controls/control_helpers.h"
 
 #include "controls/error_boxes.h"
+#include "platform/translations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/up_down.h"
 #include "util/messages.h"
@@ -19,7 +20,7 @@ namespace {
 Control Find(Form& dialog, int id, const char* function) {
     Control control = dialog.Item(id);
     if (!control)
-        ErrorBox("%s: Control ID %d not found", function, id);
+        ErrorBox(platform::Translate("Messages", "%s: Control ID %d not found"), function, id);
     return control;
 }
 
@@ -167,7 +168,9 @@ void SetUpDown(Form& dialog, int id, int position, int lower, int upper, int bud
     if (buddyId != 0) {
         Control buddy = dialog.Item(buddyId);
         if (!buddy) {
-            ErrorBox("SetUpDown: Control ID %d for BUDDY is not found", buddyId);
+            ErrorBox(
+                platform::Translate("Messages", "SetUpDown: Control ID %d for BUDDY is not found"),
+                buddyId);
             return;
         }
         spin.SetBuddy(buddy);

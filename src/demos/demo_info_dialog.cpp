@@ -3,6 +3,7 @@
 #include "controls/control_helpers.h"
 #include "demos/demo_info_controls.h"
 #include "demos/extra_info.h"
+#include "platform/translations.h"
 #include "platform/ui/readable_text.h"
 #include "util/paths.h"
 
@@ -32,10 +33,17 @@ static_assert(std::size(kFields) == CDemoInfoDlg::kFieldCount);
 
 CDemoInfoDlg::CDemoInfoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner) {
     SetToolTips({
-        {kExe, "The name of the Zarn EXE that was used to record the demo."},
-        {kPwads, "The list of WAD files that might have been used when recording the demo."},
-        {kIwad, "The name of the main WAD file used when recording the demo."},
-        {kComments, "Enter your comments. This is to help you remember what the demo was about."},
+        {kExe, platform::Translate("DemoInfoDialog",
+                                   "The name of the Zarn EXE that was used to record the demo.")},
+        {kPwads, platform::Translate(
+                     "DemoInfoDialog",
+                     "The list of WAD files that might have been used when recording the demo.")},
+        {kIwad, platform::Translate("DemoInfoDialog",
+                                    "The name of the main WAD file used when recording the demo.")},
+        {kComments,
+         platform::Translate(
+             "DemoInfoDialog",
+             "Enter your comments. This is to help you remember what the demo was about.")},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "demos/demo_summary.h"
 
 #include "demos/extra_info.h"
+#include "platform/translations.h"
 #include "util/messages.h"
 #include "util/regular_file.h"
 
@@ -71,7 +72,8 @@ void AppendFooter(std::string& text, const DemoFooter& footer,
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") != 0)
         append("\r\n");
     if (footer.portname)
-        append(Format("ENGINE: %s\r\n", footer.portname->c_str()));
+        append(
+            Format(platform::Translate("DemoSummary", "ENGINE: %s\r\n"), footer.portname->c_str()));
     if (!footer.cmdline)
         return;
     const FooterCommandLine line = ParseFooterCommandLine(*footer.cmdline);
@@ -80,14 +82,15 @@ void AppendFooter(std::string& text, const DemoFooter& footer,
             append(Format(label, JoinCommandLineNames(list).c_str()));
     };
     if (line.iwad)
-        names("ENGINE IWAD: %s\r\n", {*line.iwad});
-    names("ENGINE PWADS: %s\r\n", line.files);
-    names("ENGINE DEH: %s\r\n", line.patches);
+        names(platform::Translate("DemoSummary", "ENGINE IWAD: %s\r\n"), {*line.iwad});
+    names(platform::Translate("DemoSummary", "ENGINE PWADS: %s\r\n"), line.files);
+    names(platform::Translate("DemoSummary", "ENGINE DEH: %s\r\n"), line.patches);
     if (!line.others.empty()) {
         std::string options;
         for (const std::string& option : line.others)
             options += (options.empty() ? "" : " ") + option;
-        append(Format("ENGINE OPTIONS: %s\r\n", options.c_str()));
+        append(
+            Format(platform::Translate("DemoSummary", "ENGINE OPTIONS: %s\r\n"), options.c_str()));
     }
 }
 
@@ -100,19 +103,20 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info,
 
     if (header.version != 0) {
         const int minor = header.version % 100;
-        append(Format("DEMO VERSION %d.%d", header.version / 100, minor));
+        append(Format(platform::Translate("DemoSummary", "DEMO VERSION %d.%d"),
+                      header.version / 100, minor));
         if (minor >= 4 && minor <= 6)
-            append(" beta");
+            append(platform::Translate("DemoSummary", " beta"));
         if (minor == 6)
-            append(" or v1.666");
+            append(platform::Translate("DemoSummary", " or v1.666"));
         append("\r\n");
     } else {
-        append("Zarn1 until v1.2\r\n");
+        append(platform::Translate("DemoSummary", "Zarn1 until v1.2\r\n"));
     }
-    append(Format("SKILL %d  ", header.skill + 1));
+    append(Format(platform::Translate("DemoSummary", "SKILL %d  "), header.skill + 1));
     if (header.episode > 1)
-        append(Format("EPISODE %d  ", header.episode));
-    append(Format("MAP %d\r\n", header.map));
+        append(Format(platform::Translate("DemoSummary", "EPISODE %d  "), header.episode));
+    append(Format(platform::Translate("DemoSummary", "MAP %d\r\n"), header.map));
     if (header.version != 0) {
         if (header.respawn)
             append("+RESPAWNMONSTERS\r\n");
@@ -121,18 +125,19 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info,
         if (header.noMonsters)
             append("+NOMONSTERS\r\n");
         if (header.timer != 0)
-            append(Format("LEVELTIMER %d  ", header.timer));
+            append(Format(platform::Translate("DemoSummary", "LEVELTIMER %d  "), header.timer));
     }
-    append(Format("%d PLAYER(S)\r\n", header.players));
+    append(Format(platform::Translate("DemoSummary", "%d PLAYER(S)\r\n"), header.players));
 
     if (info.exe)
-        append(Format("EXE: %s  ", info.exe->c_str()));
+        append(Format(platform::Translate("DemoSummary", "EXE: %s  "), info.exe->c_str()));
     if (info.iwad)
-        append(Format("IWAD: %s", info.iwad->c_str()));
+        append(Format(platform::Translate("DemoSummary", "IWAD: %s"), info.iwad->c_str()));
     if (info.pwads)
-        append(Format("\r\nPWADS: %s", info.pwads->c_str()));
+        append(Format(platform::Translate("DemoSummary", "\r\nPWADS: %s"), info.pwads->c_str()));
     if (info.comments)
-        append(Format("\r\nCOMMENTS: %s\r\n", info.comments->c_str()));
+        append(Format(platform::Translate("DemoSummary", "\r\nCOMMENTS: %s\r\n"),
+                      info.comments->c_str()));
     if (footer)
         AppendFooter(text, *footer, append);
     return text;
@@ -143,12 +148,14 @@ std::string SummaryText(const DemoHeader& header, const LmpInfo& info,
 std::optional<std::string> BuildDemoSummary(const std::string& path, platform::Messages& messages) {
     std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
-        messages.push_back(ErrorMessage("File Error: Unable to open %s.", path.c_str()));
+        messages.push_back(ErrorMessage(
+            platform::Translate("Messages", "File Error: Unable to open %s."), path.c_str()));
         return std::nullopt;
     }
     Header bytes;
     if (!file.read(reinterpret_cast<char*>(bytes.data()), kHeaderSize)) {
-        messages.push_back(ErrorMessage("File Error: Unable to read from %s.", path.c_str()));
+        messages.push_back(ErrorMessage(
+            platform::Translate("Messages", "File Error: Unable to read from %s."), path.c_str()));
         return std::nullopt;
     }
     std::optional<DemoFooter> footer;

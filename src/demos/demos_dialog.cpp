@@ -12,10 +12,12 @@
 #include "launch/game_slots.h"
 #include "launch/launch.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/readable_text.h"
 #include "util/messages.h"
 #include "util/paths.h"
+#include "util/translatable.h"
 
 using platform::MessageAnswer;
 using platform::MessageButtons;
@@ -30,8 +32,8 @@ constexpr const char* kPattern = "*.lmp";
 constexpr const char* kExtension = ".lmp";
 constexpr int kFolderRow = 1;      // the item data of a folder's row
 constexpr int kOtherFolderRow = 2; // the row leading to the game data's or the user's folder
-constexpr const char* kGameDataEntry = "[game data folder]";
-constexpr const char* kOwnFolderEntry = "[your game folder]";
+constexpr const char* kGameDataEntry = ZVL_TRANSLATABLE("DemosDialog", "[game data folder]");
+constexpr const char* kOwnFolderEntry = ZVL_TRANSLATABLE("DemosDialog", "[your game folder]");
 
 // Whether two folder paths name the same folder, one written with a '/' at its end.
 bool SameFolder(std::string a, std::string b) {
@@ -87,16 +89,19 @@ std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int li
                                               const std::string& extension) {
     const std::optional<std::string> path = GetSelectedFile(dialog, list, directory, extension);
     if (!path) {
-        platform::ShowMessageBox("You must select a file!", MessageIcon::None);
+        platform::ShowMessageBox(platform::Translate("Messages", "You must select a file!"),
+                                 MessageIcon::None);
         return std::nullopt;
     }
     const std::string question =
-        Format("Are you sure to delete the file:\r\n'%s' ?", path->c_str());
+        Format(platform::Translate("Messages", "Are you sure to delete the file:\r\n'%s' ?"),
+               path->c_str());
     if (platform::ShowMessageBox(question, MessageIcon::None, MessageButtons::YesNo,
-                                 "Delete file") != MessageAnswer::Yes)
+                                 platform::Translate("Messages", "Delete file")) !=
+        MessageAnswer::Yes)
         return std::nullopt;
     if (!platform::DeleteFile(*path)) {
-        ErrorBox("Could not delete the file %s", path->c_str());
+        ErrorBox(platform::Translate("Messages", "Could not delete the file %s"), path->c_str());
         return std::nullopt;
     }
     ListBox box(dialog.Item(list));
@@ -108,9 +113,9 @@ std::optional<std::string> DeleteSelectedFile(platform::ui::Form& dialog, int li
 CDemosDlg::CDemosDlg(const Settings& settings, Form* owner)
     : Dialog(kTemplate, owner), m_settings(settings) {
     SetToolTips({
-        {kDelete, "Delete the selected demo."},
-        {kEdit, "Enter your comments etc."},
-        {kPlayback, "Play back the selected demo."},
+        {kDelete, platform::Translate("DemosDialog", "Delete the selected demo.")},
+        {kEdit, platform::Translate("DemosDialog", "Enter your comments etc.")},
+        {kPlayback, platform::Translate("DemosDialog", "Play back the selected demo.")},
     });
     OnSelChange(kList, [this] { SelectionChanged(); });
     OnDoubleClick(kList, [this] { DoubleClicked(); });
@@ -139,9 +144,9 @@ void CDemosDlg::OnInitDialog() {
 void CDemosDlg::ShowFolder() {
     std::vector<platform::ui::ListRow> extra;
     if (!m_ownDir.empty() && SameFolder(m_demoDir, m_ownDir))
-        extra.push_back({kGameDataEntry, kOtherFolderRow});
+        extra.push_back({platform::Translate("DemosDialog", kGameDataEntry), kOtherFolderRow});
     else if (!m_gameDataDir.empty() && SameFolder(m_demoDir, m_gameDataDir))
-        extra.push_back({kOwnFolderEntry, kOtherFolderRow});
+        extra.push_back({platform::Translate("DemosDialog", kOwnFolderEntry), kOtherFolderRow});
     FillFileList(*this, kList, kDirectoryLine, m_demoDir, kPattern, std::move(extra));
 }
 
@@ -163,7 +168,7 @@ void CDemosDlg::SelectionChanged() {
     if (!entry)
         return;
     if (entry->folder)
-        SetText(*this, kInfo, "Not a demo.", 0);
+        SetText(*this, kInfo, platform::Translate("DemosDialog", "Not a demo."), 0);
     else
         ShowDemoInfo(JoinPath(m_demoDir, entry->text, kExtension), *this, kInfo);
 }
@@ -185,20 +190,26 @@ void CDemosDlg::DoubleClicked() {
 
 void CDemosDlg::DeleteClicked() {
     if (GetSelectedFile(*this, kList, m_demoDir, kExtension) &&
-        RefusedInReadOnlyFolder("This folder is read-only: its demos cannot be deleted."))
+        RefusedInReadOnlyFolder(platform::Translate(
+            "Messages", "This folder is read-only: its demos cannot be deleted.")))
         return;
     if (const std::optional<std::string> path =
             DeleteSelectedFile(*this, kList, m_demoDir, kExtension))
-        SetText(*this, kInfo, ReadableText(Format("Deleted demo file '%s'.", path->c_str())), 0);
+        SetText(*this, kInfo,
+                ReadableText(Format(platform::Translate("DemosDialog", "Deleted demo file '%s'."),
+                                    path->c_str())),
+                0);
 }
 
 void CDemosDlg::EditClicked() {
     const std::optional<std::string> path = GetSelectedFile(*this, kList, m_demoDir, kExtension);
     if (!path) {
-        platform::ShowMessageBox("You must select a file!", MessageIcon::None);
+        platform::ShowMessageBox(platform::Translate("Messages", "You must select a file!"),
+                                 MessageIcon::None);
         return;
     }
-    if (RefusedInReadOnlyFolder("This folder is read-only: its demos cannot be edited."))
+    if (RefusedInReadOnlyFolder(platform::Translate(
+            "Messages", "This folder is read-only: its demos cannot be edited.")))
         return;
     CDemoInfoDlg edit(this);
     edit.m_demoPath = *path;
@@ -209,7 +220,9 @@ void CDemosDlg::EditClicked() {
 void CDemosDlg::PlaybackSelectedDemo() {
     const std::optional<std::string> path = GetSelectedFile(*this, kList, m_demoDir, kExtension);
     if (!path) {
-        platform::ShowMessageBox("Please select a demo from the list", MessageIcon::None);
+        platform::ShowMessageBox(
+            platform::Translate("Messages", "Please select a demo from the list"),
+            MessageIcon::None);
         return;
     }
     const int windowed = GetCheck(*this, kWindowed) != 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "demos/demo_footer.h"
 #include "platform/safe_files.h"
+#include "platform/translations.h"
 #include "util/messages.h"
 #include "util/regular_file.h"
 
@@ -159,7 +160,9 @@ ChunkWalk ReadChunks(std::istream& file, const std::string& name, platform::Mess
     ChunkWalk walk = WalkChunks(file);
     if (walk.demoEnd < 0)
         messages.push_back(
-            ErrorMessage("File Error: Could not retrieve extra lmp info from %s.", name.c_str()));
+            ErrorMessage(platform::Translate(
+                             "Messages", "File Error: Could not retrieve extra lmp info from %s."),
+                         name.c_str()));
     return walk;
 }
 
@@ -174,8 +177,9 @@ std::optional<LmpInfo> LMP_ReadExtraInfo(const std::string& path, std::optional<
                                          platform::Messages& messages) {
     std::ifstream file = OpenRegularFile(path);
     if (!file.is_open()) {
-        messages.push_back(
-            ErrorMessage("File Error: Unable to open %s for reading.", path.c_str()));
+        messages.push_back(ErrorMessage(
+            platform::Translate("Messages", "File Error: Unable to open %s for reading."),
+            path.c_str()));
         return std::nullopt;
     }
     ChunkWalk walk = ReadChunks(file, path, messages);
@@ -190,7 +194,7 @@ LmpInfo LMP_ReadExtraInfo(std::istream& file, platform::Messages& messages) {
 
 LmpInfo LMP_ReadExtraInfo(std::istream& file, std::optional<DemoFooter>& footer,
                           platform::Messages& messages) {
-    ChunkWalk walk = ReadChunks(file, "demo file", messages);
+    ChunkWalk walk = ReadChunks(file, platform::Translate("Messages", "demo file"), messages);
     footer = std::move(walk.footer);
     return std::move(walk.info);
 }
@@ -211,16 +215,19 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path,
     platform::UpdateFile file;
     if (const platform::FileOutcome opened = file.Open(path); !opened) {
         if (opened.status == platform::FileOutcome::kRefused)
-            messages.push_back(ErrorMessage("File Error: Unable to open %s for writing.\r\n%s",
-                                            path.c_str(), opened.reason.c_str()));
+            messages.push_back(ErrorMessage(
+                platform::Translate("Messages", "File Error: Unable to open %s for writing.\r\n%s"),
+                path.c_str(), opened.reason.c_str()));
         else
-            messages.push_back(
-                ErrorMessage("File Error: Unable to open %s for writing.", path.c_str()));
+            messages.push_back(ErrorMessage(
+                platform::Translate("Messages", "File Error: Unable to open %s for writing."),
+                path.c_str()));
         return false;
     }
     auto fail = [&] {
-        messages.push_back(
-            ErrorMessage("Error: could not write extra info to file %s.", path.c_str()));
+        messages.push_back(ErrorMessage(
+            platform::Translate("Messages", "Error: could not write extra info to file %s."),
+            path.c_str()));
         return false;
     };
 
@@ -234,7 +241,7 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path,
         const int64_t end = trailerAt + kTrailerSize;
         const std::optional<TrailerEnd> last = ReadTrailerEndingAt(file, end);
         if (!last) {
-            messages.push_back(ErrorMessage("shit happens 1"));
+            messages.push_back(ErrorMessage(platform::Translate("Messages", "shit happens 1")));
             return fail();
         }
         if (!IsChunkTag(last->trailer.tag) || (last->mayEndFooter && FooterEndingAt(file, end)))
@@ -257,14 +264,15 @@ bool LMP_WriteExtraInfo(const LmpInfo& info, const std::string& path,
             return fail();
     }
     if (!file.Truncate(demoEnd)) {
-        messages.push_back(ErrorMessage("shit happens 2"));
+        messages.push_back(ErrorMessage(platform::Translate("Messages", "shit happens 2")));
         return fail();
     }
     if (!file.Append(chunks.str()) || !file.Close()) {
         const int code = errno;
         file.Truncate(demoEnd); // no piece of a chunk is left behind: the demo stays, bare
-        messages.push_back(ErrorMessage("Error: could not write extra info to file %s.\r\n%s",
-                                        path.c_str(), std::strerror(code)));
+        messages.push_back(ErrorMessage(
+            platform::Translate("Messages", "Error: could not write extra info to file %s.\r\n%s"),
+            path.c_str(), std::strerror(code)));
         return false;
     }
     return true;
@@ -275,13 +283,15 @@ bool LMP_WriteExtraChunk(std::ostream& file, uint32_t tag, const std::string& te
     // Each piece is flushed so that a failed write is noticed here, not lost in a buffer.
     if (text.size() > LMP_MAX_CHUNK_LENGTH ||
         !file.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
-        messages.push_back(ErrorMessage("LMP_WriteExtraChunk 1 FAILED"));
+        messages.push_back(
+            ErrorMessage(platform::Translate("Messages", "LMP_WriteExtraChunk 1 FAILED")));
         return false;
     }
     const std::array<char, 4> tagBytes = LittleEndianBytes(tag);
     const std::array<char, 4> lengthBytes = LittleEndianBytes(static_cast<uint32_t>(text.size()));
     if (!file.write(tagBytes.data(), 4).write(lengthBytes.data(), 4).flush()) {
-        messages.push_back(ErrorMessage("LMP_WriteExtraChunk 2 FAILED"));
+        messages.push_back(
+            ErrorMessage(platform::Translate("Messages", "LMP_WriteExtraChunk 2 FAILED")));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "demos/new_demo_controls.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
@@ -19,8 +20,10 @@ constexpr int kCommentsLimit = 256;
 
 CNewDemoDlg::CNewDemoDlg(platform::ui::Form* owner) : Dialog(kTemplate, owner) {
     SetToolTips({
-        {kFileName, "Enter a filename for the new demo"},
-        {kComments, "Enter comments about this demo, for example the name of the winner!"},
+        {kFileName, platform::Translate("NewDemoDialog", "Enter a filename for the new demo")},
+        {kComments, platform::Translate(
+                        "NewDemoDialog",
+                        "Enter comments about this demo, for example the name of the winner!")},
     });
 }
 
@@ -61,15 +64,20 @@ void CNewDemoDlg::OnOK() {
 
     if (platform::FileExists(destination)) {
         const std::string question =
-            Format("The file '%s' already exists, overwrite ?", destination.c_str());
+            Format(platform::Translate("Messages", "The file '%s' already exists, overwrite ?"),
+                   destination.c_str());
         if (platform::ShowMessageBox(question, platform::MessageIcon::None,
                                      platform::MessageButtons::YesNo) !=
             platform::MessageAnswer::Yes)
             return; // stays open for another name
         if (!platform::DeleteFile(destination))
-            ReportLastError(Format("Could not delete file '%s'", destination.c_str()).c_str());
+            ReportLastError(Format(platform::Translate("Messages", "Could not delete file '%s'"),
+                                   destination.c_str())
+                                .c_str());
     }
     if (!platform::RenameFileNoReplace(m_demoPath, destination))
-        ReportLastError(Format("Could not rename the demo to '%s'", destination.c_str()).c_str());
+        ReportLastError(Format(platform::Translate("Messages", "Could not rename the demo to '%s'"),
+                               destination.c_str())
+                            .c_str());
     EndDialog(platform::ui::kIdOk);
 }

@@ -6,10 +6,12 @@
 #include "dialogs/advanced_setup_controls.h"
 #include "dialogs/engine_options.h"
 #include "launch/joystick_service.h"
+#include "platform/translations.h"
 #include "platform/ui/combo_box.h"
 #include "settings/render_modes.h"
 #include "settings/settings.h"
 #include "util/messages.h"
+#include "util/translatable.h"
 
 using platform::ui::ComboBox;
 
@@ -19,8 +21,11 @@ using namespace advanced_setup;
 
 constexpr ControlBinding kSwitches[] = {
     BindCheck(kNoMouse, &Settings::nomouse),
-    BindCheck(kCoopSound, &Settings::coopsound,
-              "Allow other programs (like MP3 players) to play while Zarn Velmire is running."),
+    BindCheck(
+        kCoopSound, &Settings::coopsound,
+        ZVL_TRANSLATABLE(
+            "ToolTips",
+            "Allow other programs (like MP3 players) to play while Zarn Velmire is running.")),
     BindCheck(kNoSound, &Settings::nosound),
     BindCheck(kNoMusic, &Settings::nomusic),
     BindCheck(kNoCd, &Settings::nocd),
@@ -30,7 +35,8 @@ constexpr ControlBinding kSwitches[] = {
 // joystick service cannot start.
 void FillJoystickList(ComboBox combo) {
     if (!InitDirectInput()) {
-        ErrorBox("Direct input initialisation fail\njoystick can't be detected\n");
+        ErrorBox(platform::Translate(
+            "Messages", "Direct input initialisation fail\njoystick can't be detected\n"));
         return;
     }
     for (const std::string& name : AttachedJoysticks())
@@ -41,7 +47,8 @@ void FillJoystickList(ComboBox combo) {
 
 CAdvancedSetupDlg::CAdvancedSetupDlg(Settings& settings, Form* owner)
     : Dialog(kTemplate, owner), m_settings(settings) {
-    SetToolTips({{kJoystickList, "Select a joystick to use in Zarn Velmire"}});
+    SetToolTips({{kJoystickList, platform::Translate("AdvancedSetupDialog",
+                                                     "Select a joystick to use in Zarn Velmire")}});
 }
 
 void CAdvancedSetupDlg::OnInitDialog() {
@@ -51,13 +58,15 @@ void CAdvancedSetupDlg::OnInitDialog() {
 void CAdvancedSetupDlg::Load(const Settings& settings) {
     ComboBox modes(Item(kRenderModeList));
     for (size_t i = 0; i < kRenderModes.size(); ++i)
-        modes.AddString(kRenderModes[i].name + std::string(i == 0 ? " (default)" : ""));
+        modes.AddString(
+            platform::Translate("AdvancedSetupDialog", kRenderModes[i].name) +
+            std::string(i == 0 ? platform::Translate("AdvancedSetupDialog", " (default)") : ""));
     // A hand-edited mode outside the list shows, and is stored as, the first one.
     SetComboRow(*this, kRenderModeList,
                 IsRenderMode(settings.displaymode) ? settings.displaymode : 0);
 
     ComboBox joysticks(Item(kJoystickList));
-    joysticks.AddString("Disable");
+    joysticks.AddString(platform::Translate("AdvancedSetupDialog", "Disable"));
     FillJoystickList(joysticks);
     // No match (the stored joystick is not attached now) leaves no row selected, so that
     // confirming keeps the stored name.

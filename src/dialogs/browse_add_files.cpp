@@ -4,6 +4,7 @@
 #include "controls/error_boxes.h"
 #include "launch/game_slots.h"
 #include "launch/response_file.h"
+#include "platform/translations.h"
 #include "platform/ui/file_dialog.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -16,8 +17,9 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit, const Se
     platform::ShowMessages(SlotSelectionMessages(settings));
     const std::string folder = DirectoryOf(CurrentIwadPath(settings));
     platform::ui::OpenFileRequest request;
-    request.filter = "Zarn add-on files (*.deh;*.wad)|*.deh; *.wad|WAD Files (*.wad)|*.wad|"
-                     "Dehacked Files (*.deh)|*.deh|All Files (*.*)|*.*||";
+    request.filter = platform::Translate(
+        "FileDialogs", "Zarn add-on files (*.deh;*.wad)|*.deh; *.wad|WAD Files (*.wad)|*.wad|"
+                       "Dehacked Files (*.deh)|*.deh|All Files (*.*)|*.*||");
     request.start = folder;
     request.multiSelect = true;
     const std::vector<std::string> files = platform::ui::GetOpenFileNames(request, &window);
@@ -29,7 +31,9 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit, const Se
             StartsWithIgnoringCase(path, folder) ? path.substr(folder.size()) : path;
         if (!CanPassFileName(name)) {
             platform::ShowMessage(
-                {UnpassableNameText(path, "The file is not added."), platform::MessageIcon::Error});
+                {UnpassableNameText(path,
+                                    platform::Translate("Messages", "The file is not added.")),
+                 platform::MessageIcon::Error});
             continue;
         }
         // Quoted when it holds a blank: the text in the box is what reaches the engine.
@@ -40,8 +44,9 @@ void BrowseAddFiles(platform::ui::Form& window, int comboId, int limit, const Se
         // do the quotes around it.
         const size_t counted = CharacterCount(path) + added.size() - name.size();
         if (CharacterCount(text) + counted > static_cast<size_t>(limit)) {
-            ErrorBox("There are too many files selected, try to free some space in\r\n"
-                     "the additional files text box");
+            ErrorBox(platform::Translate(
+                "Messages", "There are too many files selected, try to free some space in\r\n"
+                            "the additional files text box"));
             break;
         }
         text += added;

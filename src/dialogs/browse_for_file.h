@@ -1,6 +1,8 @@
 // Picking one existing file with the open-file dialog.
 #pragma once
 
+#include "util/translatable.h"
+
 #include <optional>
 #include <string>
 
@@ -9,9 +11,10 @@ class Form;
 }
 
 // Filters in the form "description|pattern||". Engines here have no suffix of their own: the
-// program picker lists the files that can be run.
-inline constexpr const char* kProgramFilter = "Program files|*||";
-inline constexpr const char* kWadFilter = "WAD files (*.wad)|*.wad||";
+// program picker lists the files that can be run. BrowseForFile translates them.
+inline constexpr const char* kProgramFilter = ZVL_TRANSLATABLE("FileDialogs", "Program files|*||");
+inline constexpr const char* kWadFilter =
+    ZVL_TRANSLATABLE("FileDialogs", "WAD files (*.wad)|*.wad||");
 
 // The dialog opens on `path` (its folder, with its file name preselected). Returns the chosen
 // file's full path, or none when the user cancels or the path is longer than the 259

@@ -1,13 +1,15 @@
 #include "dialogs/engine_options.h"
 
 #include "launch/engine_choice.h"
+#include "platform/translations.h"
 
 void ShowOptionsOf(platform::ui::Form& dialog, const OptionSet& set,
                    std::initializer_list<OptionControl> controls) {
     for (const OptionControl& control : controls) {
         platform::ui::Control item = dialog.Item(control.id);
         item.Enable(set.Has(control.option));
-        item.SetToolTip(set.Has(control.option) ? "" : kNoSuchOptionTip);
+        item.SetToolTip(
+            set.Has(control.option) ? "" : platform::Translate("ToolTips", kNoSuchOptionTip));
     }
 }
 
@@ -19,6 +21,6 @@ void DisableMissingOptions(platform::ui::Form& dialog, const Settings& settings,
             continue;
         platform::ui::Control item = dialog.Item(control.id);
         item.Enable(false);
-        item.SetToolTip(kNoSuchOptionTip);
+        item.SetToolTip(platform::Translate("ToolTips", kNoSuchOptionTip));
     }
 }

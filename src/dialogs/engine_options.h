@@ -5,10 +5,12 @@
 #include "launch/option_sets.h"
 #include "platform/ui/form.h"
 #include "settings/settings.h"
+#include "util/translatable.h"
 
 #include <initializer_list>
 
-inline constexpr const char* kNoSuchOptionTip = "The selected engine has no such option";
+inline constexpr const char* kNoSuchOptionTip =
+    ZVL_TRANSLATABLE("ToolTips", "The selected engine has no such option");
 
 struct OptionControl {
     int id;

@@ -5,9 +5,11 @@
 #include "dialogs/program_picker.h"
 #include "launch/option_sets.h"
 #include "platform/message_box.h"
+#include "platform/translations.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "util/messages.h"
+#include "util/text.h"
 
 #include <string>
 #include <vector>
@@ -22,9 +24,9 @@ constexpr int kEngineControls[] = {kRemove, kName, kProgram, kBrowseProgram, kOp
 } // namespace
 
 std::string NewEngineName(const EngineList& list) {
-    std::string name = "New engine";
+    std::string name = platform::Translate("EnginesDialog", "New engine");
     for (int n = 2; !IsFreeEngineName(list, name, nullptr); ++n)
-        name = "New engine " + std::to_string(n);
+        name = Filled(platform::Translate("EnginesDialog", "New engine %1"), {std::to_string(n)});
     return name;
 }
 
@@ -33,12 +35,18 @@ std::optional<EngineListProblem> ProblemOf(const EngineList& list) {
         const Engine& engine = list.engines[i];
         const int row = static_cast<int>(i);
         if (engine.name.find_first_not_of(" \t") == std::string::npos)
-            return EngineListProblem{row, "An engine needs a name."};
+            return EngineListProblem{row,
+                                     platform::Translate("Messages", "An engine needs a name.")};
         if (!IsFreeEngineName(list, engine.name, &engine))
-            return EngineListProblem{row, "Two engines are named '" + engine.name +
-                                              "'. Give each a name of its own."};
+            return EngineListProblem{
+                row,
+                Filled(platform::Translate(
+                           "Messages", "Two engines are named '%1'. Give each a name of its own."),
+                       {engine.name})};
         if (engine.program.empty())
-            return EngineListProblem{row, "The engine '" + engine.name + "' needs a program."};
+            return EngineListProblem{
+                row, Filled(platform::Translate("Messages", "The engine '%1' needs a program."),
+                            {engine.name})};
     }
     return std::nullopt;
 }
@@ -73,9 +81,11 @@ CEnginesDlg::CEnginesDlg(EngineList& engines, int inUse, Form* owner)
                 GetComboRow(*this, kPass) == 1 ? OptionPass::CommandLine : OptionPass::ResponseFile;
     });
     SetToolTips({
-        {kOptions, "The options the engine understands"},
-        {kPass, "How the engine takes them: from the response file, or on its command line "
-                "(for an engine that reads no response file)"},
+        {kOptions, platform::Translate("EnginesDialog", "The options the engine understands")},
+        {kPass, platform::Translate(
+                    "EnginesDialog",
+                    "How the engine takes them: from the response file, or on its command line "
+                    "(for an engine that reads no response file)")},
     });
 }
 
@@ -84,7 +94,7 @@ void CEnginesDlg::OnInitDialog() {
     m_editedInUse = m_inUse;
     platform::ui::ComboBox options(Item(kOptions));
     for (const OptionSet& set : OptionSets())
-        options.AddString(set.name);
+        options.AddString(platform::Translate("EnginesDialog", set.name));
     ShowList(m_inUse >= 0 ? m_inUse : 0);
     ShowSelected();
 }

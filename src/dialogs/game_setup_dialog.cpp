@@ -11,6 +11,7 @@
 #include "launch/game_slots.h"
 #include "launch/iwad_finder.h"
 #include "platform/message_box.h"
+#include "platform/translations.h"
 #include "platform/ui/progress.h"
 #include "settings/settings.h"
 #include "util/messages.h"
@@ -43,7 +44,8 @@ static_assert(kSlots == 4, "one path row per game slot");
 
 // The files Find left out, each on a line of its own.
 std::string SkippedNote(const std::vector<std::string>& skipped) {
-    std::string note = "Left out, as a game slot cannot keep a path that holds a line break:";
+    std::string note = platform::Translate(
+        "Messages", "Left out, as a game slot cannot keep a path that holds a line break:");
     for (const std::string& path : skipped)
         note += "\r\n" + OnOneLine(path);
     return note;
@@ -65,9 +67,13 @@ CGameSetupDlg::CGameSetupDlg(Settings& settings, Form* owner)
     OnClicked(kEnginesButton,
               [this] { ShowProgram(EditEngines(this, m_engines, Item(kProgramEdit).Text())); });
     SetToolTips({
-        {kFindIwads, "Fill the empty slots with the game data installed on this computer"},
-        {kEngineCombo, "The engine to start, one of your engines"},
-        {kEnginesButton, "Add, rename, change or remove your engines"},
+        {kFindIwads,
+         platform::Translate("GameSetupDialog",
+                             "Fill the empty slots with the game data installed on this computer")},
+        {kEngineCombo,
+         platform::Translate("GameSetupDialog", "The engine to start, one of your engines")},
+        {kEnginesButton,
+         platform::Translate("GameSetupDialog", "Add, rename, change or remove your engines")},
     });
 }
 
@@ -127,10 +133,14 @@ void CGameSetupDlg::FindIwads(bool report) {
     const std::vector<std::string> before = slots;
     FoundIwads found;
     const bool finished = platform::ui::RunWithProgress(
-        this, "Find game data", [&found](platform::ui::Progress& progress) {
+        this, platform::Translate("GameSetupDialog", "Find game data"),
+        [&found](platform::ui::Progress& progress) {
             found = FindInstalledIwads({
                 .entering =
-                    [&](const std::string& folder) { progress.Report("Looking in " + folder); },
+                    [&](const std::string& folder) {
+                        progress.Report(platform::Translate("GameSetupDialog", "Looking in ") +
+                                        folder);
+                    },
                 .stopped = [&] { return progress.Stopped(); },
             });
         });
@@ -148,15 +158,19 @@ void CGameSetupDlg::FindIwads(bool report) {
     if (!report || !finished)
         return;
     if (std::none_of(slots.begin(), slots.end(), IsEmptySlot)) {
-        platform::ShowMessageBox("Every game slot is set. Empty one for Find to fill it.",
-                                 platform::MessageIcon::Information);
+        platform::ShowMessageBox(
+            platform::Translate("Messages",
+                                "Every game slot is set. Empty one for Find to fill it."),
+            platform::MessageIcon::Information);
         return;
     }
-    std::string text = Format("No other game data file (IWAD) was found.\r\nLooked in $%s and "
-                              "in the games folders of $XDG_DATA_HOME and $XDG_DATA_DIRS",
-                              kIwadDirVariable);
+    std::string text =
+        Format(platform::Translate("Messages",
+                                   "No other game data file (IWAD) was found.\r\nLooked in $%s and "
+                                   "in the games folders of $XDG_DATA_HOME and $XDG_DATA_DIRS"),
+               kIwadDirVariable);
     const std::vector<std::string> folders = IwadSearchFolders();
-    text += folders.empty() ? "; none of them exists." : ":";
+    text += folders.empty() ? platform::Translate("Messages", "; none of them exists.") : ":";
     for (const std::string& folder : folders)
         text += "\r\n" + folder;
     if (!found.skipped.empty())

@@ -2,11 +2,13 @@
 
 #include "controls/error_boxes.h"
 #include "platform/network.h"
+#include "platform/translations.h"
 #include "util/messages.h"
+#include "util/translatable.h"
 
 namespace {
 
-constexpr const char* kNoAddress = "<error>";
+constexpr const char* kNoAddress = ZVL_TRANSLATABLE("ServerPage", "<error>");
 
 // 127.0.0.0/8; dotted decimal from the resolver has no leading zeros.
 bool IsLoopback(const std::string& address) {
@@ -19,11 +21,11 @@ std::string GetLocalAddress() {
     const platform::HostAddress host = platform::LookUpHostAddress();
     switch (host.result) {
     case platform::HostLookup::NoHostName:
-        ErrorBox("GetLocalAddress() FAILED");
-        return kNoAddress;
+        ErrorBox(platform::Translate("Messages", "GetLocalAddress() FAILED"));
+        return platform::Translate("ServerPage", kNoAddress);
     case platform::HostLookup::NotResolved:
-        ErrorBox("GetHostByName() FAILED");
-        return kNoAddress;
+        ErrorBox(platform::Translate("Messages", "GetHostByName() FAILED"));
+        return platform::Translate("ServerPage", kNoAddress);
     case platform::HostLookup::Found:
         break;
     }
@@ -33,5 +35,5 @@ std::string GetLocalAddress() {
     for (const std::string& address : platform::InterfaceAddresses())
         if (!IsLoopback(address))
             return address;
-    return kNoAddress;
+    return platform::Translate("ServerPage", kNoAddress);
 }

@@ -1,10 +1,11 @@
 #include "dialogs/multiplayer_sheet.h"
 
+#include "platform/translations.h"
 #include "platform/ui/dialog.h"
 
 CMultiplayerSheet::CMultiplayerSheet()
-    : PropertySheet("Start a multiplayer game"), m_clientPage(m_settings),
-      m_serverPage(m_settings) {
+    : PropertySheet(platform::Translate("MultiplayerSheet", "Start a multiplayer game")),
+      m_clientPage(m_settings), m_serverPage(m_settings) {
     AddPage(m_clientPage);
     AddPage(m_serverPage);
 }

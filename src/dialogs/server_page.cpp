@@ -9,7 +9,9 @@
 #include "dialogs/response_file_box.h"
 #include "dialogs/server_page_controls.h"
 #include "dialogs/start_map_list.h"
+#include "platform/translations.h"
 #include "settings/settings.h"
+#include "util/translatable.h"
 
 #include <algorithm>
 
@@ -20,14 +22,17 @@ using namespace server_page;
 constexpr ControlBinding kBindings[] = {
     BindUpDown(kTimeLimitSpin, &Settings::svtimelimit, 1, 99, kTimeLimit),
     BindUpDown(kFragLimitSpin, &Settings::svfraglimit, 1, 666, kFragLimit),
-    BindUpDown(kPlayersSpin, &Settings::svmaxplayers, 1, 32, kPlayers,
-               "Maximum number of computers who can join in your game."),
+    BindUpDown(
+        kPlayersSpin, &Settings::svmaxplayers, 1, 32, kPlayers,
+        ZVL_TRANSLATABLE("ToolTips", "Maximum number of computers who can join in your game.")),
     BindCheck(kUseTimeLimit, &Settings::svchktimelimit),
     BindCheck(kUseFragLimit, &Settings::svchkfraglimit),
-    BindCheck(kNoMonsters, &Settings::svnomonsters, "Play without monsters"),
+    BindCheck(kNoMonsters, &Settings::svnomonsters,
+              ZVL_TRANSLATABLE("ToolTips", "Play without monsters")),
     BindCheck(kRespawnMonsters, &Settings::svrespawnmonsters),
     BindCheck(kTeamDamage, &Settings::svteamdamage),
-    BindCheck(kNoTime, &Settings::svnotime, "Do not compare file time between server and client"),
+    BindCheck(kNoTime, &Settings::svnotime,
+              ZVL_TRANSLATABLE("ToolTips", "Do not compare file time between server and client")),
     BindComboRow(kGameMode, &Settings::svgamemode),
     BindComboRow(kTeamPlay, &Settings::svteammode),
     BindHistory(kAddFiles, &Settings::svcmbaddfiles, &Settings::svaddfiles),
@@ -39,7 +44,9 @@ constexpr auto kShared = MultiplayerOptions({kRecordDemo, kSplitScreen, kTcpIp, 
 
 CServerPage::CServerPage(Settings& settings) : PropertyPage(kTemplate), m_settings(settings) {
     SetToolTips(
-        {{kAddress, "This is the IP address that other players can use to join your game."}});
+        {{kAddress, platform::Translate(
+                        "ServerPage",
+                        "This is the IP address that other players can use to join your game.")}});
     OnClicked(kUseTimeLimit, [this] { Enable(*this, kTimeLimit, GetCheck(*this, kUseTimeLimit)); });
     OnClicked(kUseFragLimit, [this] { Enable(*this, kFragLimit, GetCheck(*this, kUseFragLimit)); });
     OnClicked(kBrowseAddFiles, [this] {

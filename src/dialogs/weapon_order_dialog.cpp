@@ -3,8 +3,10 @@
 #include "controls/control_bindings.h"
 #include "controls/control_helpers.h"
 #include "dialogs/weapon_order_controls.h"
+#include "platform/translations.h"
 #include "platform/ui/slider.h"
 #include "settings/settings.h"
+#include "util/translatable.h"
 
 #include <string>
 #include <utility>
@@ -20,7 +22,8 @@ constexpr const char* kAllZero = "000000000";
 
 constexpr ControlBinding kBindings[] = {
     BindCheck(kOriginalCheck, &Settings::originalwpn,
-              "Set it on to use the original game's automatic weapon change."),
+              ZVL_TRANSLATABLE("ToolTips",
+                               "Set it on to use the original game's automatic weapon change.")),
 };
 
 } // namespace
@@ -29,7 +32,10 @@ CWeaponOrderDlg::CWeaponOrderDlg(Settings& settings, Form* owner)
     : Dialog(kTemplate, owner), m_settings(settings) {
     std::vector<std::pair<int, std::string>> tips;
     for (int i = 0; i < kWeapons; ++i)
-        tips.emplace_back(kFirstSlider + i, "Set the priority value of this weapon, from 0 to 9.");
+        tips.emplace_back(
+            kFirstSlider + i,
+            platform::Translate("WeaponOrderDialog",
+                                "Set the priority value of this weapon, from 0 to 9."));
     SetToolTips(std::move(tips));
     OnClicked(kOriginalCheck,
               [this] { ShowWeaponOrder(GetCheck(*this, kOriginalCheck), m_settings.weaponorder); });

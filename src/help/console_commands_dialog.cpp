@@ -4,6 +4,7 @@
 #include "help/console_commands_controls.h"
 #include "help/console_tree.h"
 #include "help/help_texts.h"
+#include "platform/translations.h"
 #include "platform/ui/tree_view.h"
 
 namespace ui = platform::ui;
@@ -73,7 +74,10 @@ CConsoleCommandsDlg::CConsoleCommandsDlg(Form* owner) : Dialog(kTemplate, owner)
 }
 
 void CConsoleCommandsDlg::OnInitDialog() {
-    SetText(*this, kDescription, "Click on a command to see the description here.", 0);
+    SetText(*this, kDescription,
+            platform::Translate("ConsoleCommandsDialog",
+                                "Click on a command to see the description here."),
+            0);
     m_consoleTreeText.clear();
     LoadConsoleTree(*this, m_consoleTreeText);
     Item(ui::kIdOk).SetFocus();

@@ -1,5 +1,6 @@
 #include "help/console_tree.h"
 
+#include "platform/translations.h"
 #include "util/messages.h"
 
 #include <array>
@@ -113,7 +114,7 @@ bool FillConsoleTree(std::string_view text, ConsoleTreeSink& tree, platform::Mes
     // A NUL byte ends the text as the end of the bytes does.
     const std::optional<const char*> error = Parser(text.substr(0, text.find('\0')), tree).Run();
     if (error)
-        messages.push_back(ErrorMessage("%s", *error));
+        messages.push_back(ErrorMessage("%s", platform::Translate("Messages", *error)));
     return !error;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/message_box.h"
 #include "platform/ui/list_order.h"
+#include "util/translatable.h"
 
 #include <cstddef>
 #include <optional>
@@ -17,8 +18,10 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr const char* kTreeTooDeepMessage = "DEBUG: tree branch too deep";
-inline constexpr const char* kTreeRefusedMessage = "tree->InsertItem FAILED";
+inline constexpr const char* kTreeTooDeepMessage =
+    ZVL_TRANSLATABLE("Messages", "DEBUG: tree branch too deep");
+inline constexpr const char* kTreeRefusedMessage =
+    ZVL_TRANSLATABLE("Messages", "tree->InsertItem FAILED");
 
 // The commands tree places its nodes as every tree of the program does.
 using platform::ui::TreePlacement;

@@ -5,6 +5,7 @@
 #include "help/misc_options_controls.h"
 #include "help/shortcuts.h"
 #include "platform/message_box.h"
+#include "platform/translations.h"
 
 #include <utility>
 
@@ -37,7 +38,8 @@ CMiscOptionsPage::CMiscOptionsPage(ShortcutContext context)
 }
 
 CHelpSheet::CHelpSheet(const ShortcutContext& context)
-    : PropertySheet("Zarn Velmire Launcher - Help"), m_miscOptionsPage(context) {
+    : PropertySheet(platform::Translate("HelpSheet", "Zarn Velmire Launcher - Help")),
+      m_miscOptionsPage(context) {
     AddPage(m_readmePage);
     AddPage(m_miscOptionsPage);
     AddPage(m_consoleCommandsPage);

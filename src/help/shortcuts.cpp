@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "settings/setups.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -123,17 +124,20 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
                     const std::string& description, int iconIndex, const ShortcutContext& context,
                     platform::Messages& messages) {
     if (!context.shellService) {
-        messages.push_back({"COM not initialized", platform::MessageIcon::None});
+        messages.push_back(
+            {platform::Translate("Messages", "COM not initialized"), platform::MessageIcon::None});
         return false;
     }
     // A shortcut that starts nothing, or something relative to wherever the desktop happens to
     // be, would be broken: write none.
     if (!target || target->empty() || target->front() != '/') {
-        Append(messages, SystemErrorMessages("SetPath FAILED", ENOENT));
+        Append(messages,
+               SystemErrorMessages(platform::Translate("Messages", "SetPath FAILED"), ENOENT));
         return false;
     }
     if (!IsUtf8(*target)) {
-        Append(messages, SystemErrorMessages("SetPath FAILED", EILSEQ));
+        Append(messages,
+               SystemErrorMessages(platform::Translate("Messages", "SetPath FAILED"), EILSEQ));
         return false;
     }
 
@@ -150,18 +154,22 @@ bool CreateShortcut(const std::optional<std::string>& target, const std::string&
         if (IsUtf8(context.settings.path))
             entry.workingDirectory = context.settings.path;
         else
-            Append(messages, SystemErrorMessages("SetWorkingDirectory FAILED", EILSEQ));
+            Append(messages,
+                   SystemErrorMessages(
+                       platform::Translate("Messages", "SetWorkingDirectory FAILED"), EILSEQ));
     }
     if (iconIndex >= 0) {
         // The program has the one icon, whatever the index.
         if (std::optional<std::string> icon = platform::InstallShortcutIcon(platform::App().icon))
             entry.icon = *icon;
         else
-            Append(messages, LastErrorMessages("SetIconLocation FAILED"));
+            Append(messages,
+                   LastErrorMessages(platform::Translate("Messages", "SetIconLocation FAILED")));
     }
 
     if (!platform::WriteDesktopEntry(linkPath, DesktopEntryText(entry))) {
-        Append(messages, LastErrorMessages("IPersistFile->Save FAILED"));
+        Append(messages,
+               LastErrorMessages(platform::Translate("Messages", "IPersistFile->Save FAILED")));
         return false;
     }
     return true;
@@ -187,12 +195,12 @@ std::string ShortcutFileName(ShortcutPlace place, const std::string& setup) {
 
 std::string ShortcutQuestion(ShortcutPlace place, const ShortcutContext& context) {
     const std::string name = ShortcutName(context.setup);
-    return place == ShortcutPlace::Desktop ? "A shortcut to " + name +
-                                                 " will be\r\n"
-                                                 "created on your desktop, do you want to do this ?"
-                                           : "A shortcut to " + name +
-                                                 " will be added to\r\n"
-                                                 "the Start Menu, do you want to do this ?";
+    return Filled(place == ShortcutPlace::Desktop
+                      ? platform::Translate("Messages", "A shortcut to %1 will be\r\ncreated on "
+                                                        "your desktop, do you want to do this ?")
+                      : platform::Translate("Messages", "A shortcut to %1 will be added to\r\nthe "
+                                                        "Start Menu, do you want to do this ?"),
+                  {name});
 }
 
 platform::Messages AddShortcut(ShortcutPlace place, const ShortcutContext& context) {
@@ -200,23 +208,27 @@ platform::Messages AddShortcut(ShortcutPlace place, const ShortcutContext& conte
     std::optional<std::string> folder =
         desktop ? platform::DesktopFolder() : platform::ApplicationsFolder();
     if (!folder)
-        return LastErrorMessages("SHGetSpecialFolderLocation FAILED");
+        return LastErrorMessages(
+            platform::Translate("Messages", "SHGetSpecialFolderLocation FAILED"));
     const std::string name = ShortcutName(context.setup);
     const std::string linkPath = JoinPath(*folder, ShortcutFileName(place, context.setup));
     platform::Messages messages;
     if (!CreateShortcut(GetProgramPath(), linkPath, name, 0, context, messages))
         return messages;
     std::string done =
-        "A shortcut to " + name +
-        (desktop ? " was created on your desktop:\r\n" : " was added to the Start Menu:\r\n") +
-        linkPath;
+        Filled(desktop ? platform::Translate("Messages",
+                                             "A shortcut to %1 was created on your desktop:\r\n%2")
+                       : platform::Translate("Messages",
+                                             "A shortcut to %1 was added to the Start Menu:\r\n%2"),
+               {name, linkPath});
     if (!desktop && IsDefaultSetup(context.setup)) {
         // The one this button made before would show beside it.
         const std::string olderName = std::string(kShortcutName) + ".desktop";
         const std::optional<std::string> older = platform::ReadRegularFile(*folder, olderName);
         const std::string olderPath = JoinPath(*folder, olderName);
         if (older && IsOlderMenuEntry(*older) && platform::DeleteFile(olderPath))
-            done += "\r\nIt takes the place of the older\r\n" + olderPath;
+            done += platform::Translate("Messages", "\r\nIt takes the place of the older\r\n") +
+                    olderPath;
     }
     messages.push_back({done, platform::MessageIcon::Information});
     return messages;

@@ -1,6 +1,7 @@
 #include "launch/engine_end.h"
 
 #include "launch/launch_plan.h"
+#include "platform/translations.h"
 #include "platform/ui/readable_text.h"
 #include "util/messages.h"
 #include "util/text.h"
@@ -67,10 +68,11 @@ std::vector<std::string> LastLines(const std::string& text, size_t count) {
 std::optional<std::string> BadEndReport(const platform::ProgramRun& run) {
     std::string text;
     if (run.signal != 0)
-        text = Format("The game was ended by signal %d (%s)", run.signal,
-                      platform::SignalDescription(run.signal).c_str());
+        text = Format(platform::Translate("Messages", "The game was ended by signal %d (%s)"),
+                      run.signal, platform::SignalDescription(run.signal).c_str());
     else if (run.exitCode.value_or(0) != 0)
-        text = Format("The game ended with exit status %d", *run.exitCode);
+        text = Format(platform::Translate("Messages", "The game ended with exit status %d"),
+                      *run.exitCode);
     else
         return std::nullopt;
     const std::vector<std::string> lines = LastLines(run.errorOutput, kReportedLines);
@@ -104,8 +106,10 @@ std::optional<std::string> EndReport(const platform::ProgramRun& run, OptionPass
     if (pass != OptionPass::ResponseFile || !SaysResponseFileMissing(run.errorOutput))
         return report;
     const std::string hint =
-        Format("The engine could not find its response file @%s: it takes no response file. "
-               "Set it to take its options on the command line (Game Mode..., Engines...).",
+        Format(platform::Translate(
+                   "Messages",
+                   "The engine could not find its response file @%s: it takes no response file. "
+                   "Set it to take its options on the command line (Game Mode..., Engines...)."),
                kResponseFileName);
     return report ? *report + "\r\n\r\n" + hint : hint;
 }

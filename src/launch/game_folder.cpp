@@ -3,6 +3,7 @@
 #include "platform/config_folder.h"
 #include "platform/safe_files.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
@@ -47,18 +48,26 @@ std::optional<std::string> UseOwnFolder(const std::string& folder, const std::st
         made ? platform::AccessOf(folder) : platform::FolderAccess::None;
     if (access == platform::FolderAccess::Private)
         return std::nullopt;
-    const char* why = access == platform::FolderAccess::Link          ? "is a symbolic link"
-                      : access == platform::FolderAccess::OtherOwner  ? "belongs to another user"
-                      : access == platform::FolderAccess::OthersWrite ? "can be written by others"
-                                                                      : nullptr;
+    const char* why = access == platform::FolderAccess::Link
+                          ? platform::Translate("Messages", "is a symbolic link")
+                      : access == platform::FolderAccess::OtherOwner
+                          ? platform::Translate("Messages", "belongs to another user")
+                      : access == platform::FolderAccess::OthersWrite
+                          ? platform::Translate("Messages", "can be written by others")
+                          : nullptr;
     if (why == nullptr) {
         if (made)
             errno = ENOTDIR; // something else in the way
-        return WithReason("Couldn't make the game folder " + gameFolder);
+        return WithReason(platform::Translate("Messages", "Couldn't make the game folder ") +
+                          gameFolder);
     }
-    return Format("Couldn't use the game folder %s\r\n%s %s: someone else could change what the "
-                  "game reads there.",
-                  gameFolder.c_str(), folder == gameFolder ? "It" : folder.c_str(), why);
+    return Format(
+        platform::Translate(
+            "Messages",
+            "Couldn't use the game folder %s\r\n%s %s: someone else could change what the "
+            "game reads there."),
+        gameFolder.c_str(),
+        folder == gameFolder ? platform::Translate("Messages", "It") : folder.c_str(), why);
 }
 
 // Makes the user's game folder `folder` under `dataHome` and checks it; the message when it
@@ -68,13 +77,15 @@ std::optional<std::string> MakeUserGameFolder(const std::string& dataHome,
     // The data folder is the user's to place (a link to another disk, say); the launcher's own
     // folders in it are made by the launcher and must be no one else's.
     if (!platform::MakeFolders(dataHome))
-        return WithReason("Couldn't make the game folder " + folder);
+        return WithReason(platform::Translate("Messages", "Couldn't make the game folder ") +
+                          folder);
     if (std::optional<std::string> problem = UseOwnFolder(JoinPath(dataHome, kDataFolder), folder))
         return problem;
     if (std::optional<std::string> problem = UseOwnFolder(folder, folder))
         return problem;
     if (!platform::CanCreateFilesIn(folder))
-        return WithReason("Couldn't write in the game folder " + folder);
+        return WithReason(platform::Translate("Messages", "Couldn't write in the game folder ") +
+                          folder);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "launch/game_slots.h"
 
 #include "launch/wad_maps.h"
+#include "platform/translations.h"
 #include "settings/settings.h"
 #include "util/messages.h"
 #include "util/paths.h"
@@ -32,7 +33,7 @@ std::string CurrentIwadPath(const Settings& settings) {
 platform::Messages SlotSelectionMessages(const Settings& settings) {
     if (SelectedIwadPath(settings))
         return {};
-    return {ErrorMessage("%s", kBadSelectionMessage)};
+    return {ErrorMessage("%s", platform::Translate("Messages", kBadSelectionMessage))};
 }
 
 int IwadSlotLookups() {

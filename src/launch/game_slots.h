@@ -4,6 +4,7 @@
 #include "launch/lmp_info.h"
 #include "platform/message_box.h"
 #include "settings/settings.h"
+#include "util/translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -21,7 +22,8 @@ inline constexpr std::array<std::string Settings::*, kGameSlots> kGameSlotPaths 
     &Settings::gamedir1, &Settings::gamedir2, &Settings::gamedir3, &Settings::gamedir4};
 
 // The message for a selection out of range.
-inline constexpr const char* kBadSelectionMessage = "Invalid 'cfg_gamedir'";
+inline constexpr const char* kBadSelectionMessage =
+    ZVL_TRANSLATABLE("Messages", "Invalid 'cfg_gamedir'");
 
 // The IWAD path of the selected slot; none when the selection is out of range.
 std::optional<std::string> SelectedIwadPath(const Settings& settings);

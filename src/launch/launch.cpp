@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "platform/safe_files.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
@@ -30,8 +31,9 @@ platform::Messages WriteResponseFile(const std::string& gameDir, const std::stri
     if (written)
         return {};
     if (written.status == platform::FileOutcome::kNotOpened)
-        return LastErrorMessages("Launch: CreateFile FAILED, unable to pass arguments");
-    return {{Format("Could not write the response file '%s'\r\n%s",
+        return LastErrorMessages(
+            platform::Translate("Messages", "Launch: CreateFile FAILED, unable to pass arguments"));
+    return {{Format(platform::Translate("Messages", "Could not write the response file '%s'\r\n%s"),
                     JoinPath(gameDir, kResponseFileName).c_str(), written.reason.c_str()),
              platform::MessageIcon::Error}};
 }
@@ -52,8 +54,10 @@ platform::Messages KeepEarlierRecording(const std::string& gameDir) {
             break;
     }
     return LastErrorMessages(
-        Format("Could not keep the earlier recording '%s'; the game is not started.",
-               recording.c_str())
+        Format(
+            platform::Translate(
+                "Messages", "Could not keep the earlier recording '%s'; the game is not started."),
+            recording.c_str())
             .c_str());
 }
 
@@ -83,8 +87,9 @@ std::optional<Recording> CarryOut(const LaunchPlan& plan, const MessageSink& tel
         return std::nullopt;
     const std::string& gameDir = plan.workingFolder;
     if (!platform::SetCurrentDirectory(gameDir)) {
-        Told(tell, LastErrorMessages("Couldn't change current directory to selected game dir\r\n"
-                                     "(verify the game directories in the 'Setup' panel)"));
+        Told(tell, LastErrorMessages(platform::Translate(
+                       "Messages", "Couldn't change current directory to selected game dir\r\n"
+                                   "(verify the game directories in the 'Setup' panel)")));
         return std::nullopt;
     }
     if (Told(tell, WriteResponseFile(gameDir, plan.responseText)))
@@ -98,7 +103,8 @@ std::optional<Recording> CarryOut(const LaunchPlan& plan, const MessageSink& tel
     const platform::ProgramRun run = platform::RunProgramAndWait(plan.program, plan.arguments);
     if (!run.started) {
         // A run that never started recorded nothing: no new demo to name.
-        tell({Format("Could not start '%s'\r\n%s", plan.program.c_str(), run.error.c_str()),
+        tell({Format(platform::Translate("Messages", "Could not start '%s'\r\n%s"),
+                     plan.program.c_str(), run.error.c_str()),
               platform::MessageIcon::Warning});
         return std::nullopt;
     }

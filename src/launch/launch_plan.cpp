@@ -3,6 +3,7 @@
 #include "launch/engine_choice.h"
 #include "launch/game_folder.h"
 #include "launch/response_file.h"
+#include "platform/translations.h"
 #include "util/messages.h"
 #include "util/paths.h"
 
@@ -43,21 +44,26 @@ LaunchPlan PlanLaunch(const Settings& settings, const LaunchRequest& request,
                       const LaunchFacts& facts) {
     LaunchPlan plan;
     const LmpInfo* demo = request.demo ? &*request.demo : nullptr;
-    const char* notLaunched =
-        demo != nullptr ? "The demo is not played." : "The game is not started.";
+    const char* notLaunched = demo != nullptr
+                                  ? platform::Translate("Messages", "The demo is not played.")
+                                  : platform::Translate("Messages", "The game is not started.");
     const auto refused = [&plan](std::string text, MessageIcon icon) {
         plan.messages.push_back({std::move(text), icon});
         return std::move(plan);
     };
 
     if (facts.iwad.badSelection)
-        plan.messages.push_back({kBadSelectionMessage, MessageIcon::Error});
+        plan.messages.push_back(
+            {platform::Translate("Messages", kBadSelectionMessage), MessageIcon::Error});
     if (facts.iwad.inNoSlot) {
-        return refused(FormatErrorText("The specified IWAD '%s' is not found in the Game "
-                                       "directories\r\n(note: the IWAD file specified in the demo "
-                                       "should have an '.wad' extension)",
-                                       facts.iwad.path.c_str()),
-                       MessageIcon::Error);
+        return refused(
+            FormatErrorText(
+                platform::Translate("Messages",
+                                    "The specified IWAD '%s' is not found in the Game "
+                                    "directories\r\n(note: the IWAD file specified in the demo "
+                                    "should have an '.wad' extension)"),
+                facts.iwad.path.c_str()),
+            MessageIcon::Error);
     }
 
     // Run elsewhere, the engine is told where the game's own files are, by their full paths.
@@ -99,17 +105,23 @@ LaunchPlan PlanLaunch(const Settings& settings, const LaunchRequest& request,
         return refused(UnfitNameText(*response.unfit, notLaunched), MessageIcon::Error);
     if (engine.asked) {
         plan.messages.push_back(
-            {Format("The demo asks for the engine '%s', which is not one of the engines set up in "
-                    "Game Mode...\r\nThe demo is played with %s",
-                    engine.asked->c_str(), engine.engine.program.c_str()),
+            {Format(
+                 platform::Translate(
+                     "Messages",
+                     "The demo asks for the engine '%s', which is not one of the engines set up in "
+                     "Game Mode...\r\nThe demo is played with %s"),
+                 engine.asked->c_str(), engine.engine.program.c_str()),
              MessageIcon::Warning});
     }
     if (demo != nullptr) {
         for (const std::string& name : demo->refusedFiles) {
             plan.messages.push_back(
-                {Format("The demo names the add-on file '%s', which is not a bare file name.\r\n"
-                        "It is not passed.",
-                        name.c_str()),
+                {Format(
+                     platform::Translate(
+                         "Messages",
+                         "The demo names the add-on file '%s', which is not a bare file name.\r\n"
+                         "It is not passed."),
+                     name.c_str()),
                  MessageIcon::Warning});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "settings/render_modes.h"
 #include "util/text.h"
+#include "util/translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,8 +86,10 @@ constexpr Entry kClassic[] = {
 };
 
 constexpr std::array<OptionSet, 2> kOptionSets = {{
-    {"zarn-velmire", "Zarn Velmire", MapStyle::Name, Lines(kZarnVelmire)},
-    {"classic", "Classic", MapStyle::Numbers, Lines(kClassic)},
+    {"zarn-velmire", ZVL_TRANSLATABLE("EnginesDialog", "Zarn Velmire"), MapStyle::Name,
+     Lines(kZarnVelmire)},
+    {"classic", ZVL_TRANSLATABLE("EnginesDialog", "Classic"), MapStyle::Numbers,
+     Lines(kClassic)},
 }};
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include "launch/game_slots.h"
 #include "launch/option_sets.h"
+#include "platform/translations.h"
 #include "settings/settings.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -433,16 +434,19 @@ bool CanPassFileName(const std::string& name) {
 }
 
 std::string UnpassableNameText(const std::string& name, const char* consequence) {
-    return FormatErrorText("The file name '%s' holds a double quote or a line break, which cannot "
-                           "be passed to the engine.\r\n%s",
-                           name.c_str(), consequence);
+    return FormatErrorText(
+        platform::Translate("Messages",
+                            "The file name '%s' holds a double quote or a line break, which cannot "
+                            "be passed to the engine.\r\n%s"),
+        name.c_str(), consequence);
 }
 
 std::string UnfitNameText(const std::string& name, const char* consequence) {
     // Whole: the name may be long.
-    return "The file name '" + name +
-           "' does not fit on its line of the response file: a line holds at most " +
-           std::to_string(kLineBytes) + " bytes.\r\n" + consequence;
+    return Filled(platform::Translate("Messages", "The file name '%1' does not fit on its line of "
+                                                  "the response file: a line holds at most %2 "
+                                                  "bytes.\r\n%3"),
+                  {name, std::to_string(kLineBytes), consequence});
 }
 
 ResponseFileText ComposeResponseFile(const Settings& settings, const LmpInfo* demo, LaunchMode mode,

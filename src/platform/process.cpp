@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/internal/game_running.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -218,7 +219,7 @@ void WaitWithoutWindows(pid_t pid, int pidfd, int& status, ErrorOutput& output) 
 ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::string>& args) {
     ProgramRun run;
     if (program.empty()) {
-        run.error = "No program is set.";
+        run.error = Translate("Messages", "No program is set.");
         return run;
     }
 
@@ -280,7 +281,7 @@ ProgramRun RunProgramAndWait(const std::string& program, const std::vector<std::
 
 std::string SignalDescription(int number) {
     const char* description = strsignal(number);
-    return description != nullptr ? description : "unknown signal";
+    return description != nullptr ? description : Translate("Messages", "unknown signal");
 }
 
 } // namespace platform

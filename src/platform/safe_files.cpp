@@ -3,6 +3,7 @@
 #include "platform/internal/current_umask.h"
 #include "platform/internal/temporary_name.h"
 #include "platform/internal/write_all.h"
+#include "platform/translations.h"
 
 #include <cerrno>
 #include <cstring>
@@ -43,13 +44,15 @@ FileOutcome Failed(FileOutcome::Status status) {
 
 // What is at the name instead of a regular file, for the user.
 FileOutcome Refused(mode_t mode) {
-    const char* what = S_ISLNK(mode)                    ? "a symbolic link"
-                       : S_ISFIFO(mode)                 ? "a FIFO"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                                                        : "something else";
+    const char* why =
+        S_ISLNK(mode)    ? Translate("Messages", "It is a symbolic link, not a regular file.")
+        : S_ISFIFO(mode) ? Translate("Messages", "It is a FIFO, not a regular file.")
+        : S_ISCHR(mode) || S_ISBLK(mode)
+            ? Translate("Messages", "It is a device, not a regular file.")
+        : S_ISSOCK(mode) ? Translate("Messages", "It is a socket, not a regular file.")
+                         : Translate("Messages", "It is something else, not a regular file.");
     errno = 0;
-    return {FileOutcome::kRefused, std::string("It is ") + what + ", not a regular file."};
+    return {FileOutcome::kRefused, why};
 }
 
 bool IsRefused(mode_t mode) {

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTranslator>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace platform {
 
@@ -48,6 +51,18 @@ void InstallTranslations() {
             return;
         }
     }
+}
+
+const char* Translate(const char* context, const char* text) {
+    const QByteArray translated = QCoreApplication::translate(context, text).toUtf8();
+    if (translated == text)
+        return text;
+    // Each translation is kept once: callers hold the text beyond this call, and the
+    // installed language may change while they do.
+    static std::mutex mutex;
+    static std::set<std::string> kept;
+    const std::lock_guard lock(mutex);
+    return kept.insert(translated.toStdString()).first->c_str();
 }
 
 } // namespace platform

@@ -9,4 +9,9 @@ namespace platform {
 // nothing is installed and every text stays as written.
 void InstallTranslations();
 
+// `text` in the installed language, looked up under `context` (the window or kind of message it
+// belongs to); `text` itself where there is none. The result lives as long as the program, and
+// the compiler checks printf arguments against `text`.
+const char* Translate(const char* context, const char* text) __attribute__((format_arg(2)));
+
 } // namespace platform

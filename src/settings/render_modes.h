@@ -1,19 +1,21 @@
 // The engine's renderers, in the order of the displaymode setting's values.
 #pragma once
 
+#include "util/translatable.h"
+
 #include <array>
 #include <cstddef>
 
 struct RenderMode {
-    const char* name;     // as the launcher shows it
+    const char* name;     // as the launcher shows it, before translation
     const char* argument; // the engine's switch; the software renderer (the default) has none
 };
 
 inline constexpr std::array<RenderMode, 4> kRenderModes = {{
-    {"Software", nullptr},
-    {"3Dfx Glide", "-3dfx"},
-    {"OpenGL", "-opengl"},
-    {"MiniGL", "-minigl"},
+    {ZVL_TRANSLATABLE("AdvancedSetupDialog", "Software"), nullptr},
+    {ZVL_TRANSLATABLE("AdvancedSetupDialog", "3Dfx Glide"), "-3dfx"},
+    {ZVL_TRANSLATABLE("AdvancedSetupDialog", "OpenGL"), "-opengl"},
+    {ZVL_TRANSLATABLE("AdvancedSetupDialog", "MiniGL"), "-minigl"},
 }};
 
 // The displaymode row's argument table: the switch of each value.

@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "settings/settings.h"
 #include "settings/settings_folder.h"
 #include "util/messages.h"
@@ -240,7 +241,7 @@ platform::Messages SaveSettings(const std::string& folder, const Settings& setti
     if (ok)
         return {};
     const int error = errno;
-    return {
-        {"Couldn't save launcher settings\r\n\r\n" + failed + "\r\n" + platform::ErrorText(error),
-         platform::MessageIcon::Error}};
+    return {{platform::Translate("Messages", "Couldn't save launcher settings\r\n\r\n") + failed +
+                 "\r\n" + platform::ErrorText(error),
+             platform::MessageIcon::Error}};
 }

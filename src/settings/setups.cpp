@@ -1,6 +1,7 @@
 #include "settings/setups.h"
 
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "util/text.h"
 
 #include <algorithm>
@@ -45,19 +46,23 @@ std::vector<std::string_view> StateLines(std::string_view text) {
 
 std::optional<std::string> SetupNameProblem(std::string_view name) {
     if (name.find_first_not_of(' ') == std::string_view::npos)
-        return "A set-up needs a name.";
+        return platform::Translate("Messages", "A set-up needs a name.");
     if (name.find('/') != std::string_view::npos)
-        return "A set-up name cannot hold a \"/\".";
+        return platform::Translate("Messages", "A set-up name cannot hold a \"/\".");
     if (std::ranges::any_of(name,
                             [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }))
-        return "A set-up name cannot hold a line break, a tab or another control character.";
+        return platform::Translate(
+            "Messages",
+            "A set-up name cannot hold a line break, a tab or another control character.");
     if (name == "." || name == "..")
-        return "\".\" and \"..\" cannot name a set-up.";
+        return platform::Translate("Messages", "\".\" and \"..\" cannot name a set-up.");
     if (!IsUtf8(name))
-        return "A set-up name must be UTF-8 text.";
+        return platform::Translate("Messages", "A set-up name must be UTF-8 text.");
     if (name.size() > kLongestName)
-        return "That set-up name is too long: a name holds at most 255 bytes (" +
-               std::to_string(name.size()) + " given).";
+        return Filled(platform::Translate("Messages",
+                                          "That set-up name is too long: a name holds at "
+                                          "most 255 bytes (%1 given)."),
+                      {std::to_string(name.size())});
     return std::nullopt;
 }
 

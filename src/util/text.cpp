@@ -74,3 +74,19 @@ std::string OnOneLine(std::string text) {
     }
     return text;
 }
+
+std::string Filled(std::string_view pattern, const std::vector<std::string_view>& pieces) {
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const bool marker = pattern[i] == '%' && next >= '1' && next <= '9' &&
+                            static_cast<size_t>(next - '1') < pieces.size();
+        if (marker) {
+            text += pieces[static_cast<size_t>(next - '1')];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -51,3 +52,7 @@ std::string_view WholeCharactersWithin(std::string_view text, size_t bytes);
 
 // `text` with each CR and LF turned into a blank, so that it cannot start a line of its own.
 std::string OnOneLine(std::string text);
+
+// `pattern` with each %1 ... %9 replaced by that piece: a translated sentence around names, in
+// the order its language wants them. Other % signs stay as they are.
+std::string Filled(std::string_view pattern, const std::vector<std::string_view>& pieces);

@@ -1,10 +1,13 @@
 #include "controls/error_boxes.h"
 #include "support/test_support.h"
 #include "util/messages.h"
+#include "util/text.h"
 
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -64,3 +67,25 @@ TEST(ErrorMessage, FormattedTextWithErrorIconCutAt511) {
 }
 
 } // namespace
+
+// A translated sentence may put the names in another order; its other % signs are text.
+TEST(Filled, PutsEachPieceAtItsNumberAndLeavesOtherPercentSigns) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string_view> pieces;
+        const char* want;
+    } cases[] = {
+        {"A shortcut to %1 was made:\r\n%2",
+         {"Zarn", "/x/y"},
+         "A shortcut to Zarn was made:\r\n/x/y"},
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"%1 and %1", {"it"}, "it and it"},
+        {"100% sure, %s, %3 and a last %", {"a", "b"}, "100% sure, %s, %3 and a last %"},
+        {"Named '%1'", {"%2 %1"}, "Named '%2 %1'"}, // a piece is not read again
+        {"none", {}, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(Filled(c.pattern, c.pieces), c.want);
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/internal/up_down_widget.h"
 #include "platform/internal/window_template.h"
 #include "platform/message_box.h"
+#include "platform/translations.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
 
@@ -157,7 +158,8 @@ void Form::SetIcon(int number) {
 QWidget* FormAccess::LoadWindow(int templateId, QWidget* parent) {
     const WindowTemplate* found = FindWindowTemplate(templateId);
     if (!found) {
-        ShowMessageBox("Cannot load dialog template " + std::to_string(templateId) + ".",
+        ShowMessageBox(Translate("Messages", "Cannot load dialog template ") +
+                           std::to_string(templateId) + ".",
                        MessageIcon::Error);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/progress.h"
 
 #include "platform/internal/form_access.h"
+#include "platform/translations.h"
 #include "platform/ui/readable_text.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ class ProgressDialog final : public QDialog, public Progress, public ProgressWin
         line_ = new QLabel(this);
         line_->setTextFormat(Qt::PlainText);
         line_->setFixedWidth(line_->fontMetrics().averageCharWidth() * kLineChars);
-        stop_ = new QPushButton(QStringLiteral("Stop"), this);
+        stop_ = new QPushButton(QString::fromUtf8(Translate("ProgressWindow", "Stop")), this);
         stop_->setDefault(true);
         connect(stop_, &QPushButton::clicked, this, [this] { PressStop(); });
         auto* buttons = new QHBoxLayout;

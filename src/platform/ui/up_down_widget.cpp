@@ -1,4 +1,5 @@
 #include "platform/internal/up_down_widget.h"
+#include "platform/translations.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -66,8 +67,8 @@ UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {
     auto* down = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
-    up->setAccessibleName(QStringLiteral("Up"));
-    down->setAccessibleName(QStringLiteral("Down"));
+    up->setAccessibleName(QString::fromUtf8(Translate("UpDown", "Up")));
+    down->setAccessibleName(QString::fromUtf8(Translate("UpDown", "Down")));
     for (QToolButton* button : {up, down}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
