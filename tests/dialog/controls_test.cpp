@@ -1,4 +1,5 @@
 #include "box_rows.h"
+#include "list_rows.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_dialog.h"
@@ -16,7 +17,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -100,10 +101,7 @@ TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
         d.Item(test_dialog::kOption).SetCheck(1);
         EXPECT_TRUE(events.empty()) << "the program's own changes are not the user's";
 
-        auto* listWidget = qobject_cast<QListWidget*>(WidgetOf(d.Item(test_dialog::kSortedList)));
-        const QRect second = listWidget->visualItemRect(listWidget->item(1));
-        QTest::mouseClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
-        QTest::mouseDClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
+        test::ClickListRow(d.Item(test_dialog::kSortedList), 1, true);
         auto* comboWidget = qobject_cast<QComboBox*>(WidgetOf(d.Item(test_dialog::kChoice)));
         comboWidget->setFocus();
         QTest::keyClick(comboWidget, Qt::Key_Down);
