@@ -117,6 +117,43 @@ TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
                                                 "typed set!", "check 0"}));
 }
 
+// The rows as the user works them: typing a name's first letters chooses it, the arrow keys
+// move on, and the choice stays with its row as rows come and go before it.
+TEST(Controls, ListBoxTypingArrowsAndChangingRows) {
+    TestDialog dialog;
+    std::vector<int> chosen;
+    dialog.OnSelChange(test_dialog::kSortedList, [&] {
+        chosen.push_back(ListBox(dialog.Item(test_dialog::kSortedList)).CurSel());
+    });
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& w) {
+        Form& d = *w.form();
+        ListBox list(d.Item(test_dialog::kSortedList));
+        list.SetContent(std::vector<ListRow>{
+            {"gamma.lmp"}, {"[sub]", 1}, {"Beta.lmp"}, {"alpha.lmp"}, {"bad\xff.lmp", 7}});
+        EXPECT_EQ(list.ItemData(0), 1) << "[sub]";
+        EXPECT_EQ(list.ItemText(2), "bad\xff.lmp");
+        EXPECT_EQ(list.ItemData(2), 7);
+        QWidget* view = WidgetOf(d.Item(test_dialog::kSortedList));
+        view->setFocus();
+        QTest::keyClicks(view, "be");
+        EXPECT_EQ(list.ItemText(list.CurSel()), "Beta.lmp");
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(list.ItemText(list.CurSel()), "gamma.lmp");
+        const size_t reported = chosen.size();
+        EXPECT_EQ(list.AddString("[a]"), 0);
+        EXPECT_EQ(list.ItemText(list.CurSel()), "gamma.lmp");
+        list.DeleteString(0);
+        EXPECT_EQ(list.ItemText(list.CurSel()), "gamma.lmp");
+        list.DeleteString(list.CurSel());
+        EXPECT_EQ(list.CurSel(), -1) << "no neighbour takes the deleted row's place";
+        EXPECT_EQ(chosen.size(), reported) << "the program's own changes are not the user's";
+        w.Close();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(chosen, (std::vector<int>{2, 3, 4}));
+}
+
 TEST(Controls, SliderKeepsToItsRange) {
     WithOpenDialog([](Form& dialog) {
         Slider slider(dialog.Item(test_dialog::kLevel));

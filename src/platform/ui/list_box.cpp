@@ -18,6 +18,10 @@ namespace platform::ui {
 namespace {
 
 HeldRow Hold(const ListRow& row) {
+    // Most names are plain ASCII: nothing to make readable.
+    if (std::all_of(row.text.begin(), row.text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return {QString::fromLatin1(row.text), {}, row.data};
     const std::string readable = ReadableText(row.text);
     HeldRow held{ToQt(readable), {}, row.data};
     if (readable != row.text)

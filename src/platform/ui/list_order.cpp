@@ -66,6 +66,10 @@ constexpr KeyBytes kKeyBytes = MakeKeyBytes();
 
 void AppendListSortKey(std::string& keys, const QString& text) {
     for (const QChar c : text) {
+        if (c.unicode() < 128) { // both cases of an ASCII letter have one key byte already
+            keys += static_cast<char>(kKeyBytes.ascii[c.unicode()]);
+            continue;
+        }
         const QChar lower = c.toLower();
         const char16_t code = lower.unicode();
         if (code < 128) {
