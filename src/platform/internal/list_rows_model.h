@@ -1,24 +1,26 @@
-// The rows of a list box: each row's shown text, its bytes when the shown text does not give
-// them back, and its number, all in one vector; the view asks for only the rows it draws.
+// The rows of a list box: their bytes one after another in one buffer, and for each row where
+// its bytes are and its number. The view asks for the shown text of only the rows it draws.
 #pragma once
 
 #include <QAbstractListModel>
-#include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QListView;
 
 namespace platform::ui {
 
-struct HeldRow {
-    QString text;
-    QByteArray bytes; // empty unless the text was not UTF-8
-    int data = 0;
-};
-
 class ListRowsModel : public QAbstractListModel {
   public:
+    struct Row {
+        size_t start = 0; // of its bytes in the buffer
+        uint32_t size = 0;
+        int data = 0;
+    };
+
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -26,18 +28,26 @@ class ListRowsModel : public QAbstractListModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int Count() const { return static_cast<int>(rows_.size()); }
-    const HeldRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
-    void Insert(int row, HeldRow held); // 0 <= row <= Count()
+    std::string_view Bytes(int row) const;
+    int Data(int row) const { return rows_[static_cast<size_t>(row)].data; }
+    QString Shown(int row) const; // readable, when the bytes are not UTF-8
+
+    void Insert(int row, std::string_view bytes, int data); // 0 <= row <= Count()
     void Remove(int row);
-    void Replace(std::vector<HeldRow> rows);
+    // `rows` in the order shown, pointing into `texts`.
+    void Replace(std::string texts, std::vector<Row> rows);
 
   private:
-    std::vector<HeldRow> rows_;
+    std::string texts_; // a removed row's bytes stay until the next Replace
+    std::vector<Row> rows_;
 };
 
 // The rows behind a list box's view; none when the view has other rows or is none.
 ListRowsModel* ListRowsOf(const QListView* view);
 // Gives `view` rows of its own to show, once, before its selection is watched.
 void HoldListRows(QListView* view);
+
+// `bytes` as a list box shows them: readable when they are not UTF-8.
+QString ShownListText(std::string_view bytes);
 
 } // namespace platform::ui

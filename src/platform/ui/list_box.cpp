@@ -3,33 +3,15 @@
 #include "platform/internal/form_access.h"
 #include "platform/internal/list_rows_model.h"
 #include "platform/internal/qt_list_order.h"
-#include "platform/internal/qt_text.h"
-#include "platform/ui/readable_text.h"
+#include "platform/ui/list_order.h"
 
 #include <QListView>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <string_view>
 
 namespace platform::ui {
-
-namespace {
-
-HeldRow Hold(const ListRow& row) {
-    // Most names are plain ASCII: nothing to make readable.
-    if (std::all_of(row.text.begin(), row.text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return {QString::fromLatin1(row.text), {}, row.data};
-    const std::string readable = ReadableText(row.text);
-    HeldRow held{ToQt(readable), {}, row.data};
-    if (readable != row.text)
-        held.bytes = QByteArray::fromStdString(row.text);
-    return held;
-}
-
-} // namespace
 
 ListBox::ListBox(Control control)
     : list_(qobject_cast<QListView*>(FormAccess::WidgetOf(control))), rows_(ListRowsOf(list_)) {
@@ -46,13 +28,13 @@ int ListBox::AddString(const std::string& text) {
         return -1;
     if (!list_->property("sorted").toBool())
         return InsertString(-1, text);
-    const QString value = ToQt(ReadableText(text));
+    const QString value = ShownListText(text);
     // Binary search for the first row that sorts after the new one.
     int low = 0;
     int high = rows_->Count();
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (CompareListText(rows_->Row(middle).text, value) <= 0)
+        if (CompareListText(rows_->Shown(middle), value) <= 0)
             low = middle + 1;
         else
             high = middle;
@@ -66,7 +48,7 @@ int ListBox::InsertString(int row, const std::string& text) {
     if (row < 0 || row > rows_->Count())
         row = rows_->Count();
     const QSignalBlocker quiet(list_);
-    rows_->Insert(row, Hold({text}));
+    rows_->Insert(row, text, 0);
     return row;
 }
 
@@ -94,18 +76,26 @@ void ListBox::SetContent(const std::vector<std::string>& rows) {
 void ListBox::SetContent(const std::vector<ListRow>& rows) {
     if (!list_)
         return;
-    std::vector<HeldRow> held;
-    held.reserve(rows.size());
+    std::string texts;
+    size_t total = 0;
     for (const ListRow& row : rows)
-        held.push_back(Hold(row));
+        total += row.text.size();
+    texts.reserve(total);
+    std::vector<ListRowsModel::Row> held;
+    held.reserve(rows.size());
+    for (const ListRow& row : rows) {
+        held.push_back({texts.size(), static_cast<uint32_t>(row.text.size()), row.data});
+        texts += row.text;
+    }
     if (list_->property("sorted").toBool()) {
-        // One key a row, all in one buffer; equal keys keep the rows' order.
+        // One key a row, all in one buffer, made from the text shown; equal keys keep the
+        // rows' order.
         std::string keys;
         std::vector<size_t> starts;
-        starts.reserve(held.size() + 1);
-        for (const HeldRow& row : held) {
+        starts.reserve(rows.size() + 1);
+        for (const ListRow& row : rows) {
             starts.push_back(keys.size());
-            AppendListSortKey(keys, row.text);
+            AppendListSortKey(keys, std::string_view(row.text));
         }
         starts.push_back(keys.size());
         // The first eight bytes of a key as a number decide most comparisons at once.
@@ -121,8 +111,8 @@ void ListBox::SetContent(const std::vector<ListRow>& rows) {
             }
         };
         std::vector<Keyed> keyed;
-        keyed.reserve(held.size());
-        for (size_t i = 0; i < held.size(); ++i) {
+        keyed.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
             const std::string_view key =
                 std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i]);
             uint64_t head = 0;
@@ -131,27 +121,26 @@ void ListBox::SetContent(const std::vector<ListRow>& rows) {
             keyed.push_back({head, key, i});
         }
         std::sort(keyed.begin(), keyed.end());
-        std::vector<HeldRow> sorted;
+        std::vector<ListRowsModel::Row> sorted;
         sorted.reserve(held.size());
         for (const Keyed& k : keyed)
-            sorted.push_back(std::move(held[k.row]));
+            sorted.push_back(held[k.row]);
         held = std::move(sorted);
     }
     const QSignalBlocker quiet(list_);
-    rows_->Replace(std::move(held));
+    rows_->Replace(std::move(texts), std::move(held));
 }
 
 std::string ListBox::ItemText(int row) const {
     if (!list_ || row < 0 || row >= rows_->Count())
         return {};
-    const HeldRow& held = rows_->Row(row);
-    return held.bytes.isEmpty() ? FromQt(held.text) : held.bytes.toStdString();
+    return std::string(rows_->Bytes(row));
 }
 
 int ListBox::ItemData(int row) const {
     if (!list_ || row < 0 || row >= rows_->Count())
         return 0;
-    return rows_->Row(row).data;
+    return rows_->Data(row);
 }
 
 int ListBox::CurSel() const {

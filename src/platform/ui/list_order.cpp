@@ -1,6 +1,7 @@
 #include "platform/ui/list_order.h"
 
 #include "platform/internal/qt_list_order.h"
+#include "platform/ui/readable_text.h"
 
 #include <algorithm>
 
@@ -82,9 +83,20 @@ void AppendListSortKey(std::string& keys, const QString& text) {
     }
 }
 
+void AppendListSortKey(std::string& keys, std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        AppendListSortKey(keys, QString::fromStdString(ReadableText(text)));
+        return;
+    }
+    for (const char c : text)
+        keys += static_cast<char>(kKeyBytes.ascii[static_cast<unsigned char>(c)]);
+}
+
 std::string ListSortKey(std::string_view text) {
     std::string key;
-    AppendListSortKey(key, QString::fromUtf8(text));
+    AppendListSortKey(key, text);
     return key;
 }
 
