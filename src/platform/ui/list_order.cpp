@@ -90,8 +90,10 @@ void AppendListSortKey(std::string& keys, std::string_view text) {
         AppendListSortKey(keys, QString::fromStdString(ReadableText(text)));
         return;
     }
-    for (const char c : text)
-        keys += static_cast<char>(kKeyBytes.ascii[static_cast<unsigned char>(c)]);
+    const size_t start = keys.size();
+    keys.resize(start + text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        keys[start + i] = static_cast<char>(kKeyBytes.ascii[static_cast<unsigned char>(text[i])]);
 }
 
 std::string ListSortKey(std::string_view text) {
