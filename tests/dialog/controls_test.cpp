@@ -17,7 +17,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
