@@ -1,7 +1,7 @@
 // The demos dialog with a big folder: listing 10,000 demos and 200 subfolders into its list,
 // showing the summary of a selected demo, small or 1 GiB (sparse), in its info box, and opening
 // the dialog, until its list is drawn, on an empty game folder and on one of 100,000 demos and
-// 3,000 subfolders.
+// 3,000 subfolders, with the heap the open dialog holds.
 #include "bench_support.h"
 #include "demos/demos_dialog.h"
 #include "demos/show_demo_info.h"
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 
 namespace {
 
@@ -63,24 +64,32 @@ const GameFolder& TheGameFolder(bool large) {
     return large ? full : empty;
 }
 
+size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
 // From the dialog's making until it is drawn whole (its list laid out), then closed.
 void BM_OpenDialog(benchmark::State& state) {
     Settings settings = DefaultSettings();
     settings.gamedir = 0;
     settings.gamedir1 = (TheGameFolder(state.range(0) != 0).dir() / "zarn2.wad").string();
+    size_t held = 0;
     for (auto _ : state) {
         const QWidgetList before = QApplication::topLevelWidgets();
-        platform::ui::SetModalHook([&before](platform::ui::OpenWindow& window) {
+        const size_t heapBefore = HeapInUse();
+        platform::ui::SetModalHook([&](platform::ui::OpenWindow& window) {
             platform::ui::SetModalHook({});
             for (QWidget* shown : QApplication::topLevelWidgets()) {
                 if (shown->isVisible() && !before.contains(shown))
                     benchmark::DoNotOptimize(shown->grab());
             }
+            held = HeapInUse() - heapBefore;
             window.Close();
         });
         CDemosDlg dialog(settings, nullptr);
         dialog.DoModal();
     }
+    state.counters["heldKiB"] = static_cast<double>(held) / 1024;
 }
 
 void BM_ListFolder(benchmark::State& state) {

@@ -14,9 +14,16 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
     size_t p = 0;
     size_t starP = std::string::npos;
     size_t starN = 0;
+    // ASCII letters fold as ASCII whatever the locale; a call per byte would cost more than
+    // the listing of a large folder.
     auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
+        const auto x = static_cast<unsigned char>(a);
+        const auto y = static_cast<unsigned char>(b);
+        if (x < 0x80 && y < 0x80) {
+            const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+            return lower(x) == lower(y);
+        }
+        return std::tolower(x) == std::tolower(y);
     };
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {

@@ -1,4 +1,5 @@
 #include "box_rows.h"
+#include "list_rows.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_dialog.h"
@@ -16,7 +17,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -100,10 +100,7 @@ TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
         d.Item(test_dialog::kOption).SetCheck(1);
         EXPECT_TRUE(events.empty()) << "the program's own changes are not the user's";
 
-        auto* listWidget = qobject_cast<QListWidget*>(WidgetOf(d.Item(test_dialog::kSortedList)));
-        const QRect second = listWidget->visualItemRect(listWidget->item(1));
-        QTest::mouseClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
-        QTest::mouseDClick(listWidget->viewport(), Qt::LeftButton, {}, second.center());
+        test::ClickListRow(d.Item(test_dialog::kSortedList), 1, true);
         auto* comboWidget = qobject_cast<QComboBox*>(WidgetOf(d.Item(test_dialog::kChoice)));
         comboWidget->setFocus();
         QTest::keyClick(comboWidget, Qt::Key_Down);
@@ -117,6 +114,43 @@ TEST(Controls, UserSelectionsReachHandlersButTheProgramsDoNot) {
     dialog.DoModal();
     EXPECT_EQ(events, (std::vector<std::string>{"list 1", "double", "combo 1", "tree node",
                                                 "typed set!", "check 0"}));
+}
+
+// The rows as the user works them: typing a name's first letters chooses it, the arrow keys
+// move on, and the choice stays with its row as rows come and go before it.
+TEST(Controls, ListBoxTypingArrowsAndChangingRows) {
+    TestDialog dialog;
+    std::vector<int> chosen;
+    dialog.OnSelChange(test_dialog::kSortedList, [&] {
+        chosen.push_back(ListBox(dialog.Item(test_dialog::kSortedList)).CurSel());
+    });
+    test::ScriptedUser user;
+    user.Then([&](OpenWindow& w) {
+        Form& d = *w.form();
+        ListBox list(d.Item(test_dialog::kSortedList));
+        list.SetContent(std::vector<ListRow>{
+            {"gamma.lmp"}, {"[sub]", 1}, {"Beta.lmp"}, {"alpha.lmp"}, {"bad\xff.lmp", 7}});
+        EXPECT_EQ(list.ItemData(0), 1) << "[sub]";
+        EXPECT_EQ(list.ItemText(2), "bad\xff.lmp");
+        EXPECT_EQ(list.ItemData(2), 7);
+        QWidget* view = WidgetOf(d.Item(test_dialog::kSortedList));
+        view->setFocus();
+        QTest::keyClicks(view, "be");
+        EXPECT_EQ(list.ItemText(list.CurSel()), "Beta.lmp");
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(list.ItemText(list.CurSel()), "gamma.lmp");
+        const size_t reported = chosen.size();
+        EXPECT_EQ(list.AddString("[a]"), 0);
+        EXPECT_EQ(list.ItemText(list.CurSel()), "gamma.lmp");
+        list.DeleteString(0);
+        EXPECT_EQ(list.ItemText(list.CurSel()), "gamma.lmp");
+        list.DeleteString(list.CurSel());
+        EXPECT_EQ(list.CurSel(), -1) << "no neighbour takes the deleted row's place";
+        EXPECT_EQ(chosen.size(), reported) << "the program's own changes are not the user's";
+        w.Close();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(chosen, (std::vector<int>{2, 3, 4}));
 }
 
 TEST(Controls, SliderKeepsToItsRange) {

@@ -5,6 +5,7 @@
 
 #include "box_rows.h"
 #include "launch/game_folder.h"
+#include "list_rows.h"
 #include "platform/system.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/list_box.h"
@@ -16,7 +17,6 @@
 #include "support/test_support.h"
 #include "typing.h"
 
-#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -39,14 +39,9 @@ int RowOf(OpenWindow& w, const std::string& entry) {
 
 // The user clicks, or double-clicks, a row of the list.
 void Click(OpenWindow& w, const std::string& entry, bool twice = false) {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(w.Item(demos::kList)));
     const int row = RowOf(w, entry);
     ASSERT_GE(row, 0) << entry;
-    list->scrollToItem(list->item(row));
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (twice)
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    test::ClickListRow(w.Item(demos::kList), row, twice);
 }
 
 class DemosDialogTest : public testing::Test {
@@ -268,12 +263,12 @@ TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles
     fs::create_directory(game() / "dir\xfe");
     test::WriteFile(game() / "dir\xfe" / "inner.lmp", test::BareDemo());
     user.Then([&](OpenWindow& w) {
-        auto* list = qobject_cast<QListWidget*>(WidgetOf(w.Item(demos::kList)));
+        const platform::ui::Control list = w.Item(demos::kList);
         ASSERT_GE(RowOf(w, latin), 0);
         ASSERT_GE(RowOf(w, mark), 0);
-        EXPECT_EQ(list->item(RowOf(w, latin))->text(), QString::fromUtf8("bad\u00ff.lmp"));
-        EXPECT_EQ(list->item(RowOf(w, mark))->text(), QString::fromUtf8("bad\ufffd.lmp"));
-        EXPECT_EQ(list->item(RowOf(w, "[dir\xfe]"))->text(), QString::fromUtf8("[dir\u00fe]"));
+        EXPECT_EQ(test::ShownText(list, RowOf(w, latin)), QString::fromUtf8("bad\u00ff.lmp"));
+        EXPECT_EQ(test::ShownText(list, RowOf(w, mark)), QString::fromUtf8("bad\ufffd.lmp"));
+        EXPECT_EQ(test::ShownText(list, RowOf(w, "[dir\xfe]")), QString::fromUtf8("[dir\u00fe]"));
         Click(w, latin);
         EXPECT_NE(w.Item(demos::kInfo).Text().find("latin"), std::string::npos);
         Click(w, mark);

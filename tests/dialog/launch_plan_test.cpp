@@ -6,6 +6,7 @@
 #include "launch/game_folder.h"
 #include "launch/game_slots.h"
 #include "launch/launch.h"
+#include "list_rows.h"
 #include "platform/system.h"
 #include "platform/testing/widgets.h"
 #include "settings/settings.h"
@@ -17,7 +18,6 @@
 #include "util/messages.h"
 #include "util/regular_file.h"
 
-#include <QListWidget>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -269,11 +269,8 @@ TEST_F(LaunchPlanTest, OnePlaybackLooksUpOpensAndProbesOnce) {
     int lookups = 0, opens = 0, probes = 0;
     test::ScriptedUser user;
     user.Then([&](OpenWindow& demos) {
-        auto* list = qobject_cast<QListWidget*>(WidgetOf(demos.Item(demos::kList)));
-        ASSERT_NE(list, nullptr);
-        const QList<QListWidgetItem*> found = list->findItems("run.lmp", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        list->setCurrentItem(found[0]); // the summary reads the demo: not part of the playback
+        // The summary reads the demo: not part of the playback.
+        ASSERT_TRUE(test::MakeCurrent(demos.Item(demos::kList), "run.lmp"));
         lookups = IwadSlotLookups();
         opens = RegularFileOpens();
         probes = platform::FolderProbes();

@@ -5,6 +5,7 @@
 #include "demos/demos_controls.h"
 #include "demos/new_demo_controls.h"
 #include "dialogs/single_map_controls.h"
+#include "list_rows.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/list_box.h"
 #include "settings/settings.h"
@@ -14,7 +15,6 @@
 #include "support/test_support.h"
 #include "typing.h"
 
-#include <QListWidget>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -67,11 +67,7 @@ TEST(WholeNames, ARecordingInAFolderWithBlanksPlaysBackWithItsAddOns) {
         test::PressOk(newDemo);
     });
     user.Then([](OpenWindow& demos) {
-        auto* list = qobject_cast<QListWidget*>(WidgetOf(demos.Item(demos::kList)));
-        ASSERT_NE(list, nullptr);
-        const QList<QListWidgetItem*> found = list->findItems("run one.lmp", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        list->setCurrentItem(found[0]);
+        ASSERT_TRUE(test::MakeCurrent(demos.Item(demos::kList), "run one.lmp"));
         demos.Item(demos::kPlayback).Click();
         demos.Close();
     });

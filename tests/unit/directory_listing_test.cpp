@@ -28,6 +28,9 @@ TEST(DirectoryListing, PatternsIgnoreLetterCase) {
         {"zarn.wad", "z*n.*", true},
         {"", "*", true},
         {"a", "", false},
+        {"[a].lmp", "{A}.LMP", false}, // only letters have another case
+        {"@.lmp", "`.lmp", false},
+        {"\xc9.lmp", "\xc9.LMP", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;

@@ -42,4 +42,11 @@ TEST(CompareListText, CaseIgnoredSignsBeforeDigitsBeforeLetters) {
     }
 }
 
+// A name that is not UTF-8 takes the place of the text shown for it (its bytes read as Latin-1).
+TEST(ListSortKey, BytesThatAreNotUtf8KeyAsShown) {
+    EXPECT_EQ(platform::ui::ListSortKey("bad\xff.lmp"), platform::ui::ListSortKey("bad\u00ff.lmp"));
+    EXPECT_LT(platform::ui::ListSortKey("\xe9"), platform::ui::ListSortKey("\u00ff"));
+    EXPECT_GT(platform::ui::ListSortKey("\xe9"), platform::ui::ListSortKey("z"));
+}
+
 } // namespace

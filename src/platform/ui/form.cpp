@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/internal/form_access.h"
+#include "platform/internal/list_rows_model.h"
 #include "platform/internal/qt_resources.h"
 #include "platform/internal/qt_text.h"
 #include "platform/internal/single_line.h"
@@ -17,7 +18,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -43,10 +44,15 @@ void Connect(Form& form, QWidget* widget, int id) {
             QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                              send(ControlEvent::Change));
         }
-    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                         send(ControlEvent::SelChange));
-        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+    } else if (auto* list = qobject_cast<QListView*>(widget)) {
+        HoldListRows(list);
+        // The selection is the view's to report: quiet while the view's signals are blocked.
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                         [list, changed = send(ControlEvent::SelChange)] {
+                             if (!list->signalsBlocked())
+                                 changed();
+                         });
+        QObject::connect(list, &QAbstractItemView::doubleClicked, list,
                          send(ControlEvent::DoubleClick));
     } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
         QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,

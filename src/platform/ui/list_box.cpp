@@ -1,50 +1,26 @@
 #include "platform/ui/list_box.h"
 
 #include "platform/internal/form_access.h"
+#include "platform/internal/list_rows_model.h"
 #include "platform/internal/qt_list_order.h"
-#include "platform/internal/qt_text.h"
-#include "platform/ui/readable_text.h"
+#include "platform/ui/list_order.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <string_view>
 
 namespace platform::ui {
 
-namespace {
-
-// Kept only where the shown text does not give the row's bytes back, or its data is not 0.
-constexpr int kBytesRole = Qt::UserRole;
-constexpr int kDataRole = Qt::UserRole + 1;
-
-struct ShownRow {
-    QString text;
-    const ListRow* row;
-    bool notUtf8; // the shown text does not give the bytes back
-};
-
-ShownRow Show(const ListRow& row) {
-    const std::string readable = ReadableText(row.text);
-    return {ToQt(readable), &row, readable != row.text};
-}
-
-void Keep(QListWidgetItem* item, const ShownRow& shown) {
-    if (shown.notUtf8)
-        item->setData(kBytesRole, QByteArray::fromStdString(shown.row->text));
-    if (shown.row->data != 0)
-        item->setData(kDataRole, shown.row->data);
-}
-
-} // namespace
-
 ListBox::ListBox(Control control)
-    : list_(qobject_cast<QListWidget*>(FormAccess::WidgetOf(control))) {}
+    : list_(qobject_cast<QListView*>(FormAccess::WidgetOf(control))), rows_(ListRowsOf(list_)) {
+    if (!rows_)
+        list_ = nullptr;
+}
 
 int ListBox::Count() const {
-    return list_ ? list_->count() : 0;
+    return rows_ ? rows_->Count() : 0;
 }
 
 int ListBox::AddString(const std::string& text) {
@@ -52,13 +28,13 @@ int ListBox::AddString(const std::string& text) {
         return -1;
     if (!list_->property("sorted").toBool())
         return InsertString(-1, text);
-    const QString value = ToQt(ReadableText(text));
+    const QString value = ShownListText(text);
     // Binary search for the first row that sorts after the new one.
     int low = 0;
-    int high = list_->count();
+    int high = rows_->Count();
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (CompareListText(list_->item(middle)->text(), value) <= 0)
+        if (CompareListText(rows_->Shown(middle), value) <= 0)
             low = middle + 1;
         else
             high = middle;
@@ -69,25 +45,22 @@ int ListBox::AddString(const std::string& text) {
 int ListBox::InsertString(int row, const std::string& text) {
     if (!list_)
         return -1;
-    if (row < 0 || row > list_->count())
-        row = list_->count();
-    const ListRow given{text};
-    const ShownRow shown = Show(given);
+    if (row < 0 || row > rows_->Count())
+        row = rows_->Count();
     const QSignalBlocker quiet(list_);
-    list_->insertItem(row, shown.text);
-    Keep(list_->item(row), shown);
+    rows_->Insert(row, text, 0);
     return row;
 }
 
 void ListBox::DeleteString(int row) {
-    if (list_ && row >= 0 && row < list_->count()) {
+    if (list_ && row >= 0 && row < rows_->Count()) {
         const QSignalBlocker quiet(list_);
         const bool wasSelected = CurSel() == row;
-        delete list_->takeItem(row);
+        rows_->Remove(row);
         // Deleting the chosen row leaves no row chosen; the toolkit would choose its neighbour.
         if (wasSelected) {
             list_->clearSelection();
-            list_->setCurrentRow(-1);
+            list_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         }
     }
 }
@@ -103,20 +76,26 @@ void ListBox::SetContent(const std::vector<std::string>& rows) {
 void ListBox::SetContent(const std::vector<ListRow>& rows) {
     if (!list_)
         return;
-    std::vector<ShownRow> shown;
-    shown.reserve(rows.size());
+    std::string texts;
+    size_t total = 0;
     for (const ListRow& row : rows)
-        shown.push_back(Show(row));
-    std::vector<size_t> order(shown.size());
-    std::iota(order.begin(), order.end(), size_t{0});
+        total += row.text.size();
+    texts.reserve(total);
+    std::vector<ListRowsModel::Row> held;
+    held.reserve(rows.size());
+    for (const ListRow& row : rows) {
+        held.push_back({texts.size(), static_cast<uint32_t>(row.text.size()), row.data});
+        texts += row.text;
+    }
     if (list_->property("sorted").toBool()) {
-        // One key a row, all in one buffer; equal keys keep the rows' order.
+        // One key a row, all in one buffer, made from the text shown; equal keys keep the
+        // rows' order.
         std::string keys;
         std::vector<size_t> starts;
-        starts.reserve(shown.size() + 1);
-        for (const ShownRow& row : shown) {
+        starts.reserve(rows.size() + 1);
+        for (const ListRow& row : rows) {
             starts.push_back(keys.size());
-            AppendListSortKey(keys, row.text);
+            AppendListSortKey(keys, std::string_view(row.text));
         }
         starts.push_back(keys.size());
         // The first eight bytes of a key as a number decide most comparisons at once.
@@ -132,8 +111,8 @@ void ListBox::SetContent(const std::vector<ListRow>& rows) {
             }
         };
         std::vector<Keyed> keyed;
-        keyed.reserve(shown.size());
-        for (size_t i = 0; i < shown.size(); ++i) {
+        keyed.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
             const std::string_view key =
                 std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i]);
             uint64_t head = 0;
@@ -142,50 +121,45 @@ void ListBox::SetContent(const std::vector<ListRow>& rows) {
             keyed.push_back({head, key, i});
         }
         std::sort(keyed.begin(), keyed.end());
-        for (size_t i = 0; i < keyed.size(); ++i)
-            order[i] = keyed[i].row;
+        std::vector<ListRowsModel::Row> sorted;
+        sorted.reserve(held.size());
+        for (const Keyed& k : keyed)
+            sorted.push_back(held[k.row]);
+        held = std::move(sorted);
     }
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(shown.size()));
-    for (const size_t i : order)
-        texts << shown[i].text;
     const QSignalBlocker quiet(list_);
-    list_->clear();
-    list_->addItems(texts); // all rows at once; the few that need more get it after
-    for (int i = 0; i < list_->count(); ++i)
-        Keep(list_->item(i), shown[order[static_cast<size_t>(i)]]);
+    rows_->Replace(std::move(texts), std::move(held));
 }
 
 std::string ListBox::ItemText(int row) const {
-    if (!list_ || row < 0 || row >= list_->count())
+    if (!list_ || row < 0 || row >= rows_->Count())
         return {};
-    const QListWidgetItem* item = list_->item(row);
-    const QVariant bytes = item->data(kBytesRole);
-    return bytes.isValid() ? bytes.toByteArray().toStdString() : FromQt(item->text());
+    return std::string(rows_->Bytes(row));
 }
 
 int ListBox::ItemData(int row) const {
-    if (!list_ || row < 0 || row >= list_->count())
+    if (!list_ || row < 0 || row >= rows_->Count())
         return 0;
-    return list_->item(row)->data(kDataRole).toInt();
+    return rows_->Data(row);
 }
 
 int ListBox::CurSel() const {
     if (!list_)
         return -1;
-    const QList<QListWidgetItem*> chosen = list_->selectedItems();
-    return chosen.isEmpty() ? -1 : list_->row(chosen.first());
+    const QModelIndexList chosen = list_->selectionModel()->selectedRows();
+    return chosen.isEmpty() ? -1 : chosen.first().row();
 }
 
 void ListBox::SetCurSel(int row) {
     if (!list_)
         return;
     const QSignalBlocker quiet(list_);
-    if (row >= 0 && row < list_->count()) {
-        list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    if (row >= 0 && row < rows_->Count()) {
+        list_->selectionModel()->setCurrentIndex(rows_->index(row),
+                                                 QItemSelectionModel::ClearAndSelect);
     } else {
         list_->clearSelection();
-        list_->setCurrentRow(-1);
+        list_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     }
 }
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-class QListWidget;
+class QListView;
 
 namespace platform::ui {
+
+class ListRowsModel;
 
 struct ListRow {
     std::string text;
@@ -39,7 +41,8 @@ class ListBox {
   private:
     int InsertString(int row, const std::string& text); // -1 or past the end appends
 
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
+    ListRowsModel* rows_ = nullptr;
 };
 
 } // namespace platform::ui

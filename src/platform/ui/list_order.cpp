@@ -1,6 +1,7 @@
 #include "platform/ui/list_order.h"
 
 #include "platform/internal/qt_list_order.h"
+#include "platform/ui/readable_text.h"
 
 #include <algorithm>
 
@@ -66,6 +67,10 @@ constexpr KeyBytes kKeyBytes = MakeKeyBytes();
 
 void AppendListSortKey(std::string& keys, const QString& text) {
     for (const QChar c : text) {
+        if (c.unicode() < 128) { // both cases of an ASCII letter have one key byte already
+            keys += static_cast<char>(kKeyBytes.ascii[c.unicode()]);
+            continue;
+        }
         const QChar lower = c.toLower();
         const char16_t code = lower.unicode();
         if (code < 128) {
@@ -78,9 +83,22 @@ void AppendListSortKey(std::string& keys, const QString& text) {
     }
 }
 
+void AppendListSortKey(std::string& keys, std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        AppendListSortKey(keys, QString::fromStdString(ReadableText(text)));
+        return;
+    }
+    const size_t start = keys.size();
+    keys.resize(start + text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        keys[start + i] = static_cast<char>(kKeyBytes.ascii[static_cast<unsigned char>(text[i])]);
+}
+
 std::string ListSortKey(std::string_view text) {
     std::string key;
-    AppendListSortKey(key, QString::fromUtf8(text));
+    AppendListSortKey(key, text);
     return key;
 }
 
