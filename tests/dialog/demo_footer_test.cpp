@@ -26,19 +26,15 @@ namespace fs = std::filesystem;
 
 using test::ClickDemoRow;
 
-class DemoFooterDialogTest : public testing::Test {
+class DemoFooterDialogTest : public test::DemosDialogFixture {
   protected:
     DemoFooterDialogTest() {
         fs::create_directories(game());
         settings.gamedir1 = (game() / "other.wad").string();
         settings.gamedir2 = (game() / "zarn2.wad").string();
-        settings.programpath = FAKE_ENGINE_PATH;
         for (const char* name : {"other.wad", "zarn2.wad", "a.wad", "b.wad"})
             test::WriteFile(game() / name, "PWAD");
     }
-
-    fs::path game() const { return scratch.path() / "game"; }
-    std::string gameDir() const { return game().string() + "/"; }
 
     // Its last entry, COMMENT, starts like our COMM trailer.
     std::string Demo(const std::string& cmdline,
@@ -47,19 +43,6 @@ class DemoFooterDialogTest : public testing::Test {
                test::Footer(
                    {{"PORTNAME", engine + " 2.6.1"}, {"CMDLINE", cmdline}, {"COMMENT", "gg"}});
     }
-
-    void Run(const std::function<void(OpenWindow&)>& act) {
-        user.Then(act);
-        CDemosDlg dialog(settings, nullptr);
-        dialog.DoModal();
-    }
-
-    Settings settings = DefaultSettings();
-    test::ScratchDir scratch;
-    test::ScratchHome home{scratch.path()};
-    test::FakeEngineLog engine{scratch.path() / "engine.log"};
-    test::MessageRecorder messages;
-    test::ScriptedUser user;
 };
 
 TEST_F(DemoFooterDialogTest, ADemoWithAFooterIsShownAndPlayedWithItsFiles) {

@@ -4,6 +4,7 @@
 #include "demos/demos_dialog.h"
 
 #include "box_rows.h"
+#include "demos_list.h"
 #include "launch/game_folder.h"
 #include "list_rows.h"
 #include "platform/system.h"
@@ -30,26 +31,14 @@ using platform::ui::OpenWindow;
 namespace {
 
 namespace fs = std::filesystem;
+using test::ClickDemoRow;
+using test::DemoRowOf;
 
-int RowOf(OpenWindow& w, const std::string& entry) {
-    const std::vector<std::string> rows = test::Rows<ListBox>(w.Item(demos::kList));
-    const auto found = std::find(rows.begin(), rows.end(), entry);
-    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
-}
-
-// The user clicks, or double-clicks, a row of the list.
-void Click(OpenWindow& w, const std::string& entry, bool twice = false) {
-    const int row = RowOf(w, entry);
-    ASSERT_GE(row, 0) << entry;
-    test::ClickListRow(w.Item(demos::kList), row, twice);
-}
-
-class DemosDialogTest : public testing::Test {
+class DemosDialogTest : public test::DemosDialogFixture {
   protected:
     DemosDialogTest() {
         fs::create_directories(game() / "sub" / "deeper");
         settings.gamedir1 = (game() / "zarn2.wad").string();
-        settings.programpath = FAKE_ENGINE_PATH;
         test::WriteFile(game() / "zarn2.wad", "IWAD");
         test::WriteFile(game() / "good.lmp", test::BareDemo() + test::Chunk("IWAD", "zarn2.wad") +
                                                  test::Chunk("PWAD", "maps/a.wad b.deh") +
@@ -58,22 +47,6 @@ class DemosDialogTest : public testing::Test {
         test::WriteFile(game() / "notes.txt", "not a demo");
         test::WriteFile(game() / "sub" / "inner.lmp", test::BareDemo());
     }
-
-    fs::path game() const { return scratch.path() / "game"; }
-    std::string gameDir() const { return game().string() + "/"; }
-
-    void Run(const std::function<void(OpenWindow&)>& act) {
-        user.Then(act);
-        CDemosDlg dialog(settings, nullptr);
-        dialog.DoModal();
-    }
-
-    Settings settings = DefaultSettings();
-    test::ScratchDir scratch;
-    test::ScratchHome home{scratch.path()};
-    test::FakeEngineLog engine{scratch.path() / "engine.log"};
-    test::MessageRecorder messages;
-    test::ScriptedUser user;
 };
 
 TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
@@ -84,14 +57,14 @@ TEST_F(DemosDialogTest, ListsDemosAndFoldersAndMovesThroughThem) {
                   (std::vector<std::string>{"[..]", "[sub]", "BROKEN.LMP", "good.lmp"}));
         EXPECT_EQ(w.Item(demos::kInfo).Text(), "");
 
-        Click(w, "[sub]");
+        ClickDemoRow(w, "[sub]");
         EXPECT_EQ(w.Item(demos::kInfo).Text(), "Not a demo.");
-        Click(w, "[sub]", true);
+        ClickDemoRow(w, "[sub]", true);
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir() + "sub");
         EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", "[deeper]", "inner.lmp"}));
-        Click(w, "[..]", true);
-        Click(w, "[..]", true);
+        ClickDemoRow(w, "[..]", true);
+        ClickDemoRow(w, "[..]", true);
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), scratch.path().string());
         w.Close();
     });
@@ -104,17 +77,17 @@ TEST_F(DemosDialogTest, TheRootHasNoParentEntry) {
     settings.gamedir1 = "/zarn2.wad";
     Run([](OpenWindow& w) {
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), "/");
-        EXPECT_EQ(RowOf(w, "[..]"), -1);
+        EXPECT_EQ(DemoRowOf(w, "[..]"), -1);
         w.Close();
     });
 }
 
 TEST_F(DemosDialogTest, ABrokenDemoLeavesTheGoodOnesSummary) {
     Run([](OpenWindow& w) {
-        Click(w, "good.lmp");
+        ClickDemoRow(w, "good.lmp");
         const std::string summary = w.Item(demos::kInfo).Text();
         EXPECT_NE(summary.find("a close one"), std::string::npos) << summary;
-        Click(w, "BROKEN.LMP");
+        ClickDemoRow(w, "BROKEN.LMP");
         EXPECT_EQ(w.Item(demos::kInfo).Text(), summary);
         w.Close();
     });
@@ -125,14 +98,14 @@ TEST_F(DemosDialogTest, ABrokenDemoLeavesTheGoodOnesSummary) {
 TEST_F(DemosDialogTest, DeleteAsksWithNoAsDefaultAndRemovesTheEntry) {
     Run([&](OpenWindow& w) {
         w.Item(demos::kDelete).Click();
-        Click(w, "good.lmp");
+        ClickDemoRow(w, "good.lmp");
         messages.answer = MessageAnswer::No;
         w.Item(demos::kDelete).Click();
         EXPECT_TRUE(fs::exists(game() / "good.lmp"));
         messages.answer = MessageAnswer::Yes;
         w.Item(demos::kDelete).Click();
         EXPECT_FALSE(fs::exists(game() / "good.lmp"));
-        EXPECT_EQ(RowOf(w, "good.lmp"), -1);
+        EXPECT_EQ(DemoRowOf(w, "good.lmp"), -1);
         EXPECT_EQ(w.Item(demos::kInfo).Text(), "Deleted demo file '" + gameDir() + "good.lmp'.");
         EXPECT_EQ(ListBox(w.Item(demos::kList)).CurSel(), -1);
         w.Item(demos::kDelete).Click();
@@ -152,7 +125,7 @@ TEST_F(DemosDialogTest, DeleteAsksWithNoAsDefaultAndRemovesTheEntry) {
 TEST_F(DemosDialogTest, EditThenCancelStillRefreshesTheSummary) {
     user.Then([&](OpenWindow& w) {
         w.Item(demos::kEdit).Click(); // nothing selected
-        Click(w, "good.lmp");
+        ClickDemoRow(w, "good.lmp");
         w.Item(demos::kEdit).Click();
         EXPECT_NE(w.Item(demos::kInfo).Text().find("edited elsewhere"), std::string::npos);
         w.Close();
@@ -174,7 +147,7 @@ TEST_F(DemosDialogTest, EnterInTheListEndsTheDialogThroughOk) {
     user.Then([&](OpenWindow& w) {
         WindowOf(w)->activateWindow(); // so that the click gives the list the focus
         EXPECT_TRUE(QTest::qWaitForWindowActive(WindowOf(w)));
-        Click(w, "good.lmp");
+        ClickDemoRow(w, "good.lmp");
         w.PressKey(OpenWindow::Key::Return);
         if (w.IsOpen()) {
             ADD_FAILURE() << "Enter left the dialog open";
@@ -191,7 +164,7 @@ TEST_F(DemosDialogTest, PlaybackByDoubleClickWithTheWindowBox) {
     Run([](OpenWindow& w) {
         w.Item(demos::kPlayback).Click(); // nothing selected
         w.Item(demos::kWindowed).Click();
-        Click(w, "good.lmp", true);
+        ClickDemoRow(w, "good.lmp", true);
         w.Close();
     });
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please select a demo from the list"});
@@ -210,7 +183,7 @@ TEST_F(DemosDialogTest, PlaybackByDoubleClickWithTheWindowBox) {
 
 TEST_F(DemosDialogTest, ADemoThatVanishedIsReportedAndNothingStarts) {
     Run([&](OpenWindow& w) {
-        Click(w, "good.lmp");
+        ClickDemoRow(w, "good.lmp");
         fs::remove(game() / "good.lmp");
         messages.messages.clear();
         w.Item(demos::kPlayback).Click();
@@ -239,10 +212,10 @@ TEST_F(DemosDialogTest, ANameInBracketsIsADemoLikeAnyOther) {
     Run([&](OpenWindow& w) {
         EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", odd, "[sub]", "BROKEN.LMP", "good.lmp"}));
-        Click(w, odd);
+        ClickDemoRow(w, odd);
         EXPECT_NE(w.Item(demos::kInfo).Text().find("COMMENTS: odd one"), std::string::npos)
             << w.Item(demos::kInfo).Text();
-        Click(w, odd, true);
+        ClickDemoRow(w, odd, true);
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir())
             << "a double click plays, it opens no folder";
         messages.answer = MessageAnswer::Yes;
@@ -264,25 +237,26 @@ TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles
     test::WriteFile(game() / "dir\xfe" / "inner.lmp", test::BareDemo());
     user.Then([&](OpenWindow& w) {
         const platform::ui::Control list = w.Item(demos::kList);
-        ASSERT_GE(RowOf(w, latin), 0);
-        ASSERT_GE(RowOf(w, mark), 0);
-        EXPECT_EQ(test::ShownText(list, RowOf(w, latin)), QString::fromUtf8("bad\u00ff.lmp"));
-        EXPECT_EQ(test::ShownText(list, RowOf(w, mark)), QString::fromUtf8("bad\ufffd.lmp"));
-        EXPECT_EQ(test::ShownText(list, RowOf(w, "[dir\xfe]")), QString::fromUtf8("[dir\u00fe]"));
-        Click(w, latin);
+        ASSERT_GE(DemoRowOf(w, latin), 0);
+        ASSERT_GE(DemoRowOf(w, mark), 0);
+        EXPECT_EQ(test::ShownText(list, DemoRowOf(w, latin)), QString::fromUtf8("bad\u00ff.lmp"));
+        EXPECT_EQ(test::ShownText(list, DemoRowOf(w, mark)), QString::fromUtf8("bad\ufffd.lmp"));
+        EXPECT_EQ(test::ShownText(list, DemoRowOf(w, "[dir\xfe]")),
+                  QString::fromUtf8("[dir\u00fe]"));
+        ClickDemoRow(w, latin);
         EXPECT_NE(w.Item(demos::kInfo).Text().find("latin"), std::string::npos);
-        Click(w, mark);
+        ClickDemoRow(w, mark);
         EXPECT_NE(w.Item(demos::kInfo).Text().find("mark"), std::string::npos);
         w.Item(demos::kEdit).Click(); // edit the one with the replacement mark in its name
         EXPECT_NE(w.Item(demos::kInfo).Text().find("edited"), std::string::npos);
-        Click(w, latin);
+        ClickDemoRow(w, latin);
         messages.answer = MessageAnswer::Yes;
         w.Item(demos::kDelete).Click();
         EXPECT_EQ(w.Item(demos::kInfo).Text(),
                   "Deleted demo file '" + gameDir() + "bad\u00ff.lmp'.");
-        EXPECT_EQ(RowOf(w, latin), -1);
-        Click(w, mark, true); // played
-        Click(w, "[dir\xfe]", true);
+        EXPECT_EQ(DemoRowOf(w, latin), -1);
+        ClickDemoRow(w, mark, true); // played
+        ClickDemoRow(w, "[dir\xfe]", true);
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), gameDir() + "dir\u00fe");
         EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", "inner.lmp"}));
@@ -304,7 +278,7 @@ TEST_F(DemosDialogTest, NamesThatAreNotUtf8AreShownReadablyAndActOnTheirOwnFiles
 TEST_F(DemosDialogTest, NothingIsRememberedBetweenOpenings) {
     Run([](OpenWindow& w) {
         w.Item(demos::kWindowed).Click();
-        Click(w, "[sub]", true);
+        ClickDemoRow(w, "[sub]", true);
         w.Close();
     });
     Run([&](OpenWindow& w) {
@@ -329,7 +303,7 @@ TEST_F(DemosDialogTest, AReadOnlyGameShowsAndPlaysTheUsersFolder) {
         EXPECT_EQ(w.Item(demos::kDirectoryLine).Text(), userDir);
         EXPECT_EQ(test::Rows<ListBox>(w.Item(demos::kList)),
                   (std::vector<std::string>{"[..]", "[game data folder]", "mine.lmp"}));
-        Click(w, "mine.lmp", true);
+        ClickDemoRow(w, "mine.lmp", true);
         w.Close();
     });
     const std::vector<test::EngineRun> runs = engine.Runs();

@@ -23,12 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemosReadOnlyTest : public testing::Test {
+class DemosReadOnlyTest : public test::DemosDialogFixture {
   protected:
     DemosReadOnlyTest() {
         fs::create_directories(game() / "extra");
         settings.gamedir1 = (game() / "zarn2.wad").string();
-        settings.programpath = FAKE_ENGINE_PATH;
         test::WriteFile(game() / "zarn2.wad", "IWAD");
         test::WriteFile(game() / "shipped.lmp",
                         test::BareDemo() + test::Chunk("COMM", "came with the game"));
@@ -36,18 +35,9 @@ class DemosReadOnlyTest : public testing::Test {
         test::WriteFile(fs::path(ownDir()) / "mine.lmp", test::BareDemo());
     }
 
-    fs::path game() const { return scratch.path() / "game"; }
-    std::string gameDir() const { return game().string() + "/"; }
     std::string ownDir() const {
         return (home.dataFolder() / UserGameFolderName(gameDir())).string() + "/";
     }
-
-    Settings settings = DefaultSettings();
-    test::ScratchDir scratch;
-    test::ScratchHome home{scratch.path()};
-    test::FakeEngineLog engine{scratch.path() / "engine.log"};
-    test::MessageRecorder messages;
-    test::ScriptedUser user;
 };
 
 TEST_F(DemosReadOnlyTest, TheGameDataFolderIsAnEntryOfItsOwnAndOnlyPlaysBack) {
