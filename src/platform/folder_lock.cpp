@@ -1,30 +1,65 @@
 #include "platform/folder_lock.h"
 
-#include <QFile>
-#include <QLockFile>
-
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 
-FolderLock::FolderLock(const std::string& lockPath)
-    : lock_(std::make_unique<QLockFile>(QFile::decodeName(QByteArray::fromStdString(lockPath)))) {
-    // A lock is stale only when its process is gone, however long it has been held.
-    lock_->setStaleLockTime(0);
+namespace {
+
+void CloseQuietly(int fd) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
 }
 
-FolderLock::~FolderLock() = default;
+} // namespace
+
+FolderLock::FolderLock(std::string lockPath) : path_(std::move(lockPath)) {}
+
+FolderLock::~FolderLock() {
+    if (fd_ < 0)
+        return;
+    // Removed while still held, so that nobody locks the file on its way out.
+    ::unlink(path_.c_str());
+    CloseQuietly(fd_);
+}
 
 FolderLock::Result FolderLock::Lock() {
-    // The lock file of another holder is read; anything else at its name (a FIFO would make the
-    // read wait for ever) is not, and no lock can be taken there.
-    struct stat info;
-    if (::stat(QFile::encodeName(lock_->fileName()).constData(), &info) == 0 &&
-        !S_ISREG(info.st_mode))
-        return Result::Failed;
-    if (lock_->tryLock(0))
-        return Result::Locked;
-    return lock_->error() == QLockFile::LockFailedError ? Result::HeldElsewhere : Result::Failed;
+    // The kernel's lock on an open file: it goes with its process, however that ends, so no
+    // holder's name or number has to be written down and checked.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        // Anything but a file at the name (a FIFO would make the open wait for ever, a link
+        // would make the file elsewhere) is no place for a lock.
+        const int fd =
+            ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return Result::Failed;
+        struct stat held;
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            CloseQuietly(fd);
+            return Result::Failed;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool taken = errno == EWOULDBLOCK;
+            CloseQuietly(fd);
+            return taken ? Result::HeldElsewhere : Result::Failed;
+        }
+        // A holder that ended between our open and our lock has removed the file we locked:
+        // that lock guards nothing, so it is taken again on the file at the name now.
+        struct stat named;
+        if (::stat(path_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino) {
+            fd_ = fd;
+            return Result::Locked;
+        }
+        CloseQuietly(fd);
+    }
+    return Result::Failed;
 }
 
 } // namespace platform

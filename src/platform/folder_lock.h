@@ -1,10 +1,7 @@
 // One process at a time per folder: a lock file that a dead process's lock does not block.
 #pragma once
 
-#include <memory>
 #include <string>
-
-class QLockFile;
 
 namespace platform {
 
@@ -12,7 +9,7 @@ class FolderLock {
   public:
     enum class Result { Locked, HeldElsewhere, Failed };
 
-    explicit FolderLock(const std::string& lockPath);
+    explicit FolderLock(std::string lockPath);
     ~FolderLock(); // releases the lock
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -23,7 +20,8 @@ class FolderLock {
     Result Lock();
 
   private:
-    std::unique_ptr<QLockFile> lock_;
+    std::string path_;
+    int fd_ = -1; // the open lock file while the lock is held
 };
 
 } // namespace platform

@@ -6,12 +6,14 @@
 #include "support/fifo.h"
 #include "support/test_support.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,42 @@ TEST(FolderLock, OneHolderAtATimeAndADeadHoldersLockIsTakenOver) {
     ASSERT_TRUE(fs::exists(path)) << "the dead holder's lock is still there";
     platform::FolderLock heir(path);
     EXPECT_EQ(heir.Lock(), Result::Locked);
+}
+
+// Launchers starting and quitting at once, each removing the lock file as it lets go: never two
+// holders at a time, also for one that opened the file just before its holder removed it.
+TEST(FolderLock, LaunchersComingAndGoingNeverHoldItTogether) {
+    test::ScratchDir scratch;
+    const std::string path = scratch.dir() + "launcher.lock";
+    const std::string held = scratch.dir() + "held";
+    std::vector<pid_t> children;
+    for (int child = 0; child < 4; ++child) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int overlaps = 0;
+            for (int round = 0; round < 400; ++round) {
+                platform::FolderLock lock(path);
+                if (lock.Lock() != Result::Locked)
+                    continue;
+                // Only a holder makes this file, and only while it holds the lock.
+                const int fd = open(held.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                if (fd < 0) {
+                    ++overlaps;
+                    continue;
+                }
+                close(fd);
+                unlink(held.c_str());
+            }
+            _exit(overlaps == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "two held the lock at once";
+    }
 }
 
 // Something planted at the lock's name that is not a file: the launcher does not wait on it.
