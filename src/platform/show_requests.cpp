@@ -5,8 +5,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -98,20 +96,7 @@ void BringWindowsToFront() {
 // and the windows come to the front once it has.
 class ShowAtServerTime : public QObject, public QAbstractNativeEventFilter {
   public:
-    explicit ShowAtServerTime(QObject* parent) : QObject(parent) {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        x_ = x11 != nullptr ? x11->connection() : nullptr;
-        if (x_ == nullptr)
-            return;
-        static constexpr char kName[] = "_ZVL_SHOW_TIME";
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(x_, 0, sizeof kName - 1, kName);
-        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x_, cookie, nullptr)) {
-            atom_ = reply->atom;
-            std::free(reply);
-        }
-        if (atom_ != XCB_ATOM_NONE)
-            qApp->installNativeEventFilter(this);
-    }
+    explicit ShowAtServerTime(QObject* parent) : QObject(parent) {}
     ~ShowAtServerTime() override {
         if (atom_ != XCB_ATOM_NONE)
             qApp->removeNativeEventFilter(this);
@@ -124,7 +109,7 @@ class ShowAtServerTime : public QObject, public QAbstractNativeEventFilter {
             QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             qputenv("XDG_ACTIVATION_TOKEN", token);
         QWidget* window = FrontWindow();
-        if (window == nullptr || atom_ == XCB_ATOM_NONE) {
+        if (window == nullptr || !KnowsAtom()) {
             BringWindowsToFront();
             return;
         }
@@ -146,6 +131,26 @@ class ShowAtServerTime : public QObject, public QAbstractNativeEventFilter {
     }
 
   private:
+    // Asked of the server at the first request, not at the start: a round trip to it.
+    bool KnowsAtom() {
+        if (atom_ != XCB_ATOM_NONE)
+            return true;
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        x_ = x11 != nullptr ? x11->connection() : nullptr;
+        if (x_ == nullptr)
+            return false;
+        static constexpr char kName[] = "_ZVL_SHOW_TIME";
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(x_, 0, sizeof kName - 1, kName);
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x_, cookie, nullptr)) {
+            atom_ = reply->atom;
+            std::free(reply);
+        }
+        if (atom_ == XCB_ATOM_NONE)
+            return false;
+        qApp->installNativeEventFilter(this);
+        return true;
+    }
+
     xcb_connection_t* x_ = nullptr;
     xcb_atom_t atom_ = XCB_ATOM_NONE;
 };
@@ -160,10 +165,13 @@ std::optional<std::string> ShowRequestSocket(const std::string& folder) {
         return std::nullopt;
     // Named for the folder itself, not for one spelling of it; a hash keeps any folder's name
     // within a socket path's 107 bytes.
-    const QString path = QFile::decodeName(QByteArray::fromStdString(folder));
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash(
-        QFile::encodeName(canonical.isEmpty() ? path : canonical), QCryptographicHash::Sha256);
+    std::string named = folder;
+    if (char* canonical = ::realpath(folder.c_str(), nullptr)) {
+        named = canonical;
+        std::free(canonical);
+    }
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(named), QCryptographicHash::Sha256);
     return runtime.toStdString() + '/' + App().desktopId + '-' +
            hash.toHex().left(24).toStdString() + ".socket";
 }
