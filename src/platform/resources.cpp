@@ -3,9 +3,7 @@
 #include "platform/internal/qt_resources.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -78,13 +76,14 @@ QPixmap LoadBitmap(int number) {
 QIcon LoadIcon(int number) {
     InitResources();
     QIcon icon;
-    const QDir folder(QStringLiteral(":/icon/%1").arg(number));
     // Window decorations and task bars draw 16 to 64 pixels; the larger sizes would be sent to
     // the display with every window and slow the start. Shells that draw larger icons take
     // the desktop entry's theme icon, which has them all.
-    for (const QString& name : folder.entryList(QDir::Files))
-        if (QFileInfo(name).baseName().toInt() <= 64)
-            icon.addPixmap(LoadPng(folder.filePath(name)));
+    for (const int size : {16, 24, 32, 48, 64})
+        if (const QPixmap picture =
+                LoadPng(QStringLiteral(":/icon/%1/%2.png").arg(number).arg(size));
+            !picture.isNull())
+            icon.addPixmap(picture);
     return icon;
 }
 
