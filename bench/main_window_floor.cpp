@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     info->addLayout(setupRow);
     auto* setupLabel = new QLabel(QStringLiteral("Set-&up:"));
     auto* setups = new QComboBox;
+    setups->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setups->addItem(QStringLiteral("Default"));
     setupLabel->setBuddy(setups);
     setupRow->addWidget(setupLabel);
