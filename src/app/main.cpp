@@ -7,17 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-CLauncherApp* g_app = nullptr;
-
-int RunLauncher() {
-    g_app->InitInstance();
-    return g_app->ExitInstance();
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     CLauncherApp app;
     // Answered before any window, so that --help works without a display.
@@ -27,7 +16,9 @@ int main(int argc, char** argv) {
         std::fputs(exit->err.c_str(), stderr);
         return exit->exitCode;
     }
-    g_app = &app;
     platform::SetAppIdentity(LauncherIdentity());
-    return platform::RunApplication(argc, argv, RunLauncher);
+    return platform::RunApplication(argc, argv, [&app] {
+        app.InitInstance();
+        return app.ExitInstance();
+    });
 }

@@ -98,7 +98,7 @@ void HandleQuitSignals() {
     }
 }
 
-int RunApplication(int argc, char** argv, int (*body)()) {
+int RunApplication(int argc, char** argv, const std::function<int()>& body) {
     // The first window with text has fontconfig read its whole configuration, a sixth of the
     // start. It is read on another core while Qt connects to the display instead; fontconfig
     // keeps it for Qt.

@@ -9,7 +9,7 @@ namespace platform {
 // result as the exit code. SIGTERM, SIGINT and SIGHUP (unless ignored when the launcher
 // started) then end the launcher as its Quit does: every open window is cancelled, from the
 // innermost out, the main window's cancel being Quit itself.
-int RunApplication(int argc, char** argv, int (*body)());
+int RunApplication(int argc, char** argv, const std::function<int()>& body);
 
 // True once such a signal has asked the launcher to end. A dialog that would open from then on
 // is cancelled at once instead.
