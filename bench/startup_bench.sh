@@ -13,3 +13,11 @@ start_xvfb
 # The window report is for the tests: a user's start writes none, and the floor knows of none.
 unset ZVL_WINDOW_REPORT
 "$bench" "$@"
+# The functions placed side by side for the start (cmake/StartCode.cmake): a list that has
+# fallen behind the code shows here, and in the memory above.
+launcher=$1
+listed=$(grep -c . "$ZVL_SOURCE_DIR/cmake/start_functions.txt")
+found=$(nm --defined-only "$launcher" | awk 'NR == FNR { want[$1]; next } $3 in want { print $3 }' \
+    "$ZVL_SOURCE_DIR/cmake/start_functions.txt" - | sort -u | wc -l)
+echo "Start code: $found of the $listed functions listed are in the launcher" \
+    "(scripts/list_start_functions.sh lists them anew)"
