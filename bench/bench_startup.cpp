@@ -92,6 +92,12 @@ class XServer {
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
+    // Waits until the server has handled everything asked of it so far, the teardown of the
+    // program of the run before included, so that it does not fall on the next run's start.
+    void Sync() {
+        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    }
+
     // Forgets what earlier runs left in the queue.
     void Drain() {
         while (xcb_generic_event_t* event = xcb_poll_for_event(conn_))
@@ -232,6 +238,7 @@ void EndProcess(pid_t pid) {
 Sample Measure(XServer& x, const Program& program) {
     if (program.needsSettings)
         std::ofstream("launcher.cfg", std::ios::trunc) << kSettings; // the same start every run
+    x.Sync();
     x.Drain();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
