@@ -7,8 +7,12 @@
 #include "util/messages.h"
 #include "util/text.h"
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +27,26 @@ constexpr size_t kValueKept = 4 * 1024 + 2;
 // The blanks of the "C" locale, whatever locale the program runs in.
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Eight bytes of `bytes` as a number whose lowest byte is the first, on any machine.
+uint64_t LoadWord(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+constexpr uint64_t kEachByte = 0x0101010101010101u;
+
+// Where the first byte of `word` below `bound` (at most 0x80) is: 0 to 7, or 8 for none.
+// Subtracting `bound` from each byte wraps a byte below it round to its top bit; bytes whose top
+// bit was set already (0x80 and up) are dropped. A borrow can mark only bytes after the first
+// one below, and those are not looked at.
+int FirstByteBelow(uint64_t word, uint8_t bound) {
+    const uint64_t below = (word - kEachByte * bound) & ~word & kEachByte * 0x80;
+    return std::countr_zero(below) / 8;
 }
 
 struct Entry {
@@ -44,17 +68,27 @@ class EntryScanner {
     std::optional<Entry> Next() {
         SkipSpace();
         const size_t keyStart = at_;
-        while (at_ < text_.size() && at_ - keyStart < kKeyLength && !IsSpace(text_[at_]))
+        const size_t keyEnd = std::min(text_.size(), keyStart + kKeyLength);
+        // A word at a time to the first byte that may be a blank, then that byte exactly: the
+        // other control bytes belong to the key.
+        while (at_ < keyEnd) {
+            if (keyEnd - at_ >= 8) {
+                const int plain = FirstByteBelow(LoadWord(text_.data() + at_), ' ' + 1);
+                at_ += plain;
+                if (plain == 8)
+                    continue;
+            }
+            if (IsSpace(text_[at_]))
+                break;
             ++at_;
+        }
         Entry entry;
         entry.key = text_.substr(keyStart, at_ - keyStart);
         if (entry.key.empty())
             return std::nullopt;
         SkipSpace();
         const size_t valueStart = at_;
-        size_t lineEnd = text_.find('\n', at_);
-        if (lineEnd == std::string_view::npos)
-            lineEnd = text_.size();
+        const size_t lineEnd = LineEnd();
         size_t valueEnd = lineEnd;
         if (valueEnd > valueStart && valueEnd < text_.size() && text_[valueEnd - 1] == '\r')
             --valueEnd;
@@ -69,6 +103,21 @@ class EntryScanner {
     }
 
   private:
+    // Where the line from here ends: its '\n', or the end of the text.
+    size_t LineEnd() const {
+        // Most values are a number of a few bytes: their line end is in the first word, found
+        // there for less than the library's search costs to call.
+        size_t from = at_;
+        if (text_.size() - from >= 8) {
+            const int before = FirstByteBelow(LoadWord(text_.data() + from) ^ kEachByte * '\n', 1);
+            if (before < 8)
+                return from + before;
+            from += 8;
+        }
+        const size_t lineEnd = text_.find('\n', from);
+        return lineEnd == std::string_view::npos ? text_.size() : lineEnd;
+    }
+
     void SkipSpace() {
         while (at_ < text_.size() && IsSpace(text_[at_]))
             ++at_;
