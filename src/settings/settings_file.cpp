@@ -38,6 +38,13 @@ uint64_t LoadWord(const char* bytes) {
     return word;
 }
 
+// Four bytes as a number in the machine's own order, for comparing.
+uint32_t LoadHalfWord(const char* bytes) {
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
 constexpr uint64_t kEachByte = 0x0101010101010101u;
 
 // Where the first byte of `word` below `bound` (at most 0x80) is: 0 to 7, or 8 for none.
@@ -182,12 +189,28 @@ class RowTable {
     }
     const SettingEntry* Find(std::string_view key) const {
         for (size_t slot = Hash(key); slots_[slot].row; slot = (slot + 1) & kMask)
-            if (slots_[slot].key == key)
+            if (slots_[slot].key.size() == key.size() && SameBytes(slots_[slot].key, key))
                 return slots_[slot].row;
         return nullptr;
     }
 
   private:
+    // Keys of the same length compared a word at a time, the last word overlapping the one
+    // before: for keys this short the library's compare costs more in its call than its work.
+    static bool SameBytes(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n < 4)
+            return a == b;
+        if (n < 8)
+            return LoadHalfWord(a.data()) == LoadHalfWord(b.data()) &&
+                   LoadHalfWord(a.data() + n - 4) == LoadHalfWord(b.data() + n - 4);
+        for (size_t at = 0; at < n - 8; at += 8) {
+            if (LoadWord(a.data() + at) != LoadWord(b.data() + at))
+                return false;
+        }
+        return LoadWord(a.data() + n - 8) == LoadWord(b.data() + n - 8);
+    }
+
     static constexpr size_t kMask = 255; // several times the number of settings
     // The length and the first, second, middle and last bytes: the keys differ there.
     static size_t Hash(std::string_view key) {
@@ -226,8 +249,13 @@ void Apply(const Entry& entry, Settings& settings) {
             entry.value.substr(1, entry.valueWhole ? entry.value.size() - 2 : std::string::npos);
         // A NUL ends the text, as it ends a C string.
         text = text.substr(0, text.find('\0'));
-        // Longer than the setting holds: cut at its longest, counted in characters.
-        row->text(settings) = FirstCharacters(text, static_cast<int>(row->longest));
+        // Longer than the setting holds: cut at its longest, counted in characters. No more
+        // bytes than that is short enough, and is copied into the room the setting has.
+        std::string& setting = row->text(settings);
+        if (text.size() <= row->longest)
+            setting.assign(text);
+        else
+            setting = FirstCharacters(text, static_cast<int>(row->longest));
         return;
     }
     if (row->type() != SETTING_INT)
