@@ -34,9 +34,10 @@ bool WriteAll(int fd, const std::string& data) {
 }
 
 // Reads from `fd` into `text`: as many bytes as it holds, or, with `toTheEnd`, to the end of
-// the file whatever its length. `text` is left as long as what was read; false with errno set
-// when a read fails.
-bool ReadInto(int fd, std::string& text, bool toTheEnd) {
+// the file whatever its length. A read that leaves `size` bytes in (the file's size as it was
+// opened) and room for more has met the end: no read is made only to see it. `text` is left as
+// long as what was read; false with errno set when a read fails.
+bool ReadInto(int fd, std::string& text, bool toTheEnd, size_t size = SIZE_MAX) {
     size_t have = 0;
     for (;;) {
         if (have == text.size()) {
@@ -52,6 +53,8 @@ bool ReadInto(int fd, std::string& text, bool toTheEnd) {
         if (n == 0)
             break;
         have += static_cast<size_t>(n);
+        if (have == size && have < text.size())
+            break;
     }
     text.resize(have);
     return true;
@@ -242,8 +245,9 @@ std::optional<std::string> ReadRegularFile(const std::string& folder, const std:
     }
     // Read straight into the text, sized for the whole file and a byte more (to see its end in
     // one read); a file that grows meanwhile is read to its end all the same.
-    content.resize(ok ? static_cast<size_t>(info.st_size) + 1 : 0);
-    ok = ok && ReadInto(fd, content, true);
+    const size_t size = ok ? static_cast<size_t>(info.st_size) : 0;
+    content.resize(ok ? size + 1 : 0);
+    ok = ok && ReadInto(fd, content, true, size);
     CloseKeepingErrno(fd);
     if (ok && content.size() > limit) { // it grew while it was read
         ok = false;

@@ -7,8 +7,12 @@
 #include "util/messages.h"
 #include "util/text.h"
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +27,33 @@ constexpr size_t kValueKept = 4 * 1024 + 2;
 // The blanks of the "C" locale, whatever locale the program runs in.
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Eight bytes of `bytes` as a number whose lowest byte is the first, on any machine.
+uint64_t LoadWord(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// Four bytes as a number in the machine's own order, for comparing.
+uint32_t LoadHalfWord(const char* bytes) {
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+constexpr uint64_t kEachByte = 0x0101010101010101u;
+
+// Where the first byte of `word` below `bound` (at most 0x80) is: 0 to 7, or 8 for none.
+// Subtracting `bound` from each byte wraps a byte below it round to its top bit; bytes whose top
+// bit was set already (0x80 and up) are dropped. A borrow can mark only bytes after the first
+// one below, and those are not looked at.
+int FirstByteBelow(uint64_t word, uint8_t bound) {
+    const uint64_t below = (word - kEachByte * bound) & ~word & kEachByte * 0x80;
+    return std::countr_zero(below) / 8;
 }
 
 struct Entry {
@@ -44,17 +75,27 @@ class EntryScanner {
     std::optional<Entry> Next() {
         SkipSpace();
         const size_t keyStart = at_;
-        while (at_ < text_.size() && at_ - keyStart < kKeyLength && !IsSpace(text_[at_]))
+        const size_t keyEnd = std::min(text_.size(), keyStart + kKeyLength);
+        // A word at a time to the first byte that may be a blank, then that byte exactly: the
+        // other control bytes belong to the key.
+        while (at_ < keyEnd) {
+            if (keyEnd - at_ >= 8) {
+                const int plain = FirstByteBelow(LoadWord(text_.data() + at_), ' ' + 1);
+                at_ += plain;
+                if (plain == 8)
+                    continue;
+            }
+            if (IsSpace(text_[at_]))
+                break;
             ++at_;
+        }
         Entry entry;
         entry.key = text_.substr(keyStart, at_ - keyStart);
         if (entry.key.empty())
             return std::nullopt;
         SkipSpace();
         const size_t valueStart = at_;
-        size_t lineEnd = text_.find('\n', at_);
-        if (lineEnd == std::string_view::npos)
-            lineEnd = text_.size();
+        const size_t lineEnd = LineEnd();
         size_t valueEnd = lineEnd;
         if (valueEnd > valueStart && valueEnd < text_.size() && text_[valueEnd - 1] == '\r')
             --valueEnd;
@@ -69,6 +110,21 @@ class EntryScanner {
     }
 
   private:
+    // Where the line from here ends: its '\n', or the end of the text.
+    size_t LineEnd() const {
+        // Most values are a number of a few bytes: their line end is in the first word, found
+        // there for less than the library's search costs to call.
+        size_t from = at_;
+        if (text_.size() - from >= 8) {
+            const int before = FirstByteBelow(LoadWord(text_.data() + from) ^ kEachByte * '\n', 1);
+            if (before < 8)
+                return from + before;
+            from += 8;
+        }
+        const size_t lineEnd = text_.find('\n', from);
+        return lineEnd == std::string_view::npos ? text_.size() : lineEnd;
+    }
+
     void SkipSpace() {
         while (at_ < text_.size() && IsSpace(text_[at_]))
             ++at_;
@@ -133,12 +189,28 @@ class RowTable {
     }
     const SettingEntry* Find(std::string_view key) const {
         for (size_t slot = Hash(key); slots_[slot].row; slot = (slot + 1) & kMask)
-            if (slots_[slot].key == key)
+            if (slots_[slot].key.size() == key.size() && SameBytes(slots_[slot].key, key))
                 return slots_[slot].row;
         return nullptr;
     }
 
   private:
+    // Keys of the same length compared a word at a time, the last word overlapping the one
+    // before: for keys this short the library's compare costs more in its call than its work.
+    static bool SameBytes(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n < 4)
+            return a == b;
+        if (n < 8)
+            return LoadHalfWord(a.data()) == LoadHalfWord(b.data()) &&
+                   LoadHalfWord(a.data() + n - 4) == LoadHalfWord(b.data() + n - 4);
+        for (size_t at = 0; at < n - 8; at += 8) {
+            if (LoadWord(a.data() + at) != LoadWord(b.data() + at))
+                return false;
+        }
+        return LoadWord(a.data() + n - 8) == LoadWord(b.data() + n - 8);
+    }
+
     static constexpr size_t kMask = 255; // several times the number of settings
     // The length and the first, second, middle and last bytes: the keys differ there.
     static size_t Hash(std::string_view key) {
@@ -177,8 +249,13 @@ void Apply(const Entry& entry, Settings& settings) {
             entry.value.substr(1, entry.valueWhole ? entry.value.size() - 2 : std::string::npos);
         // A NUL ends the text, as it ends a C string.
         text = text.substr(0, text.find('\0'));
-        // Longer than the setting holds: cut at its longest, counted in characters.
-        row->text(settings) = FirstCharacters(text, static_cast<int>(row->longest));
+        // Longer than the setting holds: cut at its longest, counted in characters. No more
+        // bytes than that is short enough, and is copied into the room the setting has.
+        std::string& setting = row->text(settings);
+        if (text.size() <= row->longest)
+            setting.assign(text);
+        else
+            setting = FirstCharacters(text, static_cast<int>(row->longest));
         return;
     }
     if (row->type() != SETTING_INT)

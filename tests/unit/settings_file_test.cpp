@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <utility>
@@ -216,6 +217,68 @@ TEST_F(SettingsFileTest, NulAndBinaryBytesAreSkippedOrEndTheText) {
     Load("configfile \"ab\0cd\"\n\xff\xfe\x01\x80 garbage\n\0\0\0 1\ngamedir 2\n"s);
     EXPECT_EQ(settings.configfile, "ab");
     EXPECT_EQ(settings.gamedir, 2);
+}
+
+// `text` read from memory that ends where it ends: a read past its last byte is caught under the
+// address sanitizer.
+Settings ParseExactly(std::string_view text) {
+    const std::unique_ptr<char[]> bytes = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), bytes.get());
+    return ParseSettings(std::string_view(bytes.get(), text.size()));
+}
+
+// A key runs to a blank, or to its 79th byte: the rest of a longer word is its value, which keeps
+// the line after it a line of its own. Every other byte, a control byte or not ASCII, is a key's.
+TEST(SettingsText, AKeyEndsAtABlankOrAfterItsSeventyNinthByte) {
+    for (const char byte :
+         {'x', '!', '\x01', '\x1c', '\x1f', '\x7f', '\x80', '\xa0', '\xff', '\0'}) {
+        for (size_t length = 1; length <= 90; ++length) {
+            SCOPED_TRACE(testing::Message() << length << " bytes " << int(byte));
+            EXPECT_EQ(ParseExactly(std::string(length, byte) + "\ngamedir 2\n").gamedir,
+                      length >= 80 ? 2 : 0);
+            EXPECT_EQ(ParseExactly(std::string(length, byte) + "gamedir 2\n").gamedir, 0);
+            EXPECT_EQ(ParseExactly("gamedir" + std::string(length, byte) + " 2\n").gamedir, 0);
+        }
+    }
+    for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        SCOPED_TRACE(int(blank));
+        EXPECT_EQ(ParseExactly(std::string("sprespawnmonsters") + blank + "1").sprespawnmonsters,
+                  1);
+    }
+}
+
+// Keys match whole: one that differs from a setting's in any one byte is not that setting.
+TEST(SettingsText, AKeyOneByteOffIsNoSetting) {
+    for (const SettingEntry& row : SettingsTable()) {
+        const std::string value = row.type() == SETTING_INT ? " 7\n" : " \"x\"\n";
+        ASSERT_NE(ParseExactly(row.key + value), DefaultSettings()) << row.key;
+        for (size_t at = 0; row.key[at] != '\0'; ++at) {
+            std::string key = row.key;
+            key[at] ^= 0x20; // a letter in the other case, a digit a control byte
+            EXPECT_EQ(ParseExactly(key + value), DefaultSettings()) << key;
+        }
+    }
+}
+
+// The text ends at its last byte wherever that falls, in a key, in the blanks after it or in a
+// value: the bytes that follow it in memory never count.
+TEST(SettingsText, NothingAfterTheLastByteCounts) {
+    const std::string text = "sprespawnmonsters\t\t12345678\r\ngamedir 3\t\n"
+                             "usejoystick \"pad one\"\nnocd 1";
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+        const std::string_view head = std::string_view(text).substr(0, cut);
+        const Settings settings = ParseExactly(head);
+        for (const char* after : {"\n", "9 1\n", "x\"\r\n", "        \n"}) {
+            const std::string followed = std::string(head) + after;
+            EXPECT_EQ(ParseSettings(std::string_view(followed).substr(0, cut)), settings)
+                << cut << " bytes, then " << after;
+        }
+    }
+    const Settings settings = ParseExactly(text);
+    EXPECT_EQ(settings.sprespawnmonsters, 12345678);
+    EXPECT_EQ(settings.gamedir, 3);
+    EXPECT_EQ(settings.usejoystick, "pad one");
+    EXPECT_EQ(settings.nocd, 1);
 }
 
 TEST_F(SettingsFileTest, BlankMeansAControlCharacterFirst) {
