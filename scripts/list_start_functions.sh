@@ -28,23 +28,22 @@ wait_for 300 main_window || harness_fail "the launcher showed no main window"
 wait_for 30 sh -c "xdotool key --window $window Escape 2>/dev/null; ! kill -0 $program_pid 2>/dev/null" ||
     harness_fail "Escape did not end the launcher"
 end_launcher
-# The functions with a cost of their own in the launcher's file. Names come once, with a
-# number that later lines use alone. A constructor or destructor is listed under the name that
-# calls it (C1, D1) and placed under the one its code has (C2, D2).
-awk -v program="$launcher" '
-    function named(kind, line,    id, name) {
+# The functions that ran, whatever object valgrind counted them under (it does not know the
+# program's own section for them once they are placed there), that the program defines. Names
+# come once, with a number that later lines use alone. A constructor or destructor is listed
+# under the name that calls it (C1, D1) and placed under the one its code has (C2, D2).
+nm --defined-only "$launcher" | awk '{ print $3 }' >"$harness_dir/defined"
+awk '
+    function named(line,    id, name) {
         id = line; sub(/^[^(]*\(/, "", id); sub(/\).*/, "", id)
-        name = line; if (sub(/^[^)]*\) /, "", name)) names[kind, id] = name
-        return names[kind, id]
+        name = line; if (sub(/^[^)]*\) /, "", name)) names[id] = name
+        return names[id]
     }
-    /^ob=/ { object = named("ob", $0) }
-    /^cob=/ { named("ob", $0) }
-    /^cfn=/ { named("fn", $0) }
+    /^cfn=/ { named($0) }
     /^fn=/ {
-        name = named("fn", $0)
-        if (object == program && name ~ /^[A-Za-z_][A-Za-z0-9_.]*$/) {
-            print name
-            two = name; if (sub(/C1E/, "C2E", two) || sub(/D1Ev/, "D2Ev", two)) print two
-        }
-    }' "$calls" | LC_ALL=C sort -u >"$source_dir/cmake/start_functions.txt"
+        name = named($0)
+        print name
+        two = name; if (sub(/C1E/, "C2E", two) || sub(/D1Ev/, "D2Ev", two)) print two
+    }' "$calls" | awk 'NR == FNR { defined[$1]; next } $1 in defined' "$harness_dir/defined" - |
+    LC_ALL=C sort -u >"$source_dir/cmake/start_functions.txt"
 echo "$(wc -l <"$source_dir/cmake/start_functions.txt") functions in cmake/start_functions.txt"
