@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
     // Many interleaved runs, so that whatever else the machine does falls on both alike; flags
     // given on the command line come later and win.
     std::vector<char*> args = {argv[0]};
-    std::string defaults[] = {"--benchmark_repetitions=30",
+    std::string defaults[] = {"--benchmark_repetitions=60",
                               "--benchmark_enable_random_interleaving=true",
                               "--benchmark_report_aggregates_only=true"};
     for (std::string& flag : defaults)
