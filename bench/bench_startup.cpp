@@ -21,7 +21,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -234,10 +233,22 @@ void EndProcess(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
+// The same start every run (the quit before saved another title picture's turn). Written
+// through to the disk before the clock starts: the file system's work for it would otherwise
+// fall on the launcher's start alone, which the floor's starts never follow.
+void ResetSettings() {
+    const int fd = open("launcher.cfg", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 ||
+        write(fd, kSettings, std::strlen(kSettings)) !=
+            static_cast<ssize_t>(std::strlen(kSettings)) ||
+        fsync(fd) != 0 || close(fd) != 0)
+        Fail(std::string("cannot write launcher.cfg: ") + std::strerror(errno));
+}
+
 // One start: spawn, wait for the window, let it paint, press Escape, collect the peak memory.
 Sample Measure(XServer& x, const Program& program) {
     if (program.needsSettings)
-        std::ofstream("launcher.cfg", std::ios::trunc) << kSettings; // the same start every run
+        ResetSettings();
     x.Sync();
     x.Drain();
     posix_spawn_file_actions_t actions;
