@@ -313,6 +313,18 @@ Sample MediansOf(const std::vector<Sample>& samples) {
     return {Median(times), Median(peaks)};
 }
 
+// The median of the ratios of the i-th runs of two programs. The runs are interleaved at random,
+// so each program's i-th run falls at about the same time of the whole: what the machine does
+// from minute to minute (a virtual machine's host above all) falls on both runs of a pair, and
+// drops out of their ratio, which a ratio of two medians keeps.
+double MedianPairedRatio(const std::vector<Sample>& over, const std::vector<Sample>& under,
+                         double Sample::*field) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(over.size(), under.size()); ++i)
+        ratios.push_back(over[i].*field / under[i].*field);
+    return Median(ratios);
+}
+
 void PrintRatio(const char* what, double ratio, double target) {
     std::printf("  %-6s %.2fx (target %.2fx): %s\n", what, ratio, target,
                 ratio <= target ? "met" : "MISSED");
@@ -396,9 +408,14 @@ int main(int argc, char** argv) {
     }
     const Sample& floor = medians["floor"];
     const Sample& launcher = medians["launcher"];
-    std::printf("Launcher against the same window built in code:\n");
-    PrintRatio("time", launcher.seconds / floor.seconds, kTimeTarget);
-    PrintRatio("memory", launcher.peakBytes / floor.peakBytes, kMemoryTarget);
+    std::printf("Launcher against the same window built in code (median of paired runs):\n");
+    PrintRatio("time", MedianPairedRatio(samples["launcher"], samples["floor"], &Sample::seconds),
+               kTimeTarget);
+    PrintRatio("memory",
+               MedianPairedRatio(samples["launcher"], samples["floor"], &Sample::peakBytes),
+               kMemoryTarget);
+    std::printf("  (ratio of the medians above: time %.2fx, memory %.2fx)\n",
+                launcher.seconds / floor.seconds, launcher.peakBytes / floor.peakBytes);
     const Sample& empty = medians["bare_dialog"];
     std::printf("For reference, against the empty dialog: time %.2fx, memory %.2fx\n",
                 launcher.seconds / empty.seconds, launcher.peakBytes / empty.peakBytes);
