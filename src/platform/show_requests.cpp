@@ -1,5 +1,7 @@
 #include "platform/show_requests.h"
 
+#include "platform/internal/close_keeping_errno.h"
+
 #include "platform/app_identity.h"
 
 #include <QAbstractNativeEventFilter>
@@ -21,6 +23,8 @@
 #include <xcb/xcb.h>
 
 namespace platform {
+
+using internal::CloseKeepingErrno;
 
 namespace {
 
@@ -178,12 +182,6 @@ std::optional<std::string> ShowRequestSocket(const std::string& folder) {
 
 namespace {
 
-void CloseQuietly(int fd) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-}
-
 // The socket's address; false when the path is too long for one.
 bool AddressOf(const std::string& path, sockaddr_un& address) {
     address = {};
@@ -203,7 +201,7 @@ class Caller : public QObject {
         connect(&readable_, &QSocketNotifier::activated, this, [this] { Read(); });
         QTimer::singleShot(kRequestMilliseconds, this, [this] { End(); });
     }
-    ~Caller() override { CloseQuietly(fd_); }
+    ~Caller() override { CloseKeepingErrno(fd_); }
 
   private:
     void Read() {
@@ -254,7 +252,7 @@ class ShowRequestListener::Server : public QObject {
     }
     ~Server() override {
         ::unlink(path_.c_str());
-        CloseQuietly(fd_);
+        CloseKeepingErrno(fd_);
     }
 
   private:
@@ -264,7 +262,7 @@ class ShowRequestListener::Server : public QObject {
             if (PeerIsThisUser(caller))
                 new Caller(caller, show_, this);
             else
-                CloseQuietly(caller);
+                CloseKeepingErrno(caller);
         }
     }
 
@@ -288,12 +286,12 @@ ShowRequestListener::ShowRequestListener(const std::string& folder) {
         ::unlink(name->c_str());
     // Only the user may call; the run-time folder is already the user's alone.
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        CloseQuietly(fd);
+        CloseKeepingErrno(fd);
         return;
     }
     if (::chmod(name->c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
         ::unlink(name->c_str());
-        CloseQuietly(fd);
+        CloseKeepingErrno(fd);
         return;
     }
     server_ = std::make_unique<Server>(fd, *name);
@@ -352,7 +350,7 @@ bool AskToShowWindows(const std::string& folder) {
             break;
         answer.append(buffer, got);
     }
-    CloseQuietly(fd);
+    CloseKeepingErrno(fd);
     return shown && answer == kAnswer;
 }
 

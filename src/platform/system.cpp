@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include "platform/internal/close_keeping_errno.h"
 #include "platform/internal/current_umask.h"
 #include "platform/internal/temporary_name.h"
 #include "platform/internal/write_all.h"
@@ -22,6 +23,7 @@
 namespace platform {
 namespace {
 
+using internal::CloseKeepingErrno;
 using internal::WriteFault;
 
 WriteFault& Fault() {
@@ -58,13 +60,6 @@ bool ReadInto(int fd, std::string& text, bool toTheEnd, size_t size = SIZE_MAX) 
     }
     text.resize(have);
     return true;
-}
-
-// Closes a descriptor, keeping errno.
-void CloseKeepingErrno(int fd) {
-    const int savedErrno = errno;
-    ::close(fd);
-    errno = savedErrno;
 }
 
 // A descriptor of the folder `path`, also when the path is longer than the system takes in one
